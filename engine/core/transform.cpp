@@ -1,0 +1,102 @@
+#include "engine/core/transform.h"
+
+#include <cmath>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+namespace {
+
+float NormalizeDegrees(float deg) {
+    float r = std::fmod(deg, 360.0f);
+    if (r < 0.0f) r += 360.0f;
+    return r;
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+    Object* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkDirty();
+}
+
+void Transform::SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    MarkDirty();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkDirty();
+}
+
+void Transform::MarkDirty() const {
+    if (dirty_) return;  // descendants are dirty already: they were marked with us
+    dirty_ = true;
+    for (Object* child : owner_.children()) child->transform().MarkDirty();
+}
+
+Affine2 Transform::LocalMatrix() const {
+    float rz = localEuler_.z * DEG_TO_RAD;
+    float cz = std::cos(rz), sz = std::sin(rz);
+    // Turning about y foreshortens the x axis, about x the y axis.
+    float sx = localScale_.x * std::cos(localEuler_.y * DEG_TO_RAD);
+    float sy = localScale_.y * std::cos(localEuler_.x * DEG_TO_RAD);
+    return {cz * sx, sz * sx, -sz * sy, cz * sy, localPosition_.x, localPosition_.y, localPosition_.z};
+}
+
+const Affine2& Transform::LocalToWorld() const {
+    if (dirty_) {
+        Transform* p = parent();
+        world_ = p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        dirty_ = false;
+    }
+    return world_;
+}
+
+Vec3 Transform::position() const {
+    const Affine2& m = LocalToWorld();
+    return {m.tx, m.ty, m.tz};
+}
+
+void Transform::SetPosition(Vec3 p) {
+    Transform* par = parent();
+    if (!par) {
+        SetLocalPosition(p);
+        return;
+    }
+    Vec2 local = par->InverseTransformPoint(p.xy());
+    SetLocalPosition({local.x, local.y, p.z - par->position().z});
+}
+
+Vec3 Transform::eulerAngles() const {
+    float z = localEuler_.z;
+    for (Transform* p = parent(); p; p = p->parent()) z += p->localEuler_.z;
+    return {localEuler_.x, localEuler_.y, NormalizeDegrees(z)};
+}
+
+void Transform::SetEulerAngles(Vec3 e) {
+    float parentZ = 0.0f;
+    for (Transform* p = parent(); p; p = p->parent()) parentZ += p->localEuler_.z;
+    SetLocalEulerAngles({e.x, e.y, e.z - parentZ});
+}
+
+void Transform::SetRotation(float degrees) {
+    SetEulerAngles({localEuler_.x, localEuler_.y, degrees});
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    for (Transform* p = parent(); p; p = p->parent()) {
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    }
+    return s;
+}
+
+}  // namespace engine

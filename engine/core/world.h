@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class Runtime;
+class Time;
+
+// Owns every object of the running game and drives the component hooks. Root objects are
+// ordered (their sibling index); each frame the runtime calls the phases below in turn.
+class World {
+public:
+    explicit World(Runtime& runtime);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Runtime& runtime() const { return runtime_; }
+
+    // A new active object at the origin, as the last child of parent (or the last root).
+    Object* CreateObject(std::string name, Object* parent = nullptr);
+    const std::vector<Object*>& roots() const { return roots_; }
+
+    // While a construction scope is open, components added or activated wait with Awake and
+    // OnEnable until the outermost scope closes; scene builders always run inside one.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(World& world);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        World& world_;
+    };
+    bool constructing() const { return constructionDepth_ > 0; }
+
+    // Searches of the active hierarchy, in hierarchy order.
+    Object* FindWithTag(std::string_view tag) const;
+    std::vector<Object*> FindObjectsWithTag(std::string_view tag) const;
+    Object* FindByName(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Frame phases, called by the runtime.
+    void RunStarts();
+    void RunUpdates();
+    void RunFixedUpdates();
+    void RunLateUpdates();
+    void RunInvokesAndRoutines(const Time& time);
+    // Destroys what was marked this frame, children first; OnDisable then OnDestroy.
+    void FlushDestroyed();
+    // Destroys every root that is not persistent (a scene change).
+    void DestroySceneObjects();
+    // Destroys everything at once, with hooks (shutdown).
+    void Clear();
+
+    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t componentCount() const;
+
+    // Used by Object and Component.
+    void Register(Component* component);
+    void QueueRefresh(Component* component);
+    void MarkDestroyed(Object* object);
+    void MarkDestroyed(Component* component);
+    std::vector<Object*>& RootList() { return roots_; }
+    InvokeId AddInvoke(Component* owner, double dueTime, std::function<void()> fn);
+    void CancelInvoke(InvokeId id);
+    void CancelInvokesOf(const Component* owner);
+    bool HasInvokesOf(const Component* owner) const;
+
+private:
+    template <class F>
+    void ForEachLive(F&& f);
+    void EndConstruction();
+    void DestroyNow(Object* object);
+
+    struct Invoke {
+        double due;
+        InvokeId id;
+        Component* owner;
+        std::function<void()> fn;
+    };
+
+    Runtime& runtime_;
+    std::vector<std::unique_ptr<Object>> objects_;
+    std::vector<Object*> roots_;
+    std::vector<Component*> components_;  // update order; null where destroyed
+    std::vector<Component*> pendingRefresh_;
+    std::vector<Object*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<Invoke> invokes_;
+    InvokeId nextInvokeId_ = 1;
+    int constructionDepth_ = 0;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (Object* root : roots_) {
+        if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Object* root : roots_) {
+        auto part = root->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), part.begin(), part.end());
+    }
+    return out;
+}
+
+}  // namespace engine
