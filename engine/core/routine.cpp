@@ -11,12 +11,12 @@ void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
 
 void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     double due = h.promise().time->time() + seconds;
-    h.promise().ready = [due](const Time& t) { return t.time() >= due; };
+    h.promise().ready = [due](const Time& t) { return t.time() >= due - TIME_EPSILON; };
 }
 
 void WaitRealSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     double due = h.promise().time->unscaledTime() + seconds;
-    h.promise().ready = [due](const Time& t) { return t.unscaledTime() >= due; };
+    h.promise().ready = [due](const Time& t) { return t.unscaledTime() >= due - TIME_EPSILON; };
 }
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 namespace engine {
 
+// Deadlines within this many seconds count as reached: frame times summed in floating point
+// land a hair short of round numbers (30 frames of 1/60 s are 0.49999999999999994 s).
+constexpr double TIME_EPSILON = 1e-7;
+
 // The game's clocks. Frame time is real time scaled by the time scale (0 while paused, 1.75
 // during fast forward); physics advances in fixed steps of FIXED_DELTA_TIME taken from the
 // scaled time, at most MAX_STEPS_PER_FRAME per frame so a stall never snowballs.

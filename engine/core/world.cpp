@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -156,7 +157,7 @@ void World::RunInvokesAndRoutines(const Time& time) {
     for (;;) {
         auto due = invokes_.end();
         for (auto it = invokes_.begin(); it != invokes_.end(); ++it) {
-            if (it->due <= now && (due == invokes_.end() || it->due < due->due ||
+            if (it->due <= now + TIME_EPSILON && (due == invokes_.end() || it->due < due->due ||
                                    (it->due == due->due && it->id < due->id))) {
                 due = it;
             }
