@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/command_line.h"
+
+namespace app {
+
+// The scene a plain start opens.
+inline constexpr const char* DEFAULT_START_SCENE = "Demo.Physics";
+
+// Runs the game as the options say and returns the process exit code.
+int Launch(const CommandLine& options);
+
+}  // namespace app
