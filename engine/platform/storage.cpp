@@ -41,6 +41,19 @@ bool WriteAndSync(const std::filesystem::path& path, std::span<const std::uint8_
     return (::close(fd) == 0) && synced;
 }
 
+// Whether `file` is a temporary of WriteAll: the prefix, then "<pid>.<counter>". Checked whole so
+// that the temporaries of "a" never match those of a file named "a.tmp1".
+bool IsTemporaryOf(std::string_view file, std::string_view temporaryPrefix) {
+    if (file.substr(0, temporaryPrefix.size()) != temporaryPrefix) return false;
+    std::string_view rest = file.substr(temporaryPrefix.size());
+    const auto dot = rest.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == rest.size()) return false;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (i != dot && (rest[i] < '0' || rest[i] > '9')) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Storage::Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -108,8 +121,9 @@ bool Storage::WriteAll(std::string_view name, std::span<const std::uint8_t> byte
 
     // A unique temporary name per write, so two writers of different files never collide.
     static std::atomic<unsigned> counter{0};
-    auto temporary = folder_ / ("." + std::string(name) + ".tmp" + std::to_string(::getpid()) +
-                                "." + std::to_string(counter++));
+    const std::string temporaryPrefix = "." + std::string(name) + ".tmp";
+    auto temporary = folder_ / (temporaryPrefix + std::to_string(::getpid()) + "." +
+                                std::to_string(counter++));
     if (!WriteAndSync(temporary, bytes)) {
         std::filesystem::remove(temporary, ec);
         return false;
@@ -124,7 +138,22 @@ bool Storage::WriteAll(std::string_view name, std::span<const std::uint8_t> byte
         ::fsync(dir);
         ::close(dir);
     }
+    RemoveLeftovers(temporaryPrefix);
     return true;
+}
+
+void Storage::RemoveLeftovers(const std::string& temporaryPrefix) {
+    // Temporary files of this name that an earlier process left when it died mid-write. Their
+    // content is older than what was just committed, so they are of no further use.
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(folder_, ec);
+    for (; !ec && entries != std::filesystem::directory_iterator(); entries.increment(ec)) {
+        const std::string leftover = entries->path().filename().string();
+        if (IsTemporaryOf(leftover, temporaryPrefix)) {
+            std::error_code ignored;
+            std::filesystem::remove(entries->path(), ignored);
+        }
+    }
 }
 
 bool Storage::Commit(const std::filesystem::path& temporary, const std::filesystem::path& target) {

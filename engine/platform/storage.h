@@ -35,7 +35,8 @@ public:
     // Replaces the file whole and atomically: the bytes go to a temporary file in the same
     // folder, are flushed to disk, and the temporary file is renamed over the target. A reader
     // sees either the old or the new content, never a mix. Creates the folder when needed.
-    // Returns false (and leaves the old file untouched) when any step fails.
+    // Returns false (and leaves the old file untouched) when any step fails. After a success,
+    // temporary files of the same name left by a process that died mid-write are removed.
     bool WriteAll(std::string_view name, std::span<const std::uint8_t> bytes);
     bool WriteAll(std::string_view name, std::string_view text);
     bool Remove(std::string_view name);
@@ -49,6 +50,7 @@ protected:
 
 private:
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+    void RemoveLeftovers(const std::string& temporaryPrefix);
 
     std::filesystem::path folder_;
 };
