@@ -1,8 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/scene_manager.h"
 
 namespace app {
+
+// Shown for a scene name that has no builder yet; it names what is coming and leads back to
+// the main menu.
+inline constexpr const char* COMING_SOON_SCENE = "Menu.ComingSoon";
+
+// The scene the player asked for when the coming-soon scene was shown instead.
+std::string& ComingSoonTarget();
 
 // Registers the builder of every scene the game can show.
 void RegisterScenes(engine::SceneManager& scenes);

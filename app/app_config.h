@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include "app/settings.h"
+#include "themes/theme.h"
+
+namespace app {
+
+// Where the application object finds its files and services. The launcher fills it before the
+// first scene starts; tests fill it with temporary folders.
+struct AppConfig {
+    std::filesystem::path dataFolder;     // save file and daily catalogue
+    std::filesystem::path contentFolder;  // levels, themes, music
+    Settings settings;
+    bool testMode = false;                // the progress store's test-mode file names
+    int startTheme = -1;                  // a theme asked for on the command line
+    themes::Theme::AtlasLoader atlasLoader;  // turns a theme's SVG folders into atlases
+
+    // The process's configuration.
+    static AppConfig& Current();
+};
+
+// The folder of the game's content: $GIZMO_CONTENT_DIR, else "content" beside the program's
+// source tree or the working folder.
+std::filesystem::path FindContentFolder();
+
+}  // namespace app

@@ -1,0 +1,325 @@
+#include "app/global_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/app_config.h"
+#include "app/utilities.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/display_sleep.h"
+
+namespace app {
+
+GlobalState* GlobalState::instance = nullptr;
+bool GlobalState::targetFrameRateLocked = false;
+bool GlobalState::backKeyDownThisFrame = false;
+
+void GlobalState::Awake() {
+    if (instance && instance != this) {
+        // Another scene's copy: the established object stays the only one.
+        object().Destroy();
+        return;
+    }
+    if (instance != this) Establish();
+    object().DontDestroyOnLoad();
+}
+
+void GlobalState::Establish() {
+    instance = this;
+    SetLoFrameRate();
+    const AppConfig& config = AppConfig::Current();
+    settings_ = config.settings;
+    storage_ = std::make_unique<engine::platform::Storage>(
+        config.dataFolder.empty() ? engine::platform::Storage::DefaultDataFolder() : config.dataFolder);
+    engine::Random& random = runtime().random();
+    persistentState_ = std::make_unique<save::PersistentStateSaverV1>(
+        config.testMode, *storage_, [&random] { return random.Value(); });
+    persistentState_->RunSecondStarMigration();
+
+    themes_ = themes::ThemeList::Load(config.contentFolder / "themes");
+    std::uint32_t stored = persistentState_->GetCurrentTheme();
+    if (config.startTheme >= 0) stored = static_cast<std::uint32_t>(config.startTheme);
+    if (!themes_.SetTheme(stored, AtlasLoader())) {
+        themes_.SetTheme(0, AtlasLoader());
+        persistentState_->SetCurrentTheme(0);
+    }
+    catalogue_.SetupLevelNameLookups();
+    lastMenuWasMainMenu_ = true;
+    PollBattery();
+    engine::platform::SetDisplayNeverSleeps(false);
+    trackFirstSceneLoad_ = !persistentState_->FirstTutorialCompleted();
+    installedFromStore_ = GetInstallerName() == std::optional<std::string>("com.android.vending");
+    urlOpener = engine::platform::OpenUrl;
+    established_ = true;
+}
+
+themes::Theme::AtlasLoader GlobalState::AtlasLoader() const { return AppConfig::Current().atlasLoader; }
+
+void GlobalState::OnDestroy() {
+    if (instance == this) {
+        OnApplicationQuit();
+        instance = nullptr;
+    }
+}
+
+void GlobalState::Update() {
+    if (instance != this) return;
+    float frameTime = runtime().time().deltaTime();
+    if (!isGamePaused_) timeSinceStartup_ += frameTime;
+    if (screenTimeoutTimerSet_) {
+        if (screenTimeoutTimer_ > 0.0f) screenTimeoutTimer_ -= frameTime;
+        if (screenTimeoutTimer_ <= 0.0f) {
+            engine::platform::SetDisplayNeverSleeps(false);
+            screenTimeoutTimerSet_ = false;
+        }
+    }
+    batteryCheckCounter_ += frameTime;
+    if (!currentlyShowingLowBatteryWarning_) lowBatteryDisplayCounter_ += frameTime;
+    if (batteryCheckCounter_ > BATTERY_POLL_SECONDS) {
+        PollBattery();
+        batteryCheckCounter_ = 0.0f;
+    }
+    if (!persistentStateMigrationNoticeSent_ && persistentState_->FileMigrationOccurred()) {
+        persistentStateMigrationNoticeSent_ = true;
+        if (analyticsManager) analyticsManager->Migration(1);
+    }
+}
+
+void GlobalState::OnApplicationPause(bool paused) {
+    if (paused) {
+        persistentState_->Save();
+        engine::platform::SetDisplayNeverSleeps(false);
+        screenTimeoutTimerSet_ = false;
+    }
+    if (!isGamePaused_) SetTimeScaleNormal();
+}
+
+void GlobalState::OnApplicationQuit() {
+    if (persistentState_) persistentState_->Save();
+    engine::platform::SetDisplayNeverSleeps(false);
+    screenTimeoutTimerSet_ = false;
+}
+
+// ---- coins ------------------------------------------------------------------------------
+
+std::uint32_t GlobalState::GetRuns() const { return persistentState_->GetNumCoins(); }
+
+void GlobalState::AddToRuns(std::uint32_t value) {
+    persistentState_->SetNumCoins(persistentState_->GetNumCoins() + value);
+}
+
+std::string GlobalState::FormatNumber(std::int64_t value) { return Utilities::FormatNumber(value); }
+
+// ---- frame rate, time scale, pause ------------------------------------------------------
+
+void GlobalState::SetLoFrameRate() {
+    if (!targetFrameRateLocked && instance) instance->runtime().time().SetTargetFrameRate(30);
+}
+
+void GlobalState::SetHiFrameRate() {
+    if (!targetFrameRateLocked && instance) instance->runtime().time().SetTargetFrameRate(60);
+}
+
+void GlobalState::LockFrameRate(int frameRate) {
+    targetFrameRateLocked = true;
+    if (instance) instance->runtime().time().SetTargetFrameRate(frameRate);
+}
+
+void GlobalState::SetTimeScaleFast() {
+    runtime().time().SetTimeScale(FAST_TIME_SCALE);
+    fastForwarding_ = true;
+    if (onFastForwardStarted) onFastForwardStarted();
+}
+
+void GlobalState::SetTimeScaleNormal() {
+    runtime().time().SetTimeScale(1.0f);
+    bool was = fastForwarding_;
+    fastForwarding_ = false;
+    if (was && onFastForwardStopped) onFastForwardStopped();
+}
+
+void GlobalState::SetGamePaused(bool paused) {
+    isGamePaused_ = paused;
+    if (paused) {
+        runtime().time().SetTimeScale(0.0f);
+        engine::platform::SetDisplayNeverSleeps(false);
+        screenTimeoutTimerSet_ = false;
+    } else {
+        runtime().time().SetTimeScale(1.0f);
+    }
+}
+
+// ---- screen sleep ------------------------------------------------------------------------
+
+void GlobalState::SetScreenWaitingForUserInput() {
+    engine::platform::SetDisplayNeverSleeps(false);
+    screenTimeoutTimerSet_ = false;
+}
+
+void GlobalState::DelayScreenWaitingForUserInput() {
+    screenTimeoutTimer_ = SCREEN_TIMEOUT_SECONDS;
+    screenTimeoutTimerSet_ = true;
+}
+
+void GlobalState::SetScreenBeingWatchedByUser() {
+    engine::platform::SetDisplayNeverSleeps(true);
+    screenTimeoutTimerSet_ = false;
+}
+
+// ---- battery ----------------------------------------------------------------------------
+
+void GlobalState::PollBattery() {
+    auto reading = engine::platform::ReadBattery(powerSupplyRoot);
+    lastBatteryLevel_ = reading.level;
+    lastBatteryStatus_ = reading.status;
+}
+
+bool GlobalState::IsBatteryLow() const { return lastBatteryLevel_ >= 0.0f && lastBatteryLevel_ <= 0.15f; }
+
+bool GlobalState::IsBatteryCharging() const {
+    return lastBatteryStatus_ == engine::platform::BatteryStatus::Charging;
+}
+
+void GlobalState::ShowLowBatteryWarning() {
+    if (lowBatteryDisplayCounter_ < LOW_BATTERY_DISPLAY_INTERVAL) return;
+    lowBatteryDisplayCounter_ = 0.0f;
+    if (lowBatteryWarning) lowBatteryWarning(world());
+    currentlyShowingLowBatteryWarning_ = true;
+}
+
+// ---- themes -----------------------------------------------------------------------------
+
+bool GlobalState::SetTheme(std::uint8_t themeNumber) { return themes_.SetTheme(themeNumber, AtlasLoader()); }
+
+bool GlobalState::SpendCoinsAndUnlockTheme(std::uint8_t themeNumber, std::uint32_t coinsPrice) {
+    auto& store = *persistentState_;
+    if (store.IsThemeUnlocked(themeNumber)) return false;
+    std::uint32_t balance = store.GetNumCoins();
+    if (balance < coinsPrice) return false;
+    if (!store.UnlockTheme(themeNumber)) return false;
+    store.SetNumCoins(balance - coinsPrice);
+    store.SetCurrentTheme(themeNumber);
+    store.Save();
+    SetTheme(themeNumber);
+    return true;
+}
+
+void GlobalState::ShowThemeManager(IThemeManagerDestroyedListener* listener) {
+    if (themeManagerDisplaying_) return;
+    themeManagerDestroyedListener_ = listener;
+    if (themeManagerPrefab) themeManagerPrefab(world());
+    themeManagerDisplaying_ = true;
+    respondToAndroidBackButtonPress_ = false;
+}
+
+void GlobalState::ThemeManagerDestroyed() {
+    themeManagerDisplaying_ = false;
+    respondToAndroidBackButtonPress_ = true;
+    IThemeManagerDestroyedListener* listener = themeManagerDestroyedListener_;
+    themeManagerDestroyedListener_ = nullptr;
+    if (listener) listener->OnThemeManagerDestroyed();
+    ClearCoinRewardCallback();
+}
+
+void GlobalState::CallCoinRewardCallback() {
+    // Cleared after it runs: a hook registered by the hook itself is lost.
+    CoinRewardCallback callback = std::move(coinRewardCallback_);
+    if (callback) callback();
+    coinRewardCallback_ = nullptr;
+}
+
+// ---- medals, gifts, first start -----------------------------------------------------------
+
+bool GlobalState::IsFreeGiftLevel(int levelNum) const {
+    return std::find(FREE_GIFT_LEVELS.begin(), FREE_GIFT_LEVELS.end(), levelNum) != FREE_GIFT_LEVELS.end();
+}
+
+bool GlobalState::ShowMedals() const { return persistentState_->IsTestGroup(25); }
+bool GlobalState::GiveFirstOpenBonus() const { return persistentState_->IsTestGroup(23); }
+
+int GlobalState::GetStarsCollected(int fromLevel, int toLevel) const {
+    int stars = 0;
+    for (int level = fromLevel; level <= toLevel; ++level) {
+        for (std::uint8_t star = 1; star <= 3; ++star) stars += persistentState_->IsStarCollected(level, star);
+    }
+    return stars;
+}
+
+int GlobalState::GetLevelsCompleted(int fromLevel, int toLevel) const {
+    int done = 0;
+    for (int level = fromLevel; level <= toLevel; ++level) done += persistentState_->IsLevelComplete(level);
+    return done;
+}
+
+Medal GlobalState::GetMainGameMedal(int fromLevel, int toLevel) const {
+    if (GetStarsCollected(fromLevel, toLevel) == 90) return MEDAL_GOLD;
+    int completed = GetLevelsCompleted(fromLevel, toLevel);
+    if (completed == 30) return MEDAL_SILVER;
+    if (completed >= 15) return MEDAL_BRONZE;
+    return MEDAL_NONE;
+}
+
+Medal GlobalState::GetMinigameMedal(int minigameNum) const {
+    std::uint32_t score = persistentState_->GetMinigameHiScore(minigameNum);
+    if (score >= 100) return MEDAL_GOLD;
+    if (score >= 50) return MEDAL_SILVER;
+    if (score >= 25) return MEDAL_BRONZE;
+    return MEDAL_NONE;
+}
+
+Medal GlobalState::GetAllMinigamesMedal() const {
+    Medal lowest = MEDAL_GOLD;
+    for (int game = 1; game <= SceneCatalogue::NUM_MINIGAMES; ++game) lowest = std::min(lowest, GetMinigameMedal(game));
+    return lowest;
+}
+
+// ---- screen geometry ---------------------------------------------------------------------
+
+float GlobalState::GetUIScalePct() {
+    const auto& screen = engine::platform::CurrentScreen();
+    return (static_cast<float>(screen.width) / 1440.0f + static_cast<float>(screen.height) / 2560.0f) * 0.5f;
+}
+
+void GlobalState::RefreshSafeArea() { safeArea_ = engine::platform::CurrentScreen().safeArea; }
+
+engine::Rect GlobalState::GetSafeArea() {
+    if (!safeAreaRetrieved_) {
+        RefreshSafeArea();
+        safeAreaRetrieved_ = true;
+    }
+    return safeArea_;
+}
+
+float GlobalState::GetTopSafeAreaMarginInScreenPixels() {
+    engine::Rect safe = GetSafeArea();
+    float height = static_cast<float>(engine::platform::CurrentScreen().height);
+    return std::max(height - safe.y - safe.height, 0.0f);
+}
+
+float GlobalState::GetBottomSafeAreaMarginInScreenPixels() { return std::max(GetSafeArea().y, 0.0f); }
+
+int GlobalState::GetTopSpaceHeight() {
+    float margin = std::max(GetTopSafeAreaMarginInScreenPixels(), 0.0f);
+    return static_cast<int>(std::ceil(margin / GetUIScalePct()));
+}
+
+// ---- device and links ---------------------------------------------------------------------
+
+std::string GlobalState::GetLanguageCode() {
+    return Utilities::LanguageCode(engine::platform::SystemLanguage());
+}
+
+std::string GlobalState::WebAddress(const std::string& path) const {
+    return settings_.webBaseAddress.empty() ? std::string() : settings_.webBaseAddress + path;
+}
+
+bool GlobalState::OpenWebPath(const std::string& path) const {
+    std::string address = WebAddress(path);
+    return !address.empty() && urlOpener && urlOpener(address);
+}
+
+bool GlobalState::OpenAppStore() const {
+    return !settings_.storeListingAddress.empty() && urlOpener && urlOpener(settings_.storeListingAddress);
+}
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/app_config.h"
+#include "app/global_state.h"
+#include "app/scene_registry.h"
+#include "engine/core/runtime.h"
+#include "tests/engine/platform/temp_folder.h"
+
+namespace app::test {
+
+// A runtime with the application object established on a temporary data folder and the test
+// themes (Alpha, Beta, Gamma).
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlobalState::targetFrameRateLocked = false;
+        AppConfig& config = AppConfig::Current();
+        config = AppConfig{};
+        config.dataFolder = data.path();
+        config.contentFolder = std::filesystem::path(GIZMO_TEST_SOURCE_DIR) / "tests" / "testdata";
+        runtime = std::make_unique<engine::Runtime>();
+        RegisterScenes(runtime->scenes());
+    }
+    void TearDown() override {
+        runtime.reset();
+        GlobalState::targetFrameRateLocked = false;
+        AppConfig::Current() = AppConfig{};
+    }
+
+    GlobalState& Establish() {
+        auto* g = runtime->world().CreateObject("GlobalState")->AddComponent<GlobalState>();
+        g->urlOpener = [this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        };
+        return *g;
+    }
+
+    engine::test::TempFolder data;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::vector<std::string> opened;
+};
+
+}  // namespace app::test
