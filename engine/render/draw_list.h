@@ -11,6 +11,8 @@ namespace engine::render {
 // shapes are drawn with it and a vertex colour.
 using TextureId = std::uint32_t;
 constexpr TextureId WHITE_TEXTURE = 0;
+// What CreateTexture answers when it cannot make a texture; items using it draw nothing.
+constexpr TextureId INVALID_TEXTURE = 0xFFFFFFFFu;
 
 // A corner of a triangle: position in render-target pixels (origin top-left, y down), colour
 // (straight alpha, multiplied with the texture) and texture coordinates 0..1.
@@ -46,6 +48,8 @@ public:
     void Sort();
     void Clear();
     const std::vector<DrawItem>& items() const { return items_; }
+    // For passes over the collected items before drawing (the render system's clipping).
+    std::vector<DrawItem>& items() { return items_; }
     std::size_t size() const { return items_.size(); }
 
 private:

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/image.h"
+#include "engine/render/renderable.h"
+#include "engine/render/screen_layout.h"
+#include "engine/render/sorting_layers.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::render {
+
+// Draws the frame: the letterbox bars, the game area in the main camera's background colour,
+// then every registered renderable's items sorted by sorting layer, order in layer and
+// submission order. Owns the graphics device.
+//
+// Hooks: BeginFrame re-reads the target size (window resizes, HiDPI) and tells every enabled
+// camera the game area's size before any component runs; Render collects, sorts, draws and
+// presents. Other systems add their drawing through Renderable, not in their own Render hook
+// (which may run after this one).
+class RenderSystem : public System {
+public:
+    explicit RenderSystem(std::unique_ptr<GraphicsDevice> device);
+    ~RenderSystem() override;
+
+    // The runtime's render system, or null when it has none (logic-only tests).
+    static RenderSystem* Of(const Runtime& runtime);
+
+    GraphicsDevice& device() { return *device_; }
+    SortingLayers& sortingLayers() { return sortingLayers_; }
+    const SortingLayers& sortingLayers() const { return sortingLayers_; }
+    const ScreenLayout& layout() const { return layout_; }
+    // Reads the device's target size and recomputes the game area.
+    void RefreshLayout();
+
+    // Renderables observed, not owned; they must unregister before they die.
+    void Register(Renderable* renderable);
+    void Unregister(Renderable* renderable);
+    std::size_t renderableCount() const;
+
+    Color letterboxColor() const { return letterboxColor_; }
+    void SetLetterboxColor(Color c) { letterboxColor_ = c; }
+
+    void BeginFrame(Runtime& runtime) override;
+    void Render(Runtime& runtime) override;
+
+    // Draws the world as it stands now into the device and reads the pixels back (alpha 255).
+    // Presents like a normal frame. False when the device cannot read pixels (null device).
+    bool CaptureFrame(Runtime& runtime, Image& out);
+    // CaptureFrame, then writes a PNG of the whole render target.
+    bool SaveScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string* error = nullptr);
+
+    // The items of the last frame drawn, sorted (tests, statistics).
+    const DrawList& lastDrawList() const { return drawList_; }
+    long framesRendered() const { return framesRendered_; }
+
+private:
+    void DrawFrame(Runtime& runtime, Image* capture);
+
+    std::unique_ptr<GraphicsDevice> device_;
+    SortingLayers sortingLayers_;
+    ScreenLayout layout_;
+    std::vector<Renderable*> renderables_;  // null where unregistered during a frame
+    bool collecting_ = false;
+    DrawList drawList_;
+    Color letterboxColor_ = Color::Black();
+    long framesRendered_ = 0;
+};
+
+}  // namespace engine::render
