@@ -126,11 +126,13 @@ TEST_F(Fixture, MedalsFollowStarsLevelsAndScores) {
     EXPECT_EQ(g.GetOneCupMedal(), MEDAL_BRONZE);
     for (int level = 16; level <= 30; ++level) store.SetLevelComplete(level);
     for (int level = 1; level <= 30; ++level) {
-        for (std::uint8_t star = 1; star <= 3; ++star) store.SetStarCollected(level, star);
+        for (std::uint8_t star = 1; star <= 3; ++star) {
+            if (level != 30 || star != 3) store.SetStarCollected(level, star);
+        }
     }
+    EXPECT_EQ(g.GetOneCupMedal(), MEDAL_SILVER);  // 30 complete, 89 stars
+    store.SetStarCollected(30, 3);
     EXPECT_EQ(g.GetOneCupMedal(), MEDAL_GOLD);
-    store.SetDataPoint(30, 0x1 | 0x2 | 0x4);  // level 30 complete with two stars: 89 in all
-    EXPECT_EQ(g.GetOneCupMedal(), MEDAL_SILVER);
     EXPECT_EQ(g.GetTwoCupsMedal(), MEDAL_NONE);
 
     const std::pair<std::uint32_t, Medal> scores[] = {{24, MEDAL_NONE},   {25, MEDAL_BRONZE},
