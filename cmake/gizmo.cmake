@@ -33,3 +33,20 @@ function(gizmo_tests name)
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "GIZMO_SOURCE_DIR=${CMAKE_SOURCE_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
+
+# gizmo_add_subfolders([RECURSE])
+# Adds every sub-folder of the current folder that has a CMakeLists.txt, in name order; with
+# RECURSE at any depth (folders in between must then have none of their own).
+function(gizmo_add_subfolders)
+  cmake_parse_arguments(G "RECURSE" "" "" ${ARGN})
+  if(G_RECURSE)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  else()
+    file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  endif()
+  list(SORT lists)
+  foreach(list_file IN LISTS lists)
+    get_filename_component(dir ${list_file} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()

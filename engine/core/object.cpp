@@ -16,6 +16,7 @@ void Object::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 Component* Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->object_ = this;
+    raw->destroying_ = destroying_;  // added to a dying object: it goes with it
     components_.push_back(std::move(component));
     world_.Register(raw);
     raw->Refresh();

@@ -193,20 +193,22 @@ void World::MarkDestroyed(Component* component) {
     componentDestroyQueue_.push_back(component);
 }
 
+void World::TearDown(Component* c) {
+    if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    CancelInvokesOf(c);
+    c->routines_.clear();
+    components_[c->slot_] = nullptr;
+}
+
 void World::DestroyNow(Object* object) {
     // Children first, as they depend on their parents.
     for (Object* child : std::vector<Object*>(object->children_)) DestroyNow(child);
-    for (auto& c : object->components_) {
-        Component* comp = c.get();
-        if (comp->live_) {
-            comp->live_ = false;
-            comp->OnDisable();
-        }
-        if (comp->awoken_) comp->OnDestroy();
-        CancelInvokesOf(comp);
-        comp->routines_.clear();
-        components_[comp->slot_] = nullptr;
-    }
+    // By index: a hook may add a component to the dying object (it dies with it).
+    for (std::size_t i = 0; i < object->components_.size(); ++i) TearDown(object->components_[i].get());
 }
 
 void World::FlushDestroyed() {
@@ -218,14 +220,7 @@ void World::FlushDestroyed() {
         componentDestroyQueue_.clear();
         for (Component* c : components) {
             if (c->object_->destroying_) continue;  // goes with its object
-            if (c->live_) {
-                c->live_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            CancelInvokesOf(c);
-            c->routines_.clear();
-            components_[c->slot_] = nullptr;
+            TearDown(c);
             std::erase_if(pendingRefresh_, [c](Component* p) { return p == c; });
             std::erase_if(c->object_->components_, [c](auto& owned) { return owned.get() == c; });
         }

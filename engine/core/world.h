@@ -84,6 +84,8 @@ private:
     void ForEachLive(F&& f);
     void EndConstruction();
     void DestroyNow(Object* object);
+    // OnDisable and OnDestroy as due, then out of the update list.
+    void TearDown(Component* component);
 
     struct Invoke {
         double due;
