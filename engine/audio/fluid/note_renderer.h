@@ -26,9 +26,10 @@ public:
     static constexpr const char* FLUID_R3_PATH = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
     static constexpr const char* TIM_GM6MB_PATH = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     static constexpr int SAMPLE_RATE = 48000;
-    // FluidSynth's master gain (its own default of 0.2 is far too quiet); with it a busy
-    // four-part tune peaks around half of full scale.
-    static constexpr double GAIN = 0.6;
+    // FluidSynth's master gain (its own default of 0.2 is far too quiet); with it the
+    // four-part demo tune peaks near -3 dBFS. Clips are float: a louder passage is not wrapped,
+    // and the mixer's soft clipper bends whatever goes past full scale.
+    static constexpr double GAIN = 0.9;
     // A one-shot ends when every voice has died out and the output is below SILENCE; the
     // release after the last note is cut at MAX_TAIL_SECONDS in any case.
     static constexpr double MAX_TAIL_SECONDS = 8.0;
