@@ -14,9 +14,10 @@ namespace engine::audio {
 // plays the clips on the Mixer like any other sound.
 //
 // The SoundFont is loaded once per process and shared by every renderer using the same file;
-// it is freed when the last renderer holding it goes away. Sample data is loaded on demand, per
-// instrument used (FluidR3: ~35 MB resident once loaded, against ~160 MB with every sample in
-// memory; loading takes ~35 ms instead of ~160 ms).
+// it is freed when the last renderer holding it goes away. Sample data is loaded on demand,
+// while a render plays an instrument (measured with FluidR3: 13 MB of heap and 17 MB resident
+// once loaded, and a peak of about 80 MB resident while rendering a four-part song, against
+// 160 MB resident with every sample in memory; loading takes 20-30 ms instead of 160 ms).
 //
 // Renders are deterministic: each uses a fresh synthesiser (reverb, chorus and voices start
 // empty), so the same sequence gives the same samples whatever was rendered before. A render

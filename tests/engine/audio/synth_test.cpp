@@ -76,7 +76,7 @@ SynthSound Noise(FilterType filter, Curve cutoff, double length = 0.5) {
     return sound;
 }
 
-TEST(Synth, FiltersShapeTheSpectrum) {
+TEST(Synth, FiltersShapeTheTone) {
     const double white = Brightness(*Synth::Render(Noise(FilterType::None, 0.0)), 0.05, 0.5);
     EXPECT_NEAR(white, 2.0, 0.1);
     struct Case {
