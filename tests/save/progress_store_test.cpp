@@ -130,8 +130,8 @@ TEST_F(ProgressStoreTest, SpinHistoryKeepsTheLastEightResults) {
     EXPECT_EQ(store->GetMinigameTokenSpinResult(-1), 0);
     EXPECT_EQ(PointsOf(*store)[151], 0x23456789u);
 
-    store->StoreMinigameTokenSpinResult(0x1F);  // only the low four bits are kept
-    EXPECT_EQ(PointsOf(*store)[151], 0x3456789Fu);
+    store->StoreMinigameTokenSpinResult(0x25);  // only the low four bits are kept
+    EXPECT_EQ(PointsOf(*store)[151], 0x34567895u);
 }
 
 TEST_F(ProgressStoreTest, VolumesAreStoredInverted) {
@@ -144,6 +144,8 @@ TEST_F(ProgressStoreTest, VolumesAreStoredInverted) {
         {150.0f, 0, 100.0f}, {-20.0f, 100, 0.0f}, {33.7f, 66, 34.0f},
         {100.0f, 0, 100.0f}, {0.0f, 100, 0.0f},   {99.99f, 0, 100.0f},
         {0.5f, 99, 1.0f},
+        // Not a number (a broken slider) has a defined answer: full volume.
+        {std::nanf(""), 0, 100.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);

@@ -228,5 +228,22 @@ TEST_F(ProgressStoreTest, SaveInterruptedBeforeTheRenameLeavesThePreviousSave) {
     EXPECT_EQ(folder.FileNames(), (std::set<std::string>{CURRENT}));
 }
 
+TEST_F(ProgressStoreTest, SavingRemovesOnlyThatFilesLeftoverTemporaries) {
+    const std::set<std::string> others{
+        OLD,
+        ".wendrick_qel_s.dat.tmp1.tmp5.6",  // a temporary of a file named "...dat.tmp1"
+        ".wendrick_qel_s.dat.tmpx.1",       // not of the pid.counter form
+        ".wendrick_qel.dat.tmp7.8",         // a temporary of the old file
+    };
+    for (const std::string& name : others) folder.Write(name, {1});
+    folder.Write(".wendrick_qel_s.dat.tmp123.4", {2});
+    folder.Write(".wendrick_qel_s.dat.tmp99999.0", {3});
+    folder.Write(CURRENT, CurrentFileBytes(Points({})));
+    ASSERT_TRUE(Open()->Save());
+    std::set<std::string> expected = others;
+    expected.insert(CURRENT);
+    EXPECT_EQ(folder.FileNames(), expected);
+}
+
 }  // namespace
 }  // namespace save::testing

@@ -1,0 +1,69 @@
+// Replays the committed fuzzing corpus (fuzz/corpus/<target>/) through both save-file readers
+// with the same checks the fuzzers make, so every normal build runs what fuzzing found.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "fuzz/save_reader_checks.h"
+
+namespace save {
+namespace {
+
+std::filesystem::path CorpusFolder() {
+    const char* source = std::getenv("GIZMO_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "fuzz" / "corpus";
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+}
+
+TEST(FuzzCorpusTest, EveryCorpusFilePassesBothReadersChecks) {
+    for (const char* target : {"save_current", "save_nrbf"}) {
+        SCOPED_TRACE(target);
+        const auto folder = CorpusFolder() / target;
+        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            SCOPED_TRACE(entry.path().filename().string());
+            const auto bytes = ReadFile(entry.path());
+            EXPECT_EQ(fuzz::CheckCurrentReader(bytes), "");
+            EXPECT_EQ(fuzz::CheckNrbfReader(bytes), "");
+            ++files;
+        }
+        EXPECT_GE(files, 5) << "the corpus of " << target << " is missing";
+    }
+}
+
+// The hand-made seeds still mean what their names say, so the corpus keeps covering the
+// paths it was made for.
+TEST(FuzzCorpusTest, SeedsAreReadAsTheirNamesSay) {
+    const auto current = CorpusFolder() / "save_current";
+    const auto twentySix = SaveFileFormat::Read(ReadFile(current / "twenty_six_bytes.dat"));
+    ASSERT_TRUE(twentySix.has_value());
+    EXPECT_EQ(twentySix->dataPoints[4], 0xFFFFFFFFu);
+    EXPECT_FALSE(SaveFileFormat::Read(ReadFile(current / "wrong_signature.dat")).has_value());
+    EXPECT_FALSE(SaveFileFormat::Read(ReadFile(current / "count_too_large.dat")).has_value());
+
+    const auto old = CorpusFolder() / "save_nrbf";
+    const auto ninety = OldSaveFormat::Read(ReadFile(old / "ninety_points.dat"));
+    ASSERT_TRUE(ninety.has_value());
+    EXPECT_EQ(ninety->signature, PersistentStateSaverV1::SIGNATURE);
+    EXPECT_EQ(ninety->dataPoints.size(), 90u);
+    const auto reordered = OldSaveFormat::Read(ReadFile(old / "array_first_more_members.dat"));
+    ASSERT_TRUE(reordered.has_value());
+    EXPECT_EQ(reordered->dataPoints, (std::vector<std::uint32_t>{9, 8, 7}));
+    EXPECT_TRUE(OldSaveFormat::Read(ReadFile(old / "nested_class.dat")).has_value());
+    EXPECT_FALSE(OldSaveFormat::Read(ReadFile(old / "other_class.dat")).has_value());
+    EXPECT_THROW(OldSaveFormat::Read(ReadFile(old / "null_array.dat")), NrbfError);
+}
+
+}  // namespace
+}  // namespace save
