@@ -95,6 +95,7 @@ TEST_F(ScreenshotTest, ColourTintsAndAlphaBlendsOverTheBackground) {
     tinted->SetColor(Color::FromBytes(0, 255, 0));
     SpriteRenderer* faded = AddSprite("red", {2.0f, -5.0f});
     faded->SetAlpha(0.5f);
+    AddSprite("ghost", {0.0f, -5.0f});  // a half-transparent red disc from the SVG itself
     SpriteRenderer* hidden = AddSprite("blue", {0.0f, 5.0f});
     hidden->SetEnabled(false);
     Capture();
@@ -103,6 +104,8 @@ TEST_F(ScreenshotTest, ColourTintsAndAlphaBlendsOverTheBackground) {
     EXPECT_TRUE(Near(At(160, 860), GREEN));    // world (-2, -2.2)
     EXPECT_TRUE(Near(At(160, 1160), BACKGROUND));  // world (-2, -5.2): below the foot
     EXPECT_TRUE(Near(At(560, 1140), Rgb{133, 10, 15}, 3));  // half red over the background
+    // Blended as straight alpha: premultiplied pixels blended again would come out darker.
+    EXPECT_TRUE(Near(At(360, 1140), Rgb{133, 10, 15}, 3));
     EXPECT_TRUE(Near(At(360, 140), BACKGROUND));  // the disabled renderer draws nothing
 }
 
