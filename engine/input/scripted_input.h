@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,7 @@ public:
 private:
     std::vector<Event> events_;
     std::size_t next_ = 0;
+    std::map<int, Vec2> lastPosition_;  // per finger, script coordinates
 };
 
 }  // namespace engine::input

@@ -46,18 +46,13 @@ public:
     // The world rectangle in view.
     Rect WorldBounds() const;
 
+    // Positions in the plane; callers holding a Vec3 pass its xy() (depth plays no part).
     Vec2 WorldToScreenPoint(Vec2 world) const;
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToViewportPoint(Vec2 world) const;
     Vec2 ViewportToWorldPoint(Vec2 viewport) const;
     Vec2 ScreenToViewportPoint(Vec2 screen) const;
     Vec2 ViewportToScreenPoint(Vec2 viewport) const;
-    // Versions that carry z through unchanged, for callers holding a Vec3 position.
-    Vec3 WorldToScreenPoint(Vec3 world) const { return {WorldToScreenPoint(world.xy()), world.z}; }
-    Vec3 ScreenToWorldPoint(Vec3 screen) const { return {ScreenToWorldPoint(screen.xy()), screen.z}; }
-    Vec3 WorldToViewportPoint(Vec3 world) const { return {WorldToViewportPoint(world.xy()), world.z}; }
-    Vec3 ViewportToWorldPoint(Vec3 v) const { return {ViewportToWorldPoint(v.xy()), v.z}; }
-
     // World -> render-target pixels for a given layout (the renderers' one matrix).
     Affine2 WorldToTarget(const ScreenLayout& layout) const;
 

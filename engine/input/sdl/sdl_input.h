@@ -16,7 +16,8 @@ class Input;
 // Turns SDL events into the input system's raw events: the left mouse button as finger 0,
 // touch-screen fingers as 1, 2, ... (SDL's normalised finger coordinates are taken as
 // fractions of the window), key presses by SDL keycode (SDLK_AC_BACK is the back key), focus
-// loss as a cancel of every touch. SDL's mouse events synthesised from touches are ignored, the
+// loss as a cancel of every touch. A press that begins outside the game area (on the black
+// bars) is dropped; a touch that began inside is followed wherever it goes. SDL's mouse events synthesised from touches are ignored, the
 // real touch events being used instead.
 //
 // toScreen maps a position in window points to screen pixels (game area, y up);
@@ -35,6 +36,7 @@ public:
 
 private:
     int FingerFor(long long sdlFinger, bool create);
+    bool InGameArea(Vec2 screen) const;
 
     Input& input_;
     ToScreen toScreen_;
