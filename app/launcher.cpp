@@ -3,8 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/app_config.h"
 #include "app/scene_registry.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/storage.h"
+#include "engine/render/engine_services.h"
+#include "engine/render/render_system.h"
 
 namespace app {
 
@@ -14,6 +19,32 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+void Configure(const CommandLine& options) {
+    AppConfig& config = AppConfig::Current();
+    config.dataFolder = options.dataDir.empty() ? engine::platform::Storage::DefaultDataFolder()
+                                                : std::filesystem::path(options.dataDir);
+    config.contentFolder = FindContentFolder();
+    config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder());
+    config.startTheme = options.theme;
+}
+
+engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {
+    engine::render::EngineServicesOptions services;
+    using Device = engine::render::EngineServicesOptions::Device;
+    if (!options.headless) {
+        services.device = Device::Window;
+        services.width = 0;  // let the window pick a 9:16 size from the display
+        services.height = 0;
+    } else {
+        services.device = options.renderer == "null" ? Device::Null : Device::Offscreen;
+        services.width = options.width;
+        services.height = options.height;
+    }
+    services.inputScript = options.inputFile;
+    services.screenshotFolder = AppConfig::Current().dataFolder;
+    return services;
 }
 
 }  // namespace
@@ -26,11 +57,27 @@ int Launch(const CommandLine& options) {
                      "  gizmodrome --headless --frames 600 --screenshot shot.png\n\n");
         return 1;
     }
+    if (options.headless) {
+        // No window and no sound card, whatever the desktop offers.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    Configure(options);
+
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.headless = options.headless;
     runtimeOptions.seed = options.seed;
     runtimeOptions.maxFrames = options.frames;
     engine::Runtime runtime(runtimeOptions);
+
+    std::string error;
+    auto services = engine::render::InstallEngineServices(runtime, ServicesFor(options), &error);
+    if (!services) {
+        std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
+        return 1;
+    }
+    runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(
+        engine::audio::CreateAudioDevice(options.headless)));
 
     RegisterScenes(runtime.scenes());
     std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;
@@ -39,6 +86,13 @@ int Launch(const CommandLine& options) {
         return 2;
     }
     runtime.Run();
+
+    if (!options.screenshot.empty()) {
+        if (!services->render->SaveScreenshot(runtime, options.screenshot, &error)) {
+            std::fprintf(stderr, "gizmodrome: screenshot failed: %s\n", error.c_str());
+            return 1;
+        }
+    }
     return 0;
 }
 
