@@ -51,6 +51,7 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const Engi
     EngineServices services;
     services.sdlDevice = sdl;
     auto render = std::make_unique<RenderSystem>(std::move(device));
+    render->SetDrawEveryFrame(options.drawEveryFrame);
     auto in = std::make_unique<input::Input>();
     in->SetScreenSize(render->layout().gameArea.width, render->layout().gameArea.height);
     services.render = render.get();

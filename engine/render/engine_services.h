@@ -40,6 +40,9 @@ struct EngineServicesOptions {
     std::string windowTitle = "Gizmodrome";
     // A scripted input file (`--input FILE`); empty for none.
     std::filesystem::path inputScript;
+    // False: frames are not drawn unless a screenshot asks (RenderSystem::SetDrawEveryFrame);
+    // for headless runs that only write the last frame.
+    bool drawEveryFrame = true;
     // Where F12 screenshots go (the data folder); empty: the default data folder.
     std::filesystem::path screenshotFolder;
 };

@@ -74,7 +74,9 @@ void RenderSystem::BeginFrame(Runtime& runtime) {
     }
 }
 
-void RenderSystem::Render(Runtime& runtime) { DrawFrame(runtime, nullptr); }
+void RenderSystem::Render(Runtime& runtime) {
+    if (drawEveryFrame_) DrawFrame(runtime, nullptr);
+}
 
 void RenderSystem::DrawFrame(Runtime& runtime, Image* capture) {
     RefreshLayout();

@@ -47,6 +47,12 @@ public:
     void Unregister(Renderable* renderable);
     std::size_t renderableCount() const;
 
+    // Whether Render draws each frame (default). A headless run that only wants a screenshot of
+    // its last frame turns this off and calls SaveScreenshot at the end, which draws the state
+    // as it stands: the software renderer then costs one frame instead of every frame.
+    bool drawEveryFrame() const { return drawEveryFrame_; }
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+
     Color letterboxColor() const { return letterboxColor_; }
     void SetLetterboxColor(Color c) { letterboxColor_ = c; }
 
@@ -74,6 +80,7 @@ private:
     DrawList drawList_;
     Color letterboxColor_ = Color::Black();
     long framesRendered_ = 0;
+    bool drawEveryFrame_ = true;
 };
 
 }  // namespace engine::render

@@ -34,6 +34,23 @@ SDL_Rect ClipRect(const DrawItem& item) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// An untextured, single-colour, axis-aligned quad: filled as a rectangle, which the software
+// renderer does far faster than two triangles (the game area's background is one).
+bool IsSolidRect(const DrawItem& item, SDL_FRect& rect) {
+    if (item.texture != WHITE_TEXTURE || item.vertices.size() != 4) return false;
+    static const std::vector<int> QUAD = {0, 1, 2, 0, 2, 3};
+    if (item.indices != QUAD) return false;
+    const auto& v = item.vertices;
+    for (int i = 1; i < 4; ++i) {
+        if (!(v[static_cast<std::size_t>(i)].color == v[0].color)) return false;
+    }
+    if (v[0].y != v[1].y || v[1].x != v[2].x || v[2].y != v[3].y || v[3].x != v[0].x) return false;
+    float x0 = std::min(v[0].x, v[2].x), x1 = std::max(v[0].x, v[2].x);
+    float y0 = std::min(v[0].y, v[2].y), y1 = std::max(v[0].y, v[2].y);
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -201,6 +218,17 @@ void SdlDevice::Draw(const DrawList& list) {
         bool clipped = item.clipWidth > 0.0f;
         SDL_Rect clip = clipped ? ClipRect(item) : SDL_Rect{};
         if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
+        SDL_FRect solid;
+        if (IsSolidRect(item, solid)) {
+            flush();
+            SDL_Color c = ToSdl(item.vertices[0].color);
+            bool opaque = c.a == 255 && item.blend == BlendMode::Alpha;
+            SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : blend);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+            SDL_RenderFillRectF(renderer_, &solid);
+            continue;
+        }
         if (texture != b.texture || blend != b.blend || clipped != b.clipped || (clipped && !SameRect(clip, b.clip))) {
             flush();
             b.texture = texture;

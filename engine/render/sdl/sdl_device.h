@@ -59,6 +59,9 @@ public:
     Vec2 WindowPointToTarget(float x, float y) const;
     // The window's size in points (the space of mouse events; touch events are 0..1 of it).
     void WindowSizeInPoints(int& width, int& height) const;
+    // The SDL texture behind an id (the white texture for WHITE_TEXTURE), null when unknown.
+    // For code that draws with SDL itself next to the device (benchmarks).
+    SDL_Texture* Lookup(TextureId id) const;
 
 private:
     SdlDevice() = default;
@@ -67,7 +70,6 @@ private:
         SDL_Texture* texture;
         int width, height;
     };
-    SDL_Texture* Lookup(TextureId id) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
