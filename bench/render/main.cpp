@@ -31,7 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Sixty sprites of the kinds the game draws: discs with a highlight, rounded plates with a
 // stroke, and gradient-filled pieces with a path, 96 to 320 SVG units on a side.
@@ -44,25 +46,31 @@ void WriteSprites(const std::filesystem::path& folder) {
         std::string body;
         switch (i % 3) {
             case 0:
-                body = "<circle cx='" + std::to_string(size / 2) + "' cy='" + std::to_string(size / 2) + "' r='" +
-                       std::to_string(size / 2 - 2) + "' fill='" + c + "'/><circle cx='" + std::to_string(size / 3) +
-                       "' cy='" + std::to_string(size / 3) + "' r='" + std::to_string(size / 8) +
+                body = "<circle cx='" + std::to_string(size / 2) + "' cy='" +
+                       std::to_string(size / 2) + "' r='" + std::to_string(size / 2 - 2) +
+                       "' fill='" + c + "'/><circle cx='" + std::to_string(size / 3) + "' cy='" +
+                       std::to_string(size / 3) + "' r='" + std::to_string(size / 8) +
                        "' fill='white' fill-opacity='0.6'/>";
                 break;
             case 1:
-                body = "<rect x='4' y='4' width='" + std::to_string(size - 8) + "' height='" + std::to_string(size - 8) +
-                       "' rx='" + std::to_string(size / 6) + "' fill='" + c + "' stroke='#222' stroke-width='6'/>";
+                body = "<rect x='4' y='4' width='" + std::to_string(size - 8) + "' height='" +
+                       std::to_string(size - 8) + "' rx='" + std::to_string(size / 6) + "' fill='" +
+                       c + "' stroke='#222' stroke-width='6'/>";
                 break;
             default:
-                body = "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='" +
-                       std::string(c) + "'/><stop offset='1' stop-color='#202020'/></linearGradient></defs><path d='M" +
-                       std::to_string(size / 2) + " 4 L" + std::to_string(size - 4) + " " + std::to_string(size - 4) +
-                       " L4 " + std::to_string(size - 4) + " Z' fill='url(#g)' stroke='white' stroke-width='4'/>";
+                body =
+                    "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' "
+                    "stop-color='" +
+                    std::string(c) +
+                    "'/><stop offset='1' stop-color='#202020'/></linearGradient></defs><path d='M" +
+                    std::to_string(size / 2) + " 4 L" + std::to_string(size - 4) + " " +
+                    std::to_string(size - 4) + " L4 " + std::to_string(size - 4) +
+                    " Z' fill='url(#g)' stroke='white' stroke-width='4'/>";
                 break;
         }
         std::ofstream(folder / ("sprite_" + std::to_string(i) + ".svg"))
-            << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size << "' viewBox='0 0 "
-            << size << " " << size << "'>" << body << "</svg>\n";
+            << "<svg xmlns='http://www.w3.org/2000/svg' width='" << size << "' height='" << size
+            << "' viewBox='0 0 " << size << " " << size << "'>" << body << "</svg>\n";
     }
     // Drawn 24 to 80 pixels across on a 720 × 1280 game area: marbles, pegs and pieces.
     std::ofstream(folder / "atlas.json") << R"({"pixelsPerUnit": 1024})";
@@ -97,15 +105,16 @@ bool BuildScene(Scene& s, const std::filesystem::path& folder, bool rotated) {
         Object* o = s.runtime.world().CreateObject("Sprite");
         o->transform().SetPosition({random.Range(-1.4f, 1.4f), random.Range(-2.5f, 2.5f), 0.0f});
         if (rotated) o->transform().SetRotation(random.Range(0.0f, 360.0f));
-        auto* r = o->AddComponent<SpriteRenderer>(s.atlas->Get(names[static_cast<std::size_t>(i) % names.size()]));
+        auto* r = o->AddComponent<SpriteRenderer>(
+            s.atlas->Get(names[static_cast<std::size_t>(i) % names.size()]));
         r->SetSortingOrder(i % 7);
     }
     return true;
 }
 
 // The same quads as the last frame, straight into SDL: per quad, or one call per texture run.
-double RawFrame(SdlDevice& device, const DrawList& list, const std::vector<SDL_Texture*>& textures, bool batched,
-                int frames) {
+double RawFrame(SdlDevice& device, const DrawList& list, const std::vector<SDL_Texture*>& textures,
+                bool batched, int frames) {
     SDL_Renderer* r = device.renderer();
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -125,15 +134,15 @@ double RawFrame(SdlDevice& device, const DrawList& list, const std::vector<SDL_T
                 int base = static_cast<int>(vertices.size());
                 for (const Vertex& v : item.vertices) {
                     vertices.push_back({{v.x, v.y},
-                                        {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
-                                         Color::ToByte(v.color.a)},
+                                        {Color::ToByte(v.color.r), Color::ToByte(v.color.g),
+                                         Color::ToByte(v.color.b), Color::ToByte(v.color.a)},
                                         {v.u, v.v}});
                 }
                 for (int k : item.indices) indices.push_back(base + k);
                 ++j;
             } while (batched && j < list.items().size() && textures[j] == texture);
-            SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                               static_cast<int>(indices.size()));
+            SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
             i = j;
         }
         SDL_RenderFlush(r);
@@ -166,14 +175,18 @@ void FrameFigures(const std::filesystem::path& folder, bool rotated, int frames)
     for (const DrawItem& item : list.items()) {
         const auto& v = item.vertices;
         if (v.size() == 4 && item.sortingLayer != std::numeric_limits<int>::min()) {
-            covered += std::abs((v[1].x - v[0].x) * (v[3].y - v[0].y) - (v[1].y - v[0].y) * (v[3].x - v[0].x));
+            covered += std::abs((v[1].x - v[0].x) * (v[3].y - v[0].y) -
+                                (v[1].y - v[0].y) * (v[3].x - v[0].x));
         }
     }
-    std::printf("%s (covering %.2f screens, %zu atlas texture(s)):\n", rotated ? "300 sprites, rotated" : "300 sprites, upright",
+    std::printf("%s (covering %.2f screens, %zu atlas texture(s)):\n",
+                rotated ? "300 sprites, rotated" : "300 sprites, upright",
                 covered / (720.0 * 1280.0), s.atlas->textures().size());
-    std::printf("  whole frame (runtime step) %6.2f ms | render system alone %6.2f ms | raw SDL_RenderGeometry:"
-                " one call per quad %6.2f ms, one call per texture %6.2f ms\n",
-                whole, renderOnly, rawPerQuad, rawBatched);
+    std::printf(
+        "  whole frame (runtime step) %6.2f ms | render system alone %6.2f ms | raw "
+        "SDL_RenderGeometry:"
+        " one call per quad %6.2f ms, one call per texture %6.2f ms\n",
+        whole, renderOnly, rawPerQuad, rawBatched);
 }
 
 void AtlasFigures(const std::filesystem::path& folder) {
@@ -190,9 +203,11 @@ void AtlasFigures(const std::filesystem::path& folder) {
             best = std::min(best, ms);
             total += ms;
         }
-        std::printf("atlas of %zu SVG sprites at %s (scale %.1f): %7.1f ms mean, %7.1f ms best, %zu texture(s)\n",
-                    atlas.spriteCount(), ScaleName(scale), ScaleFactor(scale), total / runs, best,
-                    atlas.textures().size());
+        std::printf(
+            "atlas of %zu SVG sprites at %s (scale %.1f): %7.1f ms mean, %7.1f ms best, %zu "
+            "texture(s)\n",
+            atlas.spriteCount(), ScaleName(scale), ScaleFactor(scale), total / runs, best,
+            atlas.textures().size());
     }
 }
 

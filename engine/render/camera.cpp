@@ -65,13 +65,15 @@ Rect Camera::WorldBounds() const {
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
     Vec2 c = transform().position().xy();
     float ppu = pixelsPerUnit();
-    return {(world.x - c.x) * ppu + pixelWidth_ * 0.5f, (world.y - c.y) * ppu + pixelHeight_ * 0.5f};
+    return {(world.x - c.x) * ppu + pixelWidth_ * 0.5f,
+            (world.y - c.y) * ppu + pixelHeight_ * 0.5f};
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
     Vec2 c = transform().position().xy();
     float ppu = pixelsPerUnit();
-    return {(screen.x - pixelWidth_ * 0.5f) / ppu + c.x, (screen.y - pixelHeight_ * 0.5f) / ppu + c.y};
+    return {(screen.x - pixelWidth_ * 0.5f) / ppu + c.x,
+            (screen.y - pixelHeight_ * 0.5f) / ppu + c.y};
 }
 
 Vec2 Camera::ScreenToViewportPoint(Vec2 screen) const {
@@ -96,7 +98,8 @@ Affine2 Camera::WorldToTarget(const ScreenLayout& layout) const {
     const PixelRect& area = layout.gameArea;
     float ppu = area.height / (2.0f * orthographicSize_);
     Vec2 c = transform().position().xy();
-    // target.x = area.x + area.w/2 + (x - c.x) * ppu ; target.y = area.y + area.h/2 - (y - c.y) * ppu
+    // target.x = area.x + area.w/2 + (x - c.x) * ppu ; target.y = area.y + area.h/2 - (y - c.y) *
+    // ppu
     Affine2 m;
     m.a = ppu;
     m.b = 0.0f;

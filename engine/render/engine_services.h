@@ -12,7 +12,7 @@ class Runtime;
 namespace engine::input {
 class Input;
 class ScriptedInput;
-}
+}  // namespace engine::input
 
 namespace engine::render {
 
@@ -58,7 +58,8 @@ struct EngineServices {
 
 // Nothing (and a reason) when the window or renderer cannot be made or the input script cannot
 // be read; the runtime is then left without these systems.
-std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const EngineServicesOptions& options,
+std::optional<EngineServices> InstallEngineServices(Runtime& runtime,
+                                                    const EngineServicesOptions& options,
                                                     std::string* error = nullptr);
 
 }  // namespace engine::render

@@ -28,7 +28,7 @@ namespace engine::render {
 // presents. Other systems add their drawing through Renderable, not in their own Render hook
 // (which may run after this one).
 class RenderSystem : public System {
-public:
+  public:
     explicit RenderSystem(std::unique_ptr<GraphicsDevice> device);
     ~RenderSystem() override;
 
@@ -63,13 +63,14 @@ public:
     // Presents like a normal frame. False when the device cannot read pixels (null device).
     bool CaptureFrame(Runtime& runtime, Image& out);
     // CaptureFrame, then writes a PNG of the whole render target.
-    bool SaveScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string* error = nullptr);
+    bool SaveScreenshot(Runtime& runtime, const std::filesystem::path& file,
+                        std::string* error = nullptr);
 
     // The items of the last frame drawn, sorted (tests, statistics).
     const DrawList& lastDrawList() const { return drawList_; }
     long framesRendered() const { return framesRendered_; }
 
-private:
+  private:
     void DrawFrame(Runtime& runtime, Image* capture);
 
     std::unique_ptr<GraphicsDevice> device_;

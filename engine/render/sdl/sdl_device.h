@@ -25,11 +25,12 @@ namespace engine::render {
 // Triangles are drawn with SDL_RenderGeometry; consecutive items of the same texture, blend
 // and clip go out in one call. Texture ids are never reused, so a stale id draws nothing.
 class SdlDevice : public GraphicsDevice {
-public:
-    static std::unique_ptr<SdlDevice> CreateOffscreen(int width, int height, std::string* error = nullptr);
+  public:
+    static std::unique_ptr<SdlDevice> CreateOffscreen(int width, int height,
+                                                      std::string* error = nullptr);
     // width / height in window points; 0 picks a 9:16 window about 80% of the display's height.
-    static std::unique_ptr<SdlDevice> CreateWindowed(const std::string& title, int width, int height,
-                                                     std::string* error = nullptr);
+    static std::unique_ptr<SdlDevice> CreateWindowed(const std::string& title, int width,
+                                                     int height, std::string* error = nullptr);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
@@ -63,7 +64,7 @@ public:
     // For code that draws with SDL itself next to the device (benchmarks).
     SDL_Texture* Lookup(TextureId id) const;
 
-private:
+  private:
     SdlDevice() = default;
     bool Init(std::string* error);
     struct Texture {
