@@ -32,6 +32,12 @@ Camera* Camera::Main(const World& world) {
     return it->second.front();
 }
 
+std::vector<Camera*> Camera::AllEnabled(const World& world) {
+    auto& registry = Registry();
+    auto it = registry.find(&world);
+    return it == registry.end() ? std::vector<Camera*>{} : it->second;
+}
+
 void Camera::OnEnable() {
     Registry()[&world()].push_back(this);
     if (RenderSystem* render = RenderSystem::Of(runtime())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/affine.h"
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
@@ -30,6 +32,8 @@ class Camera : public Component {
 
     // The main camera of a world, or null when no camera is enabled.
     static Camera* Main(const World& world);
+    // Every enabled camera of a world, in the order they were enabled.
+    static std::vector<Camera*> AllEnabled(const World& world);
 
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) {

@@ -75,7 +75,7 @@ std::size_t RenderSystem::renderableCount() const {
 
 void RenderSystem::BeginFrame(Runtime& runtime) {
     RefreshLayout();
-    if (Camera* camera = Camera::Main(runtime.world())) {
+    for (Camera* camera : Camera::AllEnabled(runtime.world())) {
         camera->SetPixelSize(layout_.gameArea.width, layout_.gameArea.height);
     }
 }
