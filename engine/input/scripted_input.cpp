@@ -53,8 +53,10 @@ bool ScriptedInput::Parse(std::string_view json, std::vector<Event>& out, std::s
         const Json& e = doc[i];
         if (!e.is_object()) return Fail(error, i, "not an object");
         double t = 0;
-        if (!Number(e, "t", t) || t < 0) return Fail(error, i, "needs a time \"t\" of 0 or more seconds");
-        if (!e.contains("type") || !e["type"].is_string()) return Fail(error, i, "needs a \"type\"");
+        if (!Number(e, "t", t) || t < 0)
+            return Fail(error, i, "needs a time \"t\" of 0 or more seconds");
+        if (!e.contains("type") || !e["type"].is_string())
+            return Fail(error, i, "needs a \"type\"");
         std::string type = e["type"].get<std::string>();
         int finger = 0;
         if (e.contains("finger")) {
@@ -104,7 +106,8 @@ bool ScriptedInput::Parse(std::string_view json, std::vector<Event>& out, std::s
             }
             add(t + duration + MOVE_STEP, Type::Up, to, true);
         } else if (type == "key" || type == "keydown" || type == "keyup") {
-            if (!e.contains("key") || !e["key"].is_string()) return Fail(error, i, "\"" + type + "\" needs a \"key\"");
+            if (!e.contains("key") || !e["key"].is_string())
+                return Fail(error, i, "\"" + type + "\" needs a \"key\"");
             std::string name = e["key"].get<std::string>();
             auto key = KeyFromName(name);
             if (!key) return Fail(error, i, "unknown key \"" + name + "\"");
@@ -115,7 +118,8 @@ bool ScriptedInput::Parse(std::string_view json, std::vector<Event>& out, std::s
         }
     }
     // Time order; file order (and expansion order) among equal times.
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.t < b.t; });
     out = std::move(events);
     return true;
 }
@@ -139,7 +143,8 @@ bool ScriptedInput::Load(const std::filesystem::path& file, std::string* error) 
 }
 
 void ScriptedInput::SetEvents(std::vector<Event> events) {
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.t < b.t; });
     events_ = std::move(events);
     next_ = 0;
     lastPosition_.clear();
@@ -158,12 +163,24 @@ void ScriptedInput::Poll(Runtime& runtime, Input& input) {
         // Screenshot pixels (y down) -> screen pixels (y up).
         Vec2 screen{at.x, static_cast<float>(input.screenHeight()) - at.y};
         switch (e.type) {
-            case Type::Down: input.FingerDown(e.finger, screen); break;
-            case Type::Move: input.FingerMove(e.finger, screen); break;
-            case Type::Up: input.FingerUp(e.finger, screen); break;
-            case Type::Cancel: input.FingerCancel(e.finger); break;
-            case Type::KeyDown: input.KeyDown(e.key); break;
-            case Type::KeyUp: input.KeyUp(e.key); break;
+            case Type::Down:
+                input.FingerDown(e.finger, screen);
+                break;
+            case Type::Move:
+                input.FingerMove(e.finger, screen);
+                break;
+            case Type::Up:
+                input.FingerUp(e.finger, screen);
+                break;
+            case Type::Cancel:
+                input.FingerCancel(e.finger);
+                break;
+            case Type::KeyDown:
+                input.KeyDown(e.key);
+                break;
+            case Type::KeyUp:
+                input.KeyUp(e.key);
+                break;
         }
     }
 }

@@ -14,7 +14,8 @@
 
 namespace engine::render {
 
-std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const EngineServicesOptions& options,
+std::optional<EngineServices> InstallEngineServices(Runtime& runtime,
+                                                    const EngineServicesOptions& options,
                                                     std::string* error) {
     using Device = EngineServicesOptions::Device;
     // Everything that can fail is made before the first system is added, so a failure leaves
@@ -29,8 +30,9 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const Engi
     SdlDevice* sdl = nullptr;
     switch (options.device) {
         case Device::Null:
-            device = std::make_unique<NullDevice>(options.width > 0 ? options.width : ScreenLayout::DEFAULT_WIDTH,
-                                                  options.height > 0 ? options.height : ScreenLayout::DEFAULT_HEIGHT);
+            device = std::make_unique<NullDevice>(
+                options.width > 0 ? options.width : ScreenLayout::DEFAULT_WIDTH,
+                options.height > 0 ? options.height : ScreenLayout::DEFAULT_HEIGHT);
             break;
         case Device::Offscreen: {
             auto d = SdlDevice::CreateOffscreen(options.width, options.height, error);
@@ -40,7 +42,8 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const Engi
             break;
         }
         case Device::Window: {
-            auto d = SdlDevice::CreateWindowed(options.windowTitle, options.width, options.height, error);
+            auto d = SdlDevice::CreateWindowed(options.windowTitle, options.width, options.height,
+                                               error);
             if (!d) return std::nullopt;
             sdl = d.get();
             device = std::move(d);
@@ -51,14 +54,16 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const Engi
     EngineServices services;
     services.sdlDevice = sdl;
     auto render = std::make_unique<RenderSystem>(std::move(device));
+    render->SetDrawEveryFrame(options.drawEveryFrame);
     auto in = std::make_unique<input::Input>();
     in->SetScreenSize(render->layout().gameArea.width, render->layout().gameArea.height);
     services.render = render.get();
     services.input = in.get();
 
     if (options.device == Device::Window) {
-        std::filesystem::path folder =
-            options.screenshotFolder.empty() ? platform::Storage::DefaultDataFolder() : options.screenshotFolder;
+        std::filesystem::path folder = options.screenshotFolder.empty()
+                                           ? platform::Storage::DefaultDataFolder()
+                                           : options.screenshotFolder;
         auto window = std::make_unique<SdlWindowSystem>(*sdl, *render, folder);
         RenderSystem* renderPtr = render.get();
         input::Input* inputPtr = in.get();
@@ -75,7 +80,8 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const Engi
         window->SetListener([translator, renderPtr, inputPtr](const SDL_Event& event) {
             // The game area may just have changed size (resize, full screen).
             renderPtr->RefreshLayout();
-            inputPtr->SetScreenSize(renderPtr->layout().gameArea.width, renderPtr->layout().gameArea.height);
+            inputPtr->SetScreenSize(renderPtr->layout().gameArea.width,
+                                    renderPtr->layout().gameArea.height);
             translator->Handle(event);
         });
         services.window = &runtime.AddSystem(std::move(window));

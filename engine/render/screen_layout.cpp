@@ -14,7 +14,8 @@ ScreenLayout ScreenLayout::Letterbox(int targetWidth, int targetHeight) {
     // so the area is never off 9:16 by a whole pixel.
     long long widthFromHeight = static_cast<long long>(h) * ASPECT_WIDTH / ASPECT_HEIGHT;
     int areaW = static_cast<int>(std::min<long long>(w, widthFromHeight));
-    long long heightFromWidth = (static_cast<long long>(areaW) * ASPECT_HEIGHT + ASPECT_WIDTH - 1) / ASPECT_WIDTH;
+    long long heightFromWidth =
+        (static_cast<long long>(areaW) * ASPECT_HEIGHT + ASPECT_WIDTH - 1) / ASPECT_WIDTH;
     int areaH = static_cast<int>(std::min<long long>(h, heightFromWidth));
     layout.gameArea = {(w - areaW) / 2, (h - areaH) / 2, areaW, areaH};
     return layout;

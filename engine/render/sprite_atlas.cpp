@@ -13,9 +13,15 @@
 
 namespace engine::render {
 
-float ScaleFactor(AtlasScale scale) { return scale == AtlasScale::Hi ? 1.0f : 0.5f; }
-const char* ScaleName(AtlasScale scale) { return scale == AtlasScale::Hi ? "Hi" : "Lo"; }
-AtlasScale ChooseAtlasScale(int gameAreaHeight) { return gameAreaHeight > 1280 ? AtlasScale::Hi : AtlasScale::Lo; }
+float ScaleFactor(AtlasScale scale) {
+    return scale == AtlasScale::Hi ? 1.0f : 0.5f;
+}
+const char* ScaleName(AtlasScale scale) {
+    return scale == AtlasScale::Hi ? "Hi" : "Lo";
+}
+AtlasScale ChooseAtlasScale(int gameAreaHeight) {
+    return gameAreaHeight > 1280 ? AtlasScale::Hi : AtlasScale::Lo;
+}
 
 namespace {
 
@@ -134,12 +140,15 @@ std::vector<std::pair<int, int>> Pack(std::vector<Entry*>& entries, int padding,
 
 }  // namespace
 
-SpriteAtlas::SpriteAtlas(GraphicsDevice& device, Options options) : device_(device), options_(options) {
+SpriteAtlas::SpriteAtlas(GraphicsDevice& device, Options options)
+    : device_(device), options_(options) {
     options_.padding = std::max(0, options_.padding);
     options_.maxTextureSize = std::max(16, options_.maxTextureSize);
 }
 
-SpriteAtlas::~SpriteAtlas() { Unload(); }
+SpriteAtlas::~SpriteAtlas() {
+    Unload();
+}
 
 bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, std::string* error) {
     auto fail = [error](std::string why) {
@@ -148,7 +157,8 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, st
     };
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path());
     }
     if (ec) return fail("cannot read the atlas folder " + folder.string() + ": " + ec.message());
@@ -158,13 +168,16 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, st
     nlohmann::json perSprite = nlohmann::json::object();
     if (std::filesystem::exists(folder / METADATA_FILE)) {
         std::string text;
-        if (!ReadText(folder / METADATA_FILE, text)) return fail("cannot read " + (folder / METADATA_FILE).string());
+        if (!ReadText(folder / METADATA_FILE, text))
+            return fail("cannot read " + (folder / METADATA_FILE).string());
         nlohmann::json meta = nlohmann::json::parse(text, nullptr, false);
-        if (meta.is_discarded()) return fail((folder / METADATA_FILE).string() + " is not valid JSON");
+        if (meta.is_discarded())
+            return fail((folder / METADATA_FILE).string() + " is not valid JSON");
         std::string why;
         if (!ReadMeta(meta, defaults, METADATA_FILE, &why)) return fail(why);
         if (auto it = meta.find("sprites"); it != meta.end()) {
-            if (!it->is_object()) return fail(std::string(METADATA_FILE) + ".sprites must be an object");
+            if (!it->is_object())
+                return fail(std::string(METADATA_FILE) + ".sprites must be an object");
             perSprite = *it;
         }
     }
@@ -178,7 +191,8 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, st
         e.meta = defaults;
         if (auto it = perSprite.find(e.name); it != perSprite.end()) {
             std::string why;
-            if (!ReadMeta(*it, e.meta, std::string(METADATA_FILE) + ".sprites." + e.name, &why)) return fail(why);
+            if (!ReadMeta(*it, e.meta, std::string(METADATA_FILE) + ".sprites." + e.name, &why))
+                return fail(why);
         }
         std::string text, why;
         if (!ReadText(file, text)) {
@@ -209,7 +223,8 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, st
     std::vector<TextureId> fresh;
     std::vector<Image> pages;
     for (auto [w, h] : pageSizes) pages.emplace_back(w, h);
-    for (const Entry& e : entries) Blit(pages[static_cast<std::size_t>(e.page)], e, options_.padding);
+    for (const Entry& e : entries)
+        Blit(pages[static_cast<std::size_t>(e.page)], e, options_.padding);
     for (const Image& page : pages) {
         TextureId id = device_.CreateTexture(page.width, page.height, page.rgba);
         if (id == INVALID_TEXTURE) {
@@ -281,6 +296,8 @@ std::vector<std::string> SpriteAtlas::Names() const {
     return out;
 }
 
-std::size_t SpriteAtlas::spriteCount() const { return Names().size(); }
+std::size_t SpriteAtlas::spriteCount() const {
+    return Names().size();
+}
 
 }  // namespace engine::render

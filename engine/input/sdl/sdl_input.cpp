@@ -15,7 +15,7 @@ int SdlInputTranslator::FingerFor(long long sdlFinger, bool create) {
     if (!create) return -1;
     // The lowest number from 1 up that no finger down holds.
     int id = 1;
-    for (bool taken = true; taken; ) {
+    for (bool taken = true; taken;) {
         taken = false;
         for (const auto& [sdl, ours] : fingers_) {
             if (ours == id) {
@@ -38,11 +38,13 @@ void SdlInputTranslator::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: {
-            bool fromTouch = event.type == SDL_MOUSEMOTION ? event.motion.which == SDL_TOUCH_MOUSEID
-                                                          : event.button.which == SDL_TOUCH_MOUSEID;
+            bool fromTouch = event.type == SDL_MOUSEMOTION
+                                 ? event.motion.which == SDL_TOUCH_MOUSEID
+                                 : event.button.which == SDL_TOUCH_MOUSEID;
             if (fromTouch) return;
             if (event.type == SDL_MOUSEMOTION) {
-                Vec2 p = toScreen_(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+                Vec2 p = toScreen_(static_cast<float>(event.motion.x),
+                                   static_cast<float>(event.motion.y));
                 if (mouseDown_) {
                     input_.FingerMove(0, p);
                 } else {
@@ -51,7 +53,8 @@ void SdlInputTranslator::Handle(const SDL_Event& event) {
                 return;
             }
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            Vec2 p = toScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            Vec2 p =
+                toScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
             if (event.type == SDL_MOUSEBUTTONDOWN && !mouseDown_) {
                 if (!InGameArea(p)) return;  // a press on the black bars reaches nothing
                 mouseDown_ = true;
@@ -109,7 +112,8 @@ void SdlInputTranslator::Handle(const SDL_Event& event) {
 }
 
 Key SdlInputTranslator::FromSdlKeycode(int keycode) {
-    if (keycode >= SDLK_a && keycode <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (keycode - SDLK_a));
+    if (keycode >= SDLK_a && keycode <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (keycode - SDLK_a));
     if (keycode >= SDLK_0 && keycode <= SDLK_9) {
         return static_cast<Key>(static_cast<int>(Key::Num0) + (keycode - SDLK_0));
     }
@@ -117,29 +121,52 @@ Key SdlInputTranslator::FromSdlKeycode(int keycode) {
         return static_cast<Key>(static_cast<int>(Key::F1) + (keycode - SDLK_F1));
     }
     switch (keycode) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_PAGEUP: return Key::PageUp;
-        case SDLK_PAGEDOWN: return Key::PageDown;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftCtrl;
-        case SDLK_RCTRL: return Key::RightCtrl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        case SDLK_AC_BACK: return Key::Back;
-        default: return Key::Unknown;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftCtrl;
+        case SDLK_RCTRL:
+            return Key::RightCtrl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        default:
+            return Key::Unknown;
     }
 }
 

@@ -28,10 +28,28 @@ SDL_Color ToSdl(const Color& c) {
 
 // Whole pixels covering the clip rectangle.
 SDL_Rect ClipRect(const DrawItem& item) {
-    int x0 = static_cast<int>(std::floor(item.clipX)), y0 = static_cast<int>(std::floor(item.clipY));
+    int x0 = static_cast<int>(std::floor(item.clipX)),
+        y0 = static_cast<int>(std::floor(item.clipY));
     int x1 = static_cast<int>(std::ceil(item.clipX + item.clipWidth));
     int y1 = static_cast<int>(std::ceil(item.clipY + item.clipHeight));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// An untextured, single-colour, axis-aligned quad: filled as a rectangle, which the software
+// renderer does far faster than two triangles (the game area's background is one).
+bool IsSolidRect(const DrawItem& item, SDL_FRect& rect) {
+    if (item.texture != WHITE_TEXTURE || item.vertices.size() != 4) return false;
+    static const std::vector<int> QUAD = {0, 1, 2, 0, 2, 3};
+    if (item.indices != QUAD) return false;
+    const auto& v = item.vertices;
+    for (int i = 1; i < 4; ++i) {
+        if (!(v[static_cast<std::size_t>(i)].color == v[0].color)) return false;
+    }
+    if (v[0].y != v[1].y || v[1].x != v[2].x || v[2].y != v[3].y || v[3].x != v[0].x) return false;
+    float x0 = std::min(v[0].x, v[2].x), x1 = std::max(v[0].x, v[2].x);
+    float y0 = std::min(v[0].y, v[2].y), y1 = std::max(v[0].y, v[2].y);
+    rect = {x0, y0, x1 - x0, y1 - y0};
+    return true;
 }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -61,8 +79,8 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateOffscreen(int width, int height, std
     return device;
 }
 
-std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, int width, int height,
-                                                     std::string* error) {
+std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, int width,
+                                                     int height, std::string* error) {
     // Touches come as touch events; mouse events SDL would make from them are not wanted, nor
     // touch events made from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -78,15 +96,17 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
         height = std::max(320, usable.h * 8 / 10);
         width = height * 9 / 16;
     }
-    device->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    device->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!device->window_) {
         SetError(error, "cannot open the window");
         return nullptr;
     }
     SDL_SetWindowMinimumSize(device->window_, 90, 160);
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!device->renderer_) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!device->renderer_)
+        device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!device->renderer_) {
         SetError(error, "cannot make a renderer for the window");
         return nullptr;
@@ -126,7 +146,8 @@ TextureId SdlDevice::CreateTexture(int width, int height, std::span<const std::u
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         return INVALID_TEXTURE;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) return INVALID_TEXTURE;
     SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -185,8 +206,9 @@ void SdlDevice::Draw(const DrawList& list) {
         if (b.texture && !b.indices.empty()) {
             SDL_SetTextureBlendMode(b.texture, b.blend);
             SDL_RenderSetClipRect(renderer_, b.clipped ? &b.clip : nullptr);
-            SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()),
-                               b.indices.data(), static_cast<int>(b.indices.size()));
+            SDL_RenderGeometry(renderer_, b.texture, b.vertices.data(),
+                               static_cast<int>(b.vertices.size()), b.indices.data(),
+                               static_cast<int>(b.indices.size()));
         }
         b.vertices.clear();
         b.indices.clear();
@@ -197,11 +219,24 @@ void SdlDevice::Draw(const DrawList& list) {
         if (item.vertices.empty()) continue;
         SDL_Texture* texture = Lookup(item.texture);
         if (!texture) continue;  // destroyed or never made: draws nothing
-        SDL_BlendMode blend = item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_BlendMode blend =
+            item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         bool clipped = item.clipWidth > 0.0f;
         SDL_Rect clip = clipped ? ClipRect(item) : SDL_Rect{};
         if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
-        if (texture != b.texture || blend != b.blend || clipped != b.clipped || (clipped && !SameRect(clip, b.clip))) {
+        SDL_FRect solid;
+        if (IsSolidRect(item, solid)) {
+            flush();
+            SDL_Color c = ToSdl(item.vertices[0].color);
+            bool opaque = c.a == 255 && item.blend == BlendMode::Alpha;
+            SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : blend);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+            SDL_RenderFillRectF(renderer_, &solid);
+            continue;
+        }
+        if (texture != b.texture || blend != b.blend || clipped != b.clipped ||
+            (clipped && !SameRect(clip, b.clip))) {
             flush();
             b.texture = texture;
             b.blend = blend;
@@ -221,7 +256,8 @@ void SdlDevice::Draw(const DrawList& list) {
             for (std::size_t i = 0; i < n; i += 3) {
                 int i0 = item.indices[i], i1 = item.indices[i + 1], i2 = item.indices[i + 2];
                 // A bad index would make SDL refuse the whole batch; drop just that triangle.
-                if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count) continue;
+                if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= count || i1 >= count || i2 >= count)
+                    continue;
                 b.indices.insert(b.indices.end(), {base + i0, base + i1, base + i2});
             }
         }
@@ -234,7 +270,8 @@ bool SdlDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
     int w = width(), h = height();
     if (w <= 0 || h <= 0) return false;
     rgba.resize(static_cast<std::size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) return false;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0)
+        return false;
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     return true;
 }
@@ -255,7 +292,8 @@ const char* SdlDevice::rendererName() const {
 }
 
 bool SdlDevice::fullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                          SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void SdlDevice::SetFullscreen(bool on) {

@@ -10,7 +10,8 @@
 
 namespace engine::render {
 
-SdlWindowSystem::SdlWindowSystem(SdlDevice& device, RenderSystem& render, std::filesystem::path screenshotFolder)
+SdlWindowSystem::SdlWindowSystem(SdlDevice& device, RenderSystem& render,
+                                 std::filesystem::path screenshotFolder)
     : device_(device), render_(render), folder_(std::move(screenshotFolder)) {}
 
 void SdlWindowSystem::BeginFrame(Runtime& runtime) {

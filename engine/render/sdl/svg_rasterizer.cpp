@@ -18,7 +18,8 @@ using Handle = std::unique_ptr<RsvgHandle, HandleDeleter>;
 
 Handle Open(std::string_view svgText, std::string* error) {
     GError* gerror = nullptr;
-    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()), svgText.size(), &gerror);
+    RsvgHandle* h = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svgText.data()),
+                                              svgText.size(), &gerror);
     if (!h) {
         if (error) *error = gerror ? gerror->message : "cannot parse SVG";
         if (gerror) g_error_free(gerror);
@@ -28,7 +29,8 @@ Handle Open(std::string_view svgText, std::string* error) {
 }
 
 bool IntrinsicSize(RsvgHandle* h, double& width, double& height, std::string* error) {
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &width, &height) || width <= 0 || height <= 0) {
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &width, &height) || width <= 0 ||
+        height <= 0) {
         if (error) *error = "the SVG has no width and height in pixels";
         return false;
     }
@@ -109,14 +111,17 @@ bool RasterizeSvg(std::string_view svgText, float scale, Image& out, std::string
     int stride = cairo_image_surface_get_stride(surface);
     out = Image(w, hgt);
     for (int y = 0; y < hgt; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             std::uint32_t px = row[x];
             std::uint32_t a = px >> 24;
             std::uint8_t* p = out.At(x, y);
             p[3] = static_cast<std::uint8_t>(a);
             if (a == 0) continue;  // stays 0,0,0,0 until the bleed pass
-            auto un = [a](std::uint32_t c) { return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a)); };
+            auto un = [a](std::uint32_t c) {
+                return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a));
+            };
             p[0] = un((px >> 16) & 0xFF);
             p[1] = un((px >> 8) & 0xFF);
             p[2] = un(px & 0xFF);

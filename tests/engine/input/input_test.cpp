@@ -8,7 +8,7 @@ namespace engine::input {
 namespace {
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void Frame() { runtime.StepFrames(1); }
     TouchPhase PhaseOf(int finger) const {
         const Touch* t = input.FindTouch(finger);
@@ -56,7 +56,8 @@ TEST_F(InputTest, TapBetweenTwoFramesStillBeginsThenEnds) {
     input.FingerUp(0, {5, 5});
     input.FingerDown(0, {9, 9});  // a second tap queued behind the first
     input.FingerUp(0, {9, 9});
-    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended};
+    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                   TouchPhase::Ended};
     for (TouchPhase phase : expected) {
         Frame();
         ASSERT_EQ(input.touchCount(), 1);

@@ -61,11 +61,13 @@ TEST(ScriptedInputTest, MalformedScriptsAreRefusedWithTheReason) {
         {R"({"t": 1})", "list"},
         {R"([{"type": "down", "x": 1, "y": 1}])", "event 0"},
         {R"([{"t": -1, "type": "down", "x": 1, "y": 1}])", "\"t\""},
-        {R"([{"t": 0, "type": "key", "key": "back"}, {"t": 1, "type": "jump"}])", "event 1: unknown type"},
+        {R"([{"t": 0, "type": "key", "key": "back"}, {"t": 1, "type": "jump"}])",
+         "event 1: unknown type"},
         {R"([{"t": 0, "type": "key", "key": "Hyper"}])", "unknown key"},
         {R"([{"t": 0, "type": "down", "x": 1}])", "\"x\" and \"y\""},
         {R"([{"t": 0, "type": "drag", "x": 1, "y": 1}])", "toX"},
-        {R"([{"t": 0, "type": "drag", "x": 1, "y": 1, "toX": 2, "toY": 2, "duration": 0}])", "duration"},
+        {R"([{"t": 0, "type": "drag", "x": 1, "y": 1, "toX": 2, "toY": 2, "duration": 0}])",
+         "duration"},
         {R"([{"t": 0, "type": "tap", "x": 1, "y": 1, "finger": -1}])", "finger"},
     };
     for (const BadScript& c : cases) {
@@ -105,20 +107,18 @@ TEST(ScriptedInputTest, RunsOnTheFrameClockWithScreenshotCoordinatesFlippedToScr
         runtime.StepFrames(1);
         std::string what;
         if (const Touch* t = input.FindTouch(0); t && t->phase != TouchPhase::Stationary) {
-            what = std::string(TouchPhaseName(t->phase)) + "@" + std::to_string(static_cast<int>(t->position.x)) +
-                   "," + std::to_string(static_cast<int>(t->position.y));
+            what = std::string(TouchPhaseName(t->phase)) + "@" +
+                   std::to_string(static_cast<int>(t->position.x)) + "," +
+                   std::to_string(static_cast<int>(t->position.y));
         }
         if (input.backPressed()) what += "back";
         if (!what.empty()) seen[frame] = what;
     }
     const std::map<long, std::string> expected = {
-        {6, "Began@100,1080"},  // t = 0.1 is frame 6; y 200 from the top is 1080 from the bottom
+        {6, "Began@100,1080"},   // t = 0.1 is frame 6; y 200 from the top is 1080 from the bottom
         {12, "Ended@100,1080"},  // an up without coordinates lifts where the finger was
-        {18, "back"},
-        {30, "Began@0,0"},
-        {33, "Moved@360,640"},
-        {36, "Moved@720,1280"},
-        {37, "Ended@720,1280"},
+        {18, "back"},           {30, "Began@0,0"},      {33, "Moved@360,640"},
+        {36, "Moved@720,1280"}, {37, "Ended@720,1280"},
     };
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(source->finished());

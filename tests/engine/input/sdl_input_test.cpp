@@ -13,7 +13,7 @@ namespace {
 // A 400 × 800 point window showing a game area of half its size in screen pixels, offset by
 // (0, 0): screen = (x / 2, (800 - y) / 2).
 class SdlInputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { input.SetScreenSize(200, 400); }
 
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -49,8 +49,13 @@ protected:
 
     Runtime runtime{Runtime::Options{true, 1, -1}};
     Input& input = runtime.AddSystem(std::make_unique<Input>());
-    SdlInputTranslator translator{input, [](float x, float y) { return Vec2{x / 2, (800 - y) / 2}; },
-                                  [] { return Vec2{400, 800}; }};
+    SdlInputTranslator translator{input,
+                                  [](float x, float y) {
+                                      return Vec2{x / 2, (800 - y) / 2};
+                                  },
+                                  [] {
+                                      return Vec2{400, 800};
+                                  }};
 };
 
 TEST_F(SdlInputTest, LeftMouseButtonIsFingerZero) {
@@ -135,9 +140,10 @@ TEST_F(SdlInputTest, KeysIncludingTheAndroidBackKey) {
         SDL_Keycode sdl;
         Key key;
     };
-    for (Case c : {Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_a, Key::A}, Case{SDLK_z, Key::Z}, Case{SDLK_0, Key::Num0},
-                   Case{SDLK_9, Key::Num9}, Case{SDLK_F1, Key::F1}, Case{SDLK_F12, Key::F12},
-                   Case{SDLK_KP_ENTER, Key::Return}, Case{SDLK_CAPSLOCK, Key::Unknown}}) {
+    for (Case c : {Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_a, Key::A}, Case{SDLK_z, Key::Z},
+                   Case{SDLK_0, Key::Num0}, Case{SDLK_9, Key::Num9}, Case{SDLK_F1, Key::F1},
+                   Case{SDLK_F12, Key::F12}, Case{SDLK_KP_ENTER, Key::Return},
+                   Case{SDLK_CAPSLOCK, Key::Unknown}}) {
         EXPECT_EQ(SdlInputTranslator::FromSdlKeycode(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
     }
 }

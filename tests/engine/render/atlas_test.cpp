@@ -18,10 +18,11 @@ const std::filesystem::path ATLAS = TestData("render/atlas");
 
 // A scratch copy of the test atlas that a test may spoil.
 class ScratchAtlas : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("gizmo_atlas_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("gizmo_atlas_" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         for (const auto& entry : std::filesystem::directory_iterator(ATLAS)) {
@@ -29,7 +30,9 @@ protected:
         }
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+    }
 
     std::filesystem::path folder;
     NullDevice device;
@@ -49,8 +52,10 @@ TEST(SpriteAtlasTest, LoadsEverySvgWithItsMetadata) {
         Vec2 size, pivot;
         int pixelWidth;
     };
-    for (const Expect& e : {Expect{"red", {1, 1}, {0.5f, 0.5f}, 32}, Expect{"halves", {2, 1}, {0.5f, 0.5f}, 64},
-                            Expect{"pin", {1, 3}, {0.5f, 0.0f}, 16}, Expect{"ghost", {0.5f, 0.5f}, {0.5f, 0.5f}, 16}}) {
+    for (const Expect& e :
+         {Expect{"red", {1, 1}, {0.5f, 0.5f}, 32}, Expect{"halves", {2, 1}, {0.5f, 0.5f}, 64},
+          Expect{"pin", {1, 3}, {0.5f, 0.0f}, 16},
+          Expect{"ghost", {0.5f, 0.5f}, {0.5f, 0.5f}, 16}}) {
         SCOPED_TRACE(e.name);
         auto s = atlas.Get(e.name);
         ASSERT_NE(s, nullptr);
@@ -82,7 +87,8 @@ TEST(SpriteAtlasTest, ReloadReplacesTexturesWithoutLeakingAndSpritesFollow) {
     auto sdl = SdlDevice::CreateOffscreen(64, 64, &error);
     ASSERT_NE(sdl, nullptr) << error;
     NullDevice null;
-    for (GraphicsDevice* device : {static_cast<GraphicsDevice*>(sdl.get()), static_cast<GraphicsDevice*>(&null)}) {
+    for (GraphicsDevice* device :
+         {static_cast<GraphicsDevice*>(sdl.get()), static_cast<GraphicsDevice*>(&null)}) {
         SpriteAtlas atlas(*device, {2, 140});  // small pages: several textures at Hi
         ASSERT_TRUE(atlas.Load(ATLAS, AtlasScale::Lo, &error)) << error;
         auto red = atlas.Get("red");
@@ -123,8 +129,10 @@ TEST(SpriteAtlasTest, PackedSpritesNeverOverlapAndStayInsideTheirPage) {
         for (std::size_t j = i + 1; j < sprites.size(); ++j) {
             if (sprites[i]->texture != sprites[j]->texture) continue;
             const PixelRect& b = sprites[j]->rect;
-            bool apart = a.x + a.width + padding <= b.x - padding || b.x + b.width + padding <= a.x - padding ||
-                         a.y + a.height + padding <= b.y - padding || b.y + b.height + padding <= a.y - padding;
+            bool apart = a.x + a.width + padding <= b.x - padding ||
+                         b.x + b.width + padding <= a.x - padding ||
+                         a.y + a.height + padding <= b.y - padding ||
+                         b.y + b.height + padding <= a.y - padding;
             EXPECT_TRUE(apart) << sprites[i]->name << " and " << sprites[j]->name;
         }
         EXPECT_LE(sprites[i]->u1, 1.0f);
@@ -151,10 +159,11 @@ TEST_F(ScratchAtlas, FailedReloadKeepsTheLoadedSprites) {
         const char* what;
         std::function<void()> apply;
     };
-    for (const Spoil& spoil : {Spoil{"bad metadata", [&] { Write("atlas.json", "{ \"pixelsPerUnit\": -2 }"); }},
-                               Spoil{"not JSON", [&] { Write("atlas.json", "{ nope"); }},
-                               Spoil{"bad pivot", [&] { Write("atlas.json", R"({"sprites": {"red": {"pivot": 1}}})"); }},
-                               Spoil{"folder gone", [&] { std::filesystem::remove_all(folder); }}}) {
+    for (const Spoil& spoil :
+         {Spoil{"bad metadata", [&] { Write("atlas.json", "{ \"pixelsPerUnit\": -2 }"); }},
+          Spoil{"not JSON", [&] { Write("atlas.json", "{ nope"); }},
+          Spoil{"bad pivot", [&] { Write("atlas.json", R"({"sprites": {"red": {"pivot": 1}}})"); }},
+          Spoil{"folder gone", [&] { std::filesystem::remove_all(folder); }}}) {
         SCOPED_TRACE(spoil.what);
         spoil.apply();
         std::string error;
@@ -180,7 +189,8 @@ TEST_F(ScratchAtlas, SpritesRemovedFromTheFolderBecomeEmpty) {
 
 TEST(SvgRasterizerTest, PixelsComeOutStraightAlphaWithBledEdges) {
     // A half-transparent red disc on a transparent square.
-    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
+    const char* svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">
         <circle cx="8" cy="8" r="6" fill="#ff0000" fill-opacity="0.5"/></svg>)";
     Image image;
     std::string error;

@@ -14,7 +14,9 @@ struct LetterboxCase {
     PixelRect expected;
 };
 
-void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+void PrintTo(const LetterboxCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
 
@@ -28,14 +30,15 @@ TEST_P(LetterboxTest, GameAreaIsTheLargestCentred9By16Area) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, LetterboxTest,
-    ::testing::Values(LetterboxCase{720, 1280, {0, 0, 720, 1280}},        // exactly 9:16
+    ::testing::Values(LetterboxCase{720, 1280, {0, 0, 720, 1280}},  // exactly 9:16
                       LetterboxCase{1440, 2560, {0, 0, 1440, 2560}},
-                      LetterboxCase{1920, 1080, {656, 0, 607, 1080}},     // landscape: pillarbox
+                      LetterboxCase{1920, 1080, {656, 0, 607, 1080}},  // landscape: pillarbox
                       LetterboxCase{1000, 1280, {140, 0, 720, 1280}},
-                      LetterboxCase{720, 2000, {0, 360, 720, 1280}},      // taller: bars top and bottom
-                      LetterboxCase{1081, 1920, {0, 0, 1080, 1920}},      // odd pixel goes to the right bar
+                      LetterboxCase{720, 2000, {0, 360, 720, 1280}},  // taller: bars top and bottom
+                      LetterboxCase{
+                          1081, 1920, {0, 0, 1080, 1920}},  // odd pixel goes to the right bar
                       LetterboxCase{900, 1601, {0, 0, 900, 1600}},
-                      LetterboxCase{0, 0, {0, 0, 0, 0}}));                // minimised window
+                      LetterboxCase{0, 0, {0, 0, 0, 0}}));  // minimised window
 
 TEST(ScreenLayoutTest, ScreenAndTargetPixelsConvertBothWays) {
     ScreenLayout layout = ScreenLayout::Letterbox(1920, 1080);
@@ -50,7 +53,7 @@ TEST(ScreenLayoutTest, ScreenAndTargetPixelsConvertBothWays) {
 }
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     Camera* MakeCamera(Vec2 position, float size) {
         Object* o = runtime.world().CreateObject("Camera");
         o->transform().SetPosition({position.x, position.y, -10.0f});
@@ -88,7 +91,8 @@ TEST_F(CameraTest, ConvertsBetweenWorldScreenAndViewport) {
 }
 
 TEST_F(CameraTest, FollowsTheGameAreaOfTheRenderSystem) {
-    auto& render = runtime.AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullDevice>(1920, 1080)));
+    auto& render =
+        runtime.AddSystem(std::make_unique<RenderSystem>(std::make_unique<NullDevice>(1920, 1080)));
     Camera* cam = MakeCamera({0.0f, 0.0f}, 5.0f);
     EXPECT_EQ(cam->pixelWidth(), 607);  // learnt when enabled
     EXPECT_EQ(cam->pixelHeight(), 1080);

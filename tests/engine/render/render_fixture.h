@@ -27,20 +27,21 @@ struct Rgb {
 };
 
 inline ::testing::AssertionResult Near(Rgb actual, Rgb expected, int tolerance = 2) {
-    if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
+    if (std::abs(actual.r - expected.r) <= tolerance &&
+        std::abs(actual.g - expected.g) <= tolerance &&
         std::abs(actual.b - expected.b) <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "got (" << actual.r << "," << actual.g << "," << actual.b
-                                         << ") expected (" << expected.r << "," << expected.g << ","
-                                         << expected.b << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << actual.r << "," << actual.g << "," << actual.b << ") expected ("
+           << expected.r << "," << expected.g << "," << expected.b << ")";
 }
 
 // A headless runtime drawing offscreen through SDL's software renderer, a camera showing 100
 // target pixels per world unit at 720 × 1280 (orthographic size 6.4), and the small test atlas
 // (sprites of 1 world unit per 64 SVG units).
 class RenderScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr Rgb BACKGROUND{10, 20, 30};
 
     void Install(int width = 720, int height = 1280) {
@@ -62,8 +63,8 @@ protected:
         camera->SetBackgroundColor(Color::FromBytes(BACKGROUND.r, BACKGROUND.g, BACKGROUND.b));
     }
 
-    SpriteRenderer* AddSprite(const std::string& sprite, Vec2 position, const std::string& layer = "Default",
-                              int order = 0) {
+    SpriteRenderer* AddSprite(const std::string& sprite, Vec2 position,
+                              const std::string& layer = "Default", int order = 0) {
         Object* o = runtime.world().CreateObject(sprite);
         o->transform().SetPosition({position.x, position.y, 0.0f});
         auto* r = o->AddComponent<SpriteRenderer>(atlas->Get(sprite));

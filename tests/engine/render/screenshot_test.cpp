@@ -8,7 +8,8 @@
 namespace engine::render::test {
 namespace {
 
-constexpr Rgb RED{255, 0, 0}, BLUE{0, 0, 255}, GREEN{0, 255, 0}, YELLOW{255, 255, 0}, BLACK{0, 0, 0};
+constexpr Rgb RED{255, 0, 0}, BLUE{0, 0, 255}, GREEN{0, 255, 0}, YELLOW{255, 255, 0},
+    BLACK{0, 0, 0};
 
 using ScreenshotTest = RenderScene;
 
@@ -20,8 +21,8 @@ TEST_F(ScreenshotTest, SpriteCoversItsWorldRectangleAndNothingElse) {
     ASSERT_EQ(image.width, 720);
     ASSERT_EQ(image.height, 1280);
     EXPECT_TRUE(Near(At(360, 640), RED));
-    EXPECT_TRUE(Near(At(312, 592), RED));   // just inside the top-left corner
-    EXPECT_TRUE(Near(At(407, 687), RED));   // just inside the bottom-right corner
+    EXPECT_TRUE(Near(At(312, 592), RED));  // just inside the top-left corner
+    EXPECT_TRUE(Near(At(407, 687), RED));  // just inside the bottom-right corner
     EXPECT_TRUE(Near(At(306, 640), BACKGROUND));
     EXPECT_TRUE(Near(At(414, 640), BACKGROUND));
     EXPECT_TRUE(Near(At(360, 586), BACKGROUND));
@@ -39,7 +40,9 @@ struct OverlapCase {
     Rgb expected;  // at the overlap
 };
 
-void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SortingTest : public RenderScene, public ::testing::WithParamInterface<OverlapCase> {};
 
@@ -78,14 +81,14 @@ TEST_F(ScreenshotTest, RotationFlipAndForeshorteningFollowTheWorldTransform) {
     edgeOn->transform().SetLocalEulerAngles({0.0f, 60.0f, 0.0f});  // x axis shows at half length
     Capture();
 
-    EXPECT_TRUE(Near(At(360, 990), GREEN));   // world (0, -3.5)
-    EXPECT_TRUE(Near(At(360, 890), YELLOW));  // world (0, -2.5)
+    EXPECT_TRUE(Near(At(360, 990), GREEN));       // world (0, -3.5)
+    EXPECT_TRUE(Near(At(360, 890), YELLOW));      // world (0, -2.5)
     EXPECT_TRUE(Near(At(260, 940), BACKGROUND));  // where the unturned sprite's left end would be
 
     EXPECT_TRUE(Near(At(110, 340), YELLOW));  // world (-2.5, 3): flipped, yellow is on the left
     EXPECT_TRUE(Near(At(210, 340), GREEN));
 
-    EXPECT_TRUE(Near(At(600, 340), YELLOW));  // world (2.4, 3) inside the narrowed sprite
+    EXPECT_TRUE(Near(At(600, 340), YELLOW));      // world (2.4, 3) inside the narrowed sprite
     EXPECT_TRUE(Near(At(640, 340), BACKGROUND));  // world (2.8, 3): past its narrowed right edge
 }
 
@@ -100,9 +103,9 @@ TEST_F(ScreenshotTest, ColourTintsAndAlphaBlendsOverTheBackground) {
     hidden->SetEnabled(false);
     Capture();
     // The pin is 1 × 3 units standing on its pivot: world y -5 .. -2.
-    EXPECT_TRUE(Near(At(160, 1120), GREEN));   // world (-2, -4.8)
-    EXPECT_TRUE(Near(At(160, 860), GREEN));    // world (-2, -2.2)
-    EXPECT_TRUE(Near(At(160, 1160), BACKGROUND));  // world (-2, -5.2): below the foot
+    EXPECT_TRUE(Near(At(160, 1120), GREEN));                // world (-2, -4.8)
+    EXPECT_TRUE(Near(At(160, 860), GREEN));                 // world (-2, -2.2)
+    EXPECT_TRUE(Near(At(160, 1160), BACKGROUND));           // world (-2, -5.2): below the foot
     EXPECT_TRUE(Near(At(560, 1140), Rgb{133, 10, 15}, 3));  // half red over the background
     // Blended as straight alpha: premultiplied pixels blended again would come out darker.
     EXPECT_TRUE(Near(At(360, 1140), Rgb{133, 10, 15}, 3));
@@ -145,7 +148,8 @@ TEST_F(ScreenshotTest, NullDeviceCannotTakeScreenshots) {
     ASSERT_TRUE(installed);
     runtime.StepFrames(2);
     std::string error;
-    EXPECT_FALSE(installed->render->SaveScreenshot(runtime, std::filesystem::temp_directory_path() / "none.png", &error));
+    EXPECT_FALSE(installed->render->SaveScreenshot(
+        runtime, std::filesystem::temp_directory_path() / "none.png", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(installed->render->framesRendered(), 3);
 }

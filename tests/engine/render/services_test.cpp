@@ -12,7 +12,8 @@ namespace {
 
 TEST(EngineServicesTest, HeadlessRunFeedsTheScriptAndDrawsOffscreen) {
     auto script = std::filesystem::temp_directory_path() / "gizmo_services_input.json";
-    std::ofstream(script) << R"([{"t": 0, "type": "tap", "x": 10, "y": 30}, {"t": 0, "type": "key", "key": "back"}])";
+    std::ofstream(script)
+        << R"([{"t": 0, "type": "tap", "x": 10, "y": 30}, {"t": 0, "type": "key", "key": "back"}])";
     Runtime runtime{Runtime::Options{true, 1, -1}};
     EngineServicesOptions options;
     options.inputScript = script;
