@@ -15,6 +15,8 @@
 
 namespace engine::physics {
 
+Collider::Collider() = default;
+
 Collider::~Collider() {
     // Only reached with fixtures when the collider never got its OnDisable (torn down inside
     // a construction scope); nobody may hear about it any more.

@@ -53,7 +53,7 @@ public:
     std::uint32_t id() const { return id_; }
 
 protected:
-    Collider() = default;
+    Collider();
 
     // Describes the shapes in the object's local coordinates, offset included.
     virtual void BuildShapes(ShapeBuilder& builder) const = 0;

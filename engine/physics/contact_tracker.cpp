@@ -107,7 +107,9 @@ void ContactTracker::EndContact(b2Contact* contact) {
     Collider* a = x->id() < y->id() ? x : y;
     Collider* b = a == x ? y : x;
     auto it = index_.find(Key(*a, *b));
-    if (it != index_.end() && it->second->touching > 0) --it->second->touching;
+    if (it == index_.end() || it->second->touching <= 0) return;
+    Pair& p = *it->second;
+    if (--p.touching == 0 && !inStep_) p.graceUntil = step_ + 2;
 }
 
 void ContactTracker::Kill(Pair& pair) {
@@ -116,6 +118,7 @@ void ContactTracker::Kill(Pair& pair) {
 }
 
 void ContactTracker::EndStep() {
+    inStep_ = false;
     for (auto& up : pairs_) {
         Pair& p = *up;
         if (!p.live) continue;
@@ -124,6 +127,7 @@ void ContactTracker::EndStep() {
             continue;
         }
         if (p.touching <= 0) {
+            if (step_ < p.graceUntil) continue;  // may come back in the next step
             Queue(Kind::Exit, p, nullptr);
             Kill(p);
         } else if (p.enterStep != step_) {

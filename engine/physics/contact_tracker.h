@@ -27,9 +27,10 @@ class Collider;
 // A pair counts the Box2D contacts of its two colliders that touch (a chain meeting a marble
 // may touch through several). Enter is queued when the first one begins, with the velocities
 // of that moment; after each step a pair without touching contacts gets Exit, the others Stay.
-// Contacts lost outside a step (a body frozen, a shape rebuilt) are settled after the next
-// step, so a contact that comes straight back is not reported as a new one. A collider that
-// goes away ends its pairs at once.
+// Contacts lost outside a step (a body frozen, a shape rebuilt) are settled only after the
+// second step that follows, so a contact that comes straight back is not reported as a new
+// one: Box2D finds the new pairs of a body whose type changed at the end of the next step and
+// touches them in the one after. A collider that goes away ends its pairs at once.
 class ContactTracker : public b2ContactListener,
                        public b2ContactFilter,
                        public b2DestructionListener {
@@ -42,7 +43,10 @@ public:
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
 
-    void BeginStep() { ++step_; }
+    void BeginStep() {
+        ++step_;
+        inStep_ = true;
+    }
     // Queues Exit for pairs that no longer touch and Stay for the others.
     void EndStep();
     // Queues Exit for every pair of the collider (deliver: now or by the running delivery).
@@ -73,6 +77,7 @@ private:
         bool trigger = false;
         bool live = true;
         long enterStep = 0;
+        long graceUntil = 0;  // lost outside a step: not settled before the end of this step
     };
 
     struct Event {
@@ -102,6 +107,7 @@ private:
     std::deque<Event> queue_;
     std::vector<std::pair<Component*, ContactListener*>> scratch_;
     long step_ = 0;
+    bool inStep_ = false;
     bool delivering_ = false;
 };
 

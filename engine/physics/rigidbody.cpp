@@ -64,10 +64,10 @@ BodyRecord* Rigidbody::EnsureRecord() {
     b->SetAngularDamping(angularDamping_);
     b->SetBullet(bullet_);
     b->SetSleepingAllowed(allowSleep_);
-    b->SetFixedRotation(fixedRotation_ || (constraints_ & RigidbodyConstraints::FREEZE_ROTATION));
+    b->SetFixedRotation(RotationLocked());
     if (!isFrozen() && bodyType_ != BodyType::Static) {
         b->SetLinearVelocity(ToB2(initialVelocity_));
-        b->SetAngularVelocity(initialAngularVelocity_ * DEG_TO_RAD);
+        if (!RotationLocked()) b->SetAngularVelocity(initialAngularVelocity_ * DEG_TO_RAD);
     }
     ApplyMassOverrides();
     RebuildAxisJoint();
@@ -112,7 +112,8 @@ void Rigidbody::ApplyType() {
         b->SetLinearVelocity({0.0f, 0.0f});
         b->SetAngularVelocity(0.0f);
     }
-    b->SetFixedRotation(fixedRotation_ || (constraints_ & RigidbodyConstraints::FREEZE_ROTATION));
+    b->SetFixedRotation(RotationLocked());
+    if (RotationLocked()) b->SetAngularVelocity(0.0f);
     ApplyMassOverrides();
     RebuildAxisJoint();
 }
@@ -241,7 +242,7 @@ void Rigidbody::SetAngularDamping(float damping) {
 void Rigidbody::SetFixedRotation(bool fixed) {
     fixedRotation_ = fixed;
     if (b2Body* b = LiveBody()) {
-        b->SetFixedRotation(fixed || (constraints_ & RigidbodyConstraints::FREEZE_ROTATION));
+        b->SetFixedRotation(RotationLocked());
         ApplyMassOverrides();
     }
 }

@@ -91,7 +91,8 @@ public:
     // Velocity of the centre of mass, m/s.
     Vec2 velocity() const;
     void SetVelocity(Vec2 metresPerSecond);
-    float angularVelocity() const;  // degrees per second, counter-clockwise positive
+    // Degrees per second, counter-clockwise positive. Ignored while rotation is fixed or frozen.
+    float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
     // Velocity of the body's material at a world point.
     Vec2 GetPointVelocity(Vec2 worldPoint) const;
@@ -139,6 +140,9 @@ private:
     friend class Collider;
     friend class HingeJoint;
 
+    bool RotationLocked() const {
+        return fixedRotation_ || (constraints_ & RigidbodyConstraints::FREEZE_ROTATION) != 0;
+    }
     // The record of this body, created on first need; null when no physics world can be had.
     BodyRecord* EnsureRecord();
     BodyRecord* record() const { return record_.get(); }

@@ -37,7 +37,8 @@ float Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
-    if (isFrozen()) return;
+    // Box2D's fixed rotation only removes the inertia; a spin set directly would go on.
+    if (isFrozen() || RotationLocked()) return;
     if (b2Body* b = LiveBody()) {
         if (b->GetType() != b2_staticBody) b->SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
         return;
@@ -122,7 +123,7 @@ void Rigidbody::BeginStepMoves(float seconds) {
             v -= seconds * gravityScale_ * ToB2(world_->gravity());
         }
     }
-    if (moveRotation) {
+    if (moveRotation && !(dynamic && RotationLocked())) {
         float target = NearestEquivalentAngle(b->GetAngle(), moveRotation_ * DEG_TO_RAD);
         w = (target - b->GetAngle()) / seconds;
         if (dynamic) w *= 1.0f + seconds * angularDamping_;
