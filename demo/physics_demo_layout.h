@@ -36,6 +36,11 @@ constexpr float MARBLE_MAX_RADIUS = 0.06f;
 constexpr int MARBLE_SPAWN_STEPS = 10;  // one marble every 10 physics steps (0.2 s)
 // Marbles appear at random points of this box (lower-left corner, size).
 constexpr engine::Rect MARBLE_SPAWN_AREA{-1.2f, 2.2f, 2.4f, 0.2f};
+// Marble material: a little lively. Density is glass-like, kg per m² in the plane.
+constexpr float MARBLE_FRICTION = 0.2f;
+constexpr float MARBLE_RESTITUTION = 0.3f;
+constexpr float MARBLE_DENSITY = 2.5f;
+constexpr float FRAME_FRICTION = 0.3f;  // walls, ramps, pegs, cup
 constexpr float ROCKER_LIMIT = 20.0f;               // degrees either way
 constexpr float SPINNER_DEGREES_PER_SECOND = 120.0f;
 

@@ -24,12 +24,6 @@ namespace physics = engine::physics;
 
 namespace {
 
-// Material of the demo: marbles a little lively, the frame a little grippy.
-constexpr float MARBLE_FRICTION = 0.2f;
-constexpr float MARBLE_RESTITUTION = 0.3f;
-constexpr float MARBLE_DENSITY = 2.5f;  // glass-like, kg per m² in the plane
-constexpr float FRAME_FRICTION = 0.3f;
-
 Object* CreatePart(World& world, Object* parent, const DemoPart& part) {
     Object* o = world.CreateObject(part.kind, parent);
     o->transform().SetPosition({part.position.x, part.position.y, 0.0f});

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_math.h>
 
+#include "engine/core/affine.h"
 #include "engine/core/vec.h"
 
 class b2Body;
@@ -24,6 +25,11 @@ struct BodyRecord {
     // different pose before a step means game code moved the object: the body is teleported.
     Vec2 syncedPosition;
     float syncedRotation = 0.0f;  // degrees, as the transform reports it
+    // The transform's world matrix at that moment: while it is the same, nothing moved it and
+    // the pose need not be read (most bodies, most steps).
+    Affine2 syncedMatrix{};
+    // Game code changed the transform (pose or scale) since the colliders were last checked.
+    bool touched = false;
     // The body pose last written to the transform, so resting bodies are not written again.
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;  // radians

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<BodyRecord> ownBody_;  // the static body when no Rigidbody carries us
     std::vector<b2Fixture*> fixtures_;
     Affine2 shapeMatrix_{};  // object-local to body frame when the fixtures were made
+    Affine2 seenMatrix_{};   // world matrix of a collider on a child when last checked
     int layer_ = 0;          // object layer the fixtures were filtered with
     bool registered_ = false;
     std::uint32_t id_ = 0;

@@ -113,6 +113,7 @@ std::unique_ptr<BodyRecord> PhysicsWorld::CreateBody(Object& object, Rigidbody* 
     record->body = world_->CreateBody(&def);
     record->syncedPosition = p.xy();
     record->syncedRotation = degrees;
+    record->syncedMatrix = t.LocalToWorld();
     record->writtenPosition = def.position;
     record->writtenAngle = def.angle;
     bodies_.push_back(record.get());
@@ -127,6 +128,10 @@ void PhysicsWorld::DestroyBody(std::unique_ptr<BodyRecord> record) {
 
 bool PhysicsWorld::SyncPose(BodyRecord& record) {
     const Transform& t = record.object->transform();
+    const Affine2& world = t.LocalToWorld();
+    if (SameMatrix(world, record.syncedMatrix)) return false;
+    record.syncedMatrix = world;
+    record.touched = true;  // the colliders look at their shapes again
     Vec3 p = t.position();
     float degrees = t.rotation();
     bool moved = p.x != record.syncedPosition.x || p.y != record.syncedPosition.y;
@@ -160,6 +165,7 @@ void PhysicsWorld::WritePose(BodyRecord& record) {
     record.writtenPosition = p;
     record.writtenAngle = angle;
     // What the transform reports now, so the next step sees no change made by game code.
+    record.syncedMatrix = t.LocalToWorld();
     record.syncedPosition = t.position().xy();
     record.syncedRotation = t.rotation();
 }
@@ -201,26 +207,39 @@ void PhysicsWorld::BodyTeleported(BodyRecord& record) {
 
 void PhysicsWorld::SyncTransforms() {
     if (stepping_) return;
-    for (Collider* c : std::vector<Collider*>(colliders_)) {
+    // Index loops: attaching may create bodies, rebuilding a hinge too; nothing here registers
+    // or unregisters a collider.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
         if (!c->body_ && c->registered_) AttachCollider(*c);
     }
-    for (BodyRecord* r : std::vector<BodyRecord*>(bodies_)) SyncPose(*r);
-    for (Collider* c : std::vector<Collider*>(colliders_)) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i) SyncPose(*bodies_[i]);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
         if (!c->body_) continue;
+        // A shape can only have changed if game code touched the body's transform or, for a
+        // collider on a child, the child moved on the body.
+        bool look = c->body_->touched;
+        if (&c->object() != c->body_->object) {
+            const Affine2& seen = c->object().transform().LocalToWorld();
+            look = look || !SameMatrix(seen, c->seenMatrix_);
+            c->seenMatrix_ = seen;
+        }
         Affine2 m;
-        if (!ObjectToBody(c->object(), *c->body_, m)) {
+        if (look && !ObjectToBody(c->object(), *c->body_, m)) {
             // Moved out from under its body: find the one that carries it now.
             DetachCollider(*c, false);
             AttachCollider(*c);
-        } else if (!SameMatrix(m, c->shapeMatrix_)) {
+        } else if (look && !SameMatrix(m, c->shapeMatrix_)) {
             RebuildCollider(*c);
         } else if (c->layer_ != c->object().layer()) {
             c->layer_ = c->object().layer();
             for (b2Fixture* f : c->fixtures_) f->Refilter();
         }
     }
-    for (HingeJoint* h : std::vector<HingeJoint*>(hinges_)) {
-        if (!h->joint_.joint) h->TryCreate();
+    for (BodyRecord* r : bodies_) r->touched = false;
+    for (std::size_t i = 0; i < hinges_.size(); ++i) {
+        if (!hinges_[i]->joint_.joint) hinges_[i]->TryCreate();
     }
 }
 
@@ -292,6 +311,7 @@ void PhysicsWorld::AttachCollider(Collider& collider) {
     Affine2 m{};
     ObjectToBody(collider.object(), *record, m);
     collider.shapeMatrix_ = m;
+    collider.seenMatrix_ = collider.object().transform().LocalToWorld();
     collider.layer_ = collider.object().layer();
     ShapeBuilder builder(record->body, m, collider, collider.fixtures_);
     collider.BuildShapes(builder);
