@@ -177,10 +177,9 @@ void EventSystem::Drag(Gesture& p) {
             Send<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
             p.press.reset();
         }
-        if (Get(p.click) != drag) {
-            p.data.eligibleForClick = false;
-            p.click.reset();
-        }
+        // A drag is not a tap: no click follows, even on the element that dragged.
+        p.data.eligibleForClick = false;
+        p.click.reset();
     }
     drag = Get(p.drag);
     if (drag && p.data.delta != Vec2{}) {

@@ -27,7 +27,8 @@ class UiSystem;
 //  - a drag taken by another element than the pressed one (a scroll view around a button)
 //    ends the press: the pressed element gets OnPointerUp at once and no click follows;
 //  - when the finger lifts, the pressed element gets OnPointerUp, and OnPointerClick follows
-//    only if the click handler under the finger now is the one the press went down on;
+//    only if the click handler under the finger now is the one the press went down on and no
+//    drag began (a drag is never a tap, even one that ends where it started);
 //  - a cancelled touch ends like a lifted one, without the click.
 // Elements that are destroyed or deactivated mid-gesture simply receive nothing more.
 class EventSystem {

@@ -26,7 +26,7 @@ struct PointerEventData {
     // A drag begins once the finger has moved this far from where it went down; a handler may
     // clear it in OnInitializePotentialDrag to drag at once (sliders do).
     bool useDragThreshold = true;
-    // Cleared once the press turns into a drag handled elsewhere: no click will follow.
+    // Cleared once the press turns into a drag: no click will follow.
     bool eligibleForClick = false;
 };
 
@@ -52,7 +52,7 @@ struct IPointerUpHandler {
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& data) = 0;
 };
-// The finger went down and lifted over the same element without dragging something else.
+// The finger went down and lifted over the same element, and no drag began in between.
 struct IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;

@@ -108,8 +108,9 @@ private:
                     ranges_.emplace_back(lineStart, i);
                     lineStart = i;
                 }
-                // Too wide even alone: cut it between characters, at least one per line.
-                while (!Fits(lineStart, wordEnd)) {
+                // Too wide even alone: cut it between characters, at least one per line (a
+                // last character wider than the line stays and overflows).
+                while (wordEnd - lineStart > 1 && !Fits(lineStart, wordEnd)) {
                     std::size_t cut = lineStart + 1;
                     while (cut < wordEnd && Fits(lineStart, cut + 1)) ++cut;
                     ranges_.emplace_back(lineStart, cut);
