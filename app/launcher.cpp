@@ -42,6 +42,9 @@ engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {
         services.width = options.width;
         services.height = options.height;
     }
+    // Headless runs draw only the frame a screenshot asks for: software frames are costly and
+    // nobody watches the others.
+    services.drawEveryFrame = !options.headless;
     services.inputScript = options.inputFile;
     services.screenshotFolder = AppConfig::Current().dataFolder;
     return services;

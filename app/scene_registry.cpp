@@ -1,5 +1,7 @@
 #include "app/scene_registry.h"
 
+#include "demo/physics_demo_scene.h"
+
 namespace app {
 
 std::string& ComingSoonTarget() {
@@ -8,8 +10,7 @@ std::string& ComingSoonTarget() {
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    // Until the physics demo lands, an empty scene keeps the loop runnable.
-    scenes.Register("Demo.Physics", [](engine::World&) {});
+    demo::RegisterPhysicsDemo(scenes);
     scenes.Register(COMING_SOON_SCENE, [](engine::World&) {});
 }
 
