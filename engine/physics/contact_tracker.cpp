@@ -14,8 +14,12 @@
 
 namespace engine::physics {
 
-Object& Collision::object() const { return collider->object(); }
-Object& Collision::otherObject() const { return otherCollider->object(); }
+Object& Collision::object() const {
+    return collider->object();
+}
+Object& Collision::otherObject() const {
+    return otherCollider->object();
+}
 
 namespace {
 
@@ -266,13 +270,16 @@ void ContactTracker::DispatchSide(const Event& event, bool sideA) {
         if (component->isDestroyed()) continue;
         switch (event.kind) {
             case Kind::Enter:
-                event.trigger ? listener->OnTriggerEnter(*other) : listener->OnCollisionEnter(collision);
+                event.trigger ? listener->OnTriggerEnter(*other)
+                              : listener->OnCollisionEnter(collision);
                 break;
             case Kind::Stay:
-                event.trigger ? listener->OnTriggerStay(*other) : listener->OnCollisionStay(collision);
+                event.trigger ? listener->OnTriggerStay(*other)
+                              : listener->OnCollisionStay(collision);
                 break;
             case Kind::Exit:
-                event.trigger ? listener->OnTriggerExit(*other) : listener->OnCollisionExit(collision);
+                event.trigger ? listener->OnTriggerExit(*other)
+                              : listener->OnCollisionExit(collision);
                 break;
         }
     }

@@ -28,7 +28,7 @@ TEST_F(Bodies, FreezeHoldsPoseExactlyAndReleaseStartsFromRest) {
     EXPECT_EQ(ball->transform().rotation(), angle);
     EXPECT_EQ(rb->velocity(), Vec2{});
     EXPECT_GT(falling->transform().position().y, pose.y);  // resting on top, not through
-    rb->SetVelocity({3.0f, 0.0f});  // ignored while frozen
+    rb->SetVelocity({3.0f, 0.0f});                         // ignored while frozen
     rb->AddImpulse({3.0f, 0.0f});
     Steps(1);
     EXPECT_EQ(ball->transform().position(), pose);
@@ -74,9 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConstraintCase{"Y", RigidbodyConstraints::FREEZE_POSITION_Y, false, true, false},
         ConstraintCase{"XY", RigidbodyConstraints::FREEZE_POSITION, true, true, false},
         ConstraintCase{"Rotation", RigidbodyConstraints::FREEZE_ROTATION, false, false, true},
-        ConstraintCase{"XRotation",
-                       RigidbodyConstraints::FREEZE_POSITION_X | RigidbodyConstraints::FREEZE_ROTATION,
-                       true, false, true},
+        ConstraintCase{
+            "XRotation",
+            RigidbodyConstraints::FREEZE_POSITION_X | RigidbodyConstraints::FREEZE_ROTATION, true,
+            false, true},
         ConstraintCase{"All", RigidbodyConstraints::FREEZE_ALL, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

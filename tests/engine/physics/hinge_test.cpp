@@ -9,7 +9,7 @@ namespace engine::physics::testing {
 namespace {
 
 class Hinges : public PhysicsTest {
-protected:
+  protected:
     // A plank hinged at its middle to the world.
     Object* Rocker(Vec2 at, float degrees = 0.0f) {
         Object* o = world().CreateObject("Rocker");
