@@ -150,6 +150,23 @@ TEST_F(Bodies, NestedBodyFollowsItsOwnPhysicsUnderAMovedParent) {
     EXPECT_NEAR(rb->position().x, start.x, 1e-5f);  // fell straight down in the world
 }
 
+TEST_F(Bodies, BodyUnderAMovingBodyIsPlacedAfterItsParent) {
+    // The child's body is made first, so only ordering by depth writes the parent first.
+    Object* cart = world().CreateObject("Cart");
+    Object* ball = world().CreateObject("Ball", cart);
+    ball->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* ballBody = ball->AddComponent<Rigidbody>();
+    ball->AddComponent<CircleCollider>()->SetRadius(0.05f);
+    auto* cartBody = cart->AddComponent<Rigidbody>();
+    cartBody->SetGravityScale(0.0f);
+    cartBody->SetVelocity({2.0f, 0.0f});
+    Steps(10);
+    EXPECT_GT(cart->transform().position().x, 0.3f);
+    EXPECT_NEAR(ball->transform().position().x, ballBody->position().x, 1e-5f);
+    EXPECT_NEAR(ball->transform().position().y, ballBody->position().y, 1e-5f);
+    EXPECT_NEAR(ballBody->position().x, 0.0f, 1e-5f);  // its own physics: falls straight down
+}
+
 TEST_F(Bodies, MassImpulseAndForceAtAPoint) {
     Object* box = world().CreateObject("Box");
     auto* rb = box->AddComponent<Rigidbody>();
