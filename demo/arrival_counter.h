@@ -8,12 +8,12 @@ namespace demo {
 // The demo cup's sensor: counts every marble (an object tagged "Ball") that enters it and
 // removes the marble, as a level's cup takes a marble out of play.
 class ArrivalCounter : public engine::Component, public engine::physics::ContactListener {
-public:
+  public:
     int arrivals() const { return arrivals_; }
 
     void OnTriggerEnter(engine::physics::Collider& other) override;
 
-private:
+  private:
     int arrivals_ = 0;
 };
 

@@ -9,13 +9,13 @@ namespace demo {
 // fallen. Positions and sizes come from the runtime's seeded random source, so a run with the
 // same seed drops the same marbles.
 class MarbleSpawner : public engine::Component {
-public:
+  public:
     int spawned() const { return spawned_; }
 
-protected:
+  protected:
     void FixedUpdate() override;
 
-private:
+  private:
     int steps_ = 0;
     int spawned_ = 0;
 };

@@ -15,7 +15,10 @@ constexpr int PEG_ROWS = 6;
 // A box from a to b of the given thickness.
 DemoPart Slab(const char* kind, engine::Vec2 a, engine::Vec2 b, float thickness) {
     engine::Vec2 d = b - a;
-    return {kind, DemoPart::BOX, (a + b) * 0.5f, {d.Length(), thickness},
+    return {kind,
+            DemoPart::BOX,
+            (a + b) * 0.5f,
+            {d.Length(), thickness},
             std::atan2(d.y, d.x) * engine::RAD_TO_DEG};
 }
 

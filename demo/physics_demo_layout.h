@@ -41,7 +41,7 @@ constexpr float MARBLE_FRICTION = 0.2f;
 constexpr float MARBLE_RESTITUTION = 0.3f;
 constexpr float MARBLE_DENSITY = 2.5f;
 constexpr float FRAME_FRICTION = 0.3f;  // walls, ramps, pegs, cup
-constexpr float ROCKER_LIMIT = 20.0f;               // degrees either way
+constexpr float ROCKER_LIMIT = 20.0f;   // degrees either way
 constexpr float SPINNER_DEGREES_PER_SECOND = 120.0f;
 
 }  // namespace demo

@@ -107,10 +107,12 @@ Object* CreateMarble(World& world, engine::Vec2 position, float radius) {
 std::uint64_t PhysicsDemoHash(World& world) {
     std::uint64_t h = 0xcbf29ce484222325ULL;
     for (physics::Rigidbody* rb : world.FindObjectsOfType<physics::Rigidbody>()) {
+        // The body as Box2D has it and the transform the game sees.
         engine::Vec2 p = rb->position();
-        Mix(h, std::bit_cast<std::uint32_t>(p.x));
-        Mix(h, std::bit_cast<std::uint32_t>(p.y));
-        Mix(h, std::bit_cast<std::uint32_t>(rb->rotation()));
+        engine::Vec3 t = rb->transform().position();
+        for (float v : {p.x, p.y, rb->rotation(), t.x, t.y, rb->transform().rotation()}) {
+            Mix(h, std::bit_cast<std::uint32_t>(v));
+        }
     }
     if (auto* cup = world.FindObjectOfType<ArrivalCounter>()) {
         Mix(h, static_cast<std::uint32_t>(cup->arrivals()));

@@ -24,8 +24,8 @@ void BuildPhysicsDemo(engine::World& world);
 // One marble: a dynamic disc tagged "Ball", a root object named "Marble".
 engine::Object* CreateMarble(engine::World& world, engine::Vec2 position, float radius);
 
-// A fingerprint of the demo's state: the bits of every Rigidbody's position and angle in
-// hierarchy order, and the arrivals. Equal seeds give equal hashes on one build.
+// A fingerprint of the demo's state: the bits of every Rigidbody's position and angle, as
+// Box2D has them and as its transform shows them, in hierarchy order, and the arrivals. Equal seeds give equal hashes on one build.
 std::uint64_t PhysicsDemoHash(engine::World& world);
 
 }  // namespace demo

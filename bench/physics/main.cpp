@@ -30,7 +30,9 @@ constexpr int STEPS = static_cast<int>(SECONDS / 0.02 + 0.5);
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 struct GameRun {
     double ms = 0;
@@ -67,7 +69,7 @@ constexpr std::uintptr_t SENSOR_TAG = 1;
 
 // Counts marbles entering the cup's sensor; they are removed after the step, as in the game.
 class CupListener : public b2ContactListener {
-public:
+  public:
     std::set<b2Body*> arrived;
     void BeginContact(b2Contact* c) override {
         b2Fixture* a = c->GetFixtureA();
@@ -228,10 +230,12 @@ int main() {
     double g = Median(game), r = Median(raw);
     std::printf("physics demo, %d simulated seconds (%ld physics steps, %d marbles), %d runs\n",
                 SECONDS, last.steps, demo::MARBLE_COUNT, RUNS);
-    std::printf("  game layer (runtime frames):  %8.2f ms per run (median; min %.2f)  %.1f us/step\n",
-                g, *std::min_element(game.begin(), game.end()), 1000.0 * g / STEPS);
-    std::printf("  raw Box2D, same bodies:       %8.2f ms per run (median; min %.2f)  %.1f us/step\n",
-                r, *std::min_element(raw.begin(), raw.end()), 1000.0 * r / STEPS);
+    std::printf(
+        "  game layer (runtime frames):  %8.2f ms per run (median; min %.2f)  %.1f us/step\n", g,
+        *std::min_element(game.begin(), game.end()), 1000.0 * g / STEPS);
+    std::printf(
+        "  raw Box2D, same bodies:       %8.2f ms per run (median; min %.2f)  %.1f us/step\n", r,
+        *std::min_element(raw.begin(), raw.end()), 1000.0 * r / STEPS);
     std::printf("  ratio game / raw:             %8.2f\n", g / r);
     std::printf("  arrivals: game %d, raw %d; game runs identical: %s (hash %016llx)\n",
                 last.arrivals, rawArrivals, stable ? "yes" : "NO",

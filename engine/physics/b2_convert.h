@@ -10,8 +10,12 @@ namespace engine::physics {
 
 // Internal conversions between the engine's types and Box2D's. Box2D works in metres and
 // radians like we do inside; degrees exist only at the component API.
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
 
 // Degrees in (-180, 180].
 inline float WrapDegrees(float degrees) {

@@ -58,8 +58,9 @@ namespace {
 void RemixContacts(b2Body* body, const std::vector<b2Fixture*>& fixtures) {
     for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
         b2Contact* c = e->contact;
-        bool ours = std::find(fixtures.begin(), fixtures.end(), c->GetFixtureA()) != fixtures.end() ||
-                    std::find(fixtures.begin(), fixtures.end(), c->GetFixtureB()) != fixtures.end();
+        bool ours =
+            std::find(fixtures.begin(), fixtures.end(), c->GetFixtureA()) != fixtures.end() ||
+            std::find(fixtures.begin(), fixtures.end(), c->GetFixtureB()) != fixtures.end();
         if (!ours) continue;
         c->ResetFriction();
         c->ResetRestitution();
@@ -92,7 +93,9 @@ void Collider::SetTrigger(bool trigger) {
     ShapeChanged();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return body_ ? body_->rigidbody : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return body_ ? body_->rigidbody : nullptr;
+}
 
 bool Collider::OverlapPoint(Vec2 worldPoint) const {
     if (world_) world_->SyncTransforms();

@@ -27,7 +27,7 @@ struct BodyRecord;
 // density in kg per m² (the Rigidbody's mass is the sum over its colliders unless pinned).
 // A trigger reports overlaps (OnTrigger*) and never pushes.
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     // Shift of the shape in the object's local coordinates.
@@ -52,7 +52,7 @@ public:
     // Order of first enabling, from 1. Events and query results follow it.
     std::uint32_t id() const { return id_; }
 
-protected:
+  protected:
     Collider();
 
     // Describes the shapes in the object's local coordinates, offset included.
@@ -64,7 +64,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class ContactTracker;
     friend class ShapeBuilder;

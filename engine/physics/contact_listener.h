@@ -52,10 +52,12 @@ struct Collision {
 // or not the component is enabled; components already destroyed do not. Every Enter is
 // followed by exactly one Exit: when the shapes part, or at once when a collider is disabled,
 // deactivated or destroyed. Stay comes every step after the Enter step while they touch.
+// Whether anyone listens is decided when an event happens: a listener added while a contact
+// lasts hears its Stay and Exit only.
 // "Collision" events concern two solid colliders, "Trigger" events pairs where at least one is a
 // trigger.
 class ContactListener {
-public:
+  public:
     virtual ~ContactListener() = default;
     virtual void OnCollisionEnter(const Collision&) {}
     virtual void OnCollisionStay(const Collision&) {}

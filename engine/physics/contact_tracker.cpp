@@ -14,8 +14,12 @@
 
 namespace engine::physics {
 
-Object& Collision::object() const { return collider->object(); }
-Object& Collision::otherObject() const { return otherCollider->object(); }
+Object& Collision::object() const {
+    return collider->object();
+}
+Object& Collision::otherObject() const {
+    return otherCollider->object();
+}
 
 namespace {
 
@@ -243,12 +247,12 @@ void ContactTracker::DispatchSide(const Event& event, bool sideA) {
     if (!(sideA ? event.bodyRefA : event.bodyRefB)) body = nullptr;
     if (!(sideA ? event.bodyRefB : event.bodyRefA)) otherBody = nullptr;
 
-    // Handlers may add components; those hear from the next event on.
+    // Handlers may add components; those hear from the next event on. scratch_ is safe to walk:
+    // handlers cannot re-enter dispatching (Deliver returns at once while it runs).
     scratch_.clear();
     CollectListeners(self->object(), scratch_);
     if (body && &body->object() != &self->object()) CollectListeners(body->object(), scratch_);
     if (scratch_.empty()) return;
-    auto listeners = scratch_;
 
     Collision collision;
     if (!event.trigger) {
@@ -262,17 +266,20 @@ void ContactTracker::DispatchSide(const Event& event, bool sideA) {
         collision.contactCount = event.data.count;
         for (int i = 0; i < event.data.count; ++i) collision.contacts[i] = event.data.points[i];
     }
-    for (auto [component, listener] : listeners) {
+    for (auto [component, listener] : scratch_) {
         if (component->isDestroyed()) continue;
         switch (event.kind) {
             case Kind::Enter:
-                event.trigger ? listener->OnTriggerEnter(*other) : listener->OnCollisionEnter(collision);
+                event.trigger ? listener->OnTriggerEnter(*other)
+                              : listener->OnCollisionEnter(collision);
                 break;
             case Kind::Stay:
-                event.trigger ? listener->OnTriggerStay(*other) : listener->OnCollisionStay(collision);
+                event.trigger ? listener->OnTriggerStay(*other)
+                              : listener->OnCollisionStay(collision);
                 break;
             case Kind::Exit:
-                event.trigger ? listener->OnTriggerExit(*other) : listener->OnCollisionExit(collision);
+                event.trigger ? listener->OnTriggerExit(*other)
+                              : listener->OnCollisionExit(collision);
                 break;
         }
     }

@@ -34,7 +34,7 @@ class Collider;
 class ContactTracker : public b2ContactListener,
                        public b2ContactFilter,
                        public b2DestructionListener {
-public:
+  public:
     explicit ContactTracker(const LayerMatrix& layers) : layers_(layers) {}
 
     void BeginContact(b2Contact* contact) override;
@@ -58,7 +58,7 @@ public:
     void Deliver();
     std::size_t pairCount() const { return index_.size(); }
 
-private:
+  private:
     enum class Kind { Enter, Stay, Exit };
 
     struct ContactData {

@@ -16,11 +16,15 @@ namespace engine::physics {
 
 namespace {
 
-b2RevoluteJoint* Revolute(b2Joint* joint) { return static_cast<b2RevoluteJoint*>(joint); }
+b2RevoluteJoint* Revolute(b2Joint* joint) {
+    return static_cast<b2RevoluteJoint*>(joint);
+}
 
 }  // namespace
 
-HingeJoint::HingeJoint() { joint_.hinge = this; }
+HingeJoint::HingeJoint() {
+    joint_.hinge = this;
+}
 
 HingeJoint::~HingeJoint() {
     if (world_ && registered_) {
@@ -46,6 +50,7 @@ void HingeJoint::OnDestroy() {}
 bool HingeJoint::TryCreate() {
     if (joint_.joint) return true;
     if (!world_ || !registered_) return false;
+    if (hasConnectedBody_ && !connectedBody_) return false;  // its body is gone
     Rigidbody* own = GetComponent<Rigidbody>();
     BodyRecord* recordB = own ? own->EnsureRecord() : nullptr;
     if (!recordB) return false;
@@ -114,7 +119,9 @@ void HingeJoint::SetAnchor(Vec2 local) {
     Rebuild();
 }
 
-Vec2 HingeJoint::connectedAnchor() const { return connectedAnchor_; }
+Vec2 HingeJoint::connectedAnchor() const {
+    return connectedAnchor_;
+}
 
 void HingeJoint::SetConnectedAnchor(Vec2 point) {
     connectedAnchor_ = point;

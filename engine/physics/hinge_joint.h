@@ -24,7 +24,7 @@ class Rigidbody;
 // way, whatever pose it was built in. The motor drives that angle at a speed (degrees per
 // second) with at most a torque (N m).
 class HingeJoint : public Component {
-public:
+  public:
     HingeJoint();
     ~HingeJoint() override;
 
@@ -63,12 +63,12 @@ public:
     // Whether a Box2D joint currently exists.
     bool isActive() const { return joint_.joint != nullptr; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
 
     // Makes the Box2D joint when both bodies exist; answers whether one exists afterwards.

@@ -12,8 +12,8 @@ class Rigidbody;
 // can find the joints whose anchors must follow it.
 struct JointLink {
     b2Joint* joint = nullptr;
-    HingeJoint* hinge = nullptr;       // a hinge component's joint
-    Rigidbody* rigidbody = nullptr;    // the axis pin of a body's partial constraints
+    HingeJoint* hinge = nullptr;     // a hinge component's joint
+    Rigidbody* rigidbody = nullptr;  // the axis pin of a body's partial constraints
 };
 
 }  // namespace engine::physics

@@ -18,7 +18,7 @@ constexpr LayerMask LayerBit(int layer) {
 
 // Which pairs of layers touch each other. Symmetric; every pair touches until told otherwise.
 class LayerMatrix {
-public:
+  public:
     LayerMatrix() { rows_.fill(ALL_LAYERS); }
 
     // Answers false for a layer outside 0..31.
@@ -43,7 +43,7 @@ public:
         return layer >= 0 && layer < LAYER_COUNT ? rows_[static_cast<std::size_t>(layer)] : 0;
     }
 
-private:
+  private:
     std::array<LayerMask, LAYER_COUNT> rows_{};
 };
 

@@ -34,7 +34,7 @@ Collider* ColliderOf(const b2Fixture* fixture) {
 }
 
 class AabbCollector : public b2QueryCallback {
-public:
+  public:
     std::vector<b2Fixture*> fixtures;
     bool ReportFixture(b2Fixture* fixture) override {
         fixtures.push_back(fixture);
@@ -140,7 +140,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, flo
     SyncTransforms();
 
     class Nearest : public b2RayCastCallback {
-    public:
+      public:
         explicit Nearest(LayerMask m) : mask(m) {}
         float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                             float fraction) override {

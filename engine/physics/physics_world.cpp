@@ -92,7 +92,9 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     }
 }
 
-int PhysicsWorld::bodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::bodyCount() const {
+    return world_->GetBodyCount();
+}
 
 // --- Bodies -------------------------------------------------------------------------------
 
@@ -140,8 +142,8 @@ bool PhysicsWorld::SyncPose(BodyRecord& record) {
     b2Body* body = record.body;
     // Keep what did not change exactly as Box2D has it.
     b2Vec2 position = moved ? b2Vec2{p.x, p.y} : body->GetPosition();
-    float angle = turned ? NearestEquivalentAngle(body->GetAngle(), degrees * DEG_TO_RAD)
-                         : body->GetAngle();
+    float angle =
+        turned ? NearestEquivalentAngle(body->GetAngle(), degrees * DEG_TO_RAD) : body->GetAngle();
     body->SetTransform(position, angle);
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
     record.syncedPosition = p.xy();
@@ -187,8 +189,9 @@ void PhysicsWorld::WriteTransforms() {
     }
     // A body below another body's object must be placed after its parent moved.
     if (nested) {
-        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
-                         [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
+        std::stable_sort(
+            writeOrder_.begin(), writeOrder_.end(),
+            [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
     }
     for (BodyRecord* r : writeOrder_) WritePose(*r);
 }
@@ -262,7 +265,9 @@ void PhysicsWorld::Step(float seconds) {
     tracker_->Deliver();
 }
 
-void PhysicsWorld::FixedStep(Runtime&, float seconds) { Step(seconds); }
+void PhysicsWorld::FixedStep(Runtime&, float seconds) {
+    Step(seconds);
+}
 
 // --- Colliders ----------------------------------------------------------------------------
 

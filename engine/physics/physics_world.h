@@ -31,7 +31,7 @@ struct QueryShape;
 struct RaycastHit {
     Collider* collider = nullptr;
     Vec2 point;
-    Vec2 normal;  // unit, pointing out of the surface hit
+    Vec2 normal;            // unit, pointing out of the surface hit
     float distance = 0.0f;  // metres from the ray's origin
 };
 
@@ -47,7 +47,7 @@ struct RaycastHit {
 // (gravity, iterations, layer pairs) are set here once; defaults are Earth gravity and 8/3
 // iterations.
 class PhysicsWorld : public System {
-public:
+  public:
     struct Settings {
         Vec2 gravity{0.0f, -9.81f};  // m/s²
         int velocityIterations = 8;
@@ -104,7 +104,7 @@ public:
 
     void FixedStep(Runtime& runtime, float seconds) override;
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     friend class HingeJoint;
@@ -153,7 +153,7 @@ private:
     std::unique_ptr<ContactTracker> tracker_;
     std::unique_ptr<b2World> world_;
     b2Body* ground_ = nullptr;
-    std::vector<BodyRecord*> bodies_;  // creation order
+    std::vector<BodyRecord*> bodies_;   // creation order
     std::vector<Collider*> colliders_;  // enabled colliders, enabling order
     std::vector<HingeJoint*> hinges_;
     std::vector<BodyRecord*> writeOrder_;  // scratch

@@ -17,7 +17,9 @@
 
 namespace engine::physics {
 
-Rigidbody::Rigidbody() { axisJoint_.rigidbody = this; }
+Rigidbody::Rigidbody() {
+    axisJoint_.rigidbody = this;
+}
 
 Rigidbody::~Rigidbody() {
     // Normally gone in OnDestroy; this covers a body made for a collider of an object that
@@ -32,16 +34,23 @@ Rigidbody::~Rigidbody() {
     }
 }
 
-b2Body* Rigidbody::LiveBody() const { return record_ ? record_->body : nullptr; }
-b2Body* Rigidbody::box2dBody() const { return LiveBody(); }
+b2Body* Rigidbody::LiveBody() const {
+    return record_ ? record_->body : nullptr;
+}
+b2Body* Rigidbody::box2dBody() const {
+    return LiveBody();
+}
 
 namespace {
 
 b2BodyType ToB2Type(BodyType t) {
     switch (t) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -159,8 +168,8 @@ void Rigidbody::RebuildAxisJoint() {
         return;
     }
     // The free axis: x frozen leaves y, and the other way round.
-    b2Vec2 axis = pinned == RigidbodyConstraints::FREEZE_POSITION_X ? b2Vec2{0.0f, 1.0f}
-                                                                    : b2Vec2{1.0f, 0.0f};
+    b2Vec2 axis =
+        pinned == RigidbodyConstraints::FREEZE_POSITION_X ? b2Vec2{0.0f, 1.0f} : b2Vec2{1.0f, 0.0f};
     if (constraints_ & RigidbodyConstraints::FREEZE_ROTATION) {
         b2PrismaticJointDef def;
         def.Initialize(ground, b, anchor, axis);

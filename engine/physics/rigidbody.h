@@ -41,7 +41,7 @@ struct RigidbodyConstraints {
 // Units: metres, kilograms, seconds; angles in degrees, angular velocity in degrees per second.
 // Every setting may be set before the body exists; it is applied when the body is made.
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     ~Rigidbody() override;
 
@@ -81,12 +81,18 @@ public:
 
     // RigidbodyConstraints flags. FREEZE_ALL holds a dynamic body exactly where it is (pose
     // kept bit for bit, velocity zero) and makes it immovable for the bodies that hit it;
-    // clearing it releases the body from rest, awake. On a kinematic body FREEZE_ALL stops it
-    // and ignores MovePosition/MoveRotation and velocities until released. Partial flags pin
-    // the body's origin to its current x or y (or both) and/or stop it turning.
+    // clearing it releases the body from rest, awake. While frozen it meets only bodies that
+    // move: Box2D lets neither kinematic nor static bodies touch static ones, so a frozen marble
+    // resting in a static trigger reports nothing until released. On a kinematic body
+    // FREEZE_ALL stops it and ignores MovePosition/MoveRotation and velocities until released.
+    // Partial flags pin the body's origin to its current x or y (or both) and/or stop it
+    // turning.
     int constraints() const { return constraints_; }
     void SetConstraints(int flags);
-    bool isFrozen() const { return (constraints_ & RigidbodyConstraints::FREEZE_ALL) == RigidbodyConstraints::FREEZE_ALL; }
+    bool isFrozen() const {
+        return (constraints_ & RigidbodyConstraints::FREEZE_ALL) ==
+               RigidbodyConstraints::FREEZE_ALL;
+    }
 
     // Velocity of the centre of mass, m/s.
     Vec2 velocity() const;
@@ -130,12 +136,12 @@ public:
     // The Box2D body, for tools and benchmarks; null until the body exists.
     b2Body* box2dBody() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Collider;
     friend class HingeJoint;

@@ -34,7 +34,8 @@ std::vector<Vec2> Weld(std::vector<Vec2> p, bool closed, float tolerance) {
     for (Vec2 v : p) {
         if (out.empty() || (v - out.back()).SqrLength() > tolerance * tolerance) out.push_back(v);
     }
-    if (closed && out.size() > 1 && (out.front() - out.back()).SqrLength() <= tolerance * tolerance) {
+    if (closed && out.size() > 1 &&
+        (out.front() - out.back()).SqrLength() <= tolerance * tolerance) {
         out.pop_back();
     }
     return out;

@@ -18,7 +18,7 @@ class Collider;
 // object's scale (and, for a collider on a child, the child's place under the body) into the
 // body's frame and creates one fixture per convex piece.
 class ShapeBuilder {
-public:
+  public:
     void AddCircle(Vec2 center, float radius);
     // Any simple polygon, either winding. Convex ones of up to 8 corners make one fixture;
     // others are cut into triangles.
@@ -30,7 +30,7 @@ public:
     // Connected one-sided segments, solid on the right of the direction of travel.
     void AddChain(std::span<const Vec2> points, bool loop);
 
-private:
+  private:
     friend class PhysicsWorld;
     ShapeBuilder(b2Body* body, const Affine2& toBody, const Collider& collider,
                  std::vector<b2Fixture*>& out)

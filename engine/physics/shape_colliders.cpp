@@ -35,7 +35,9 @@ void BoxCollider::SetSize(Vec2 size) {
     ShapeChanged();
 }
 
-void BoxCollider::BuildShapes(ShapeBuilder& builder) const { builder.AddBox(offset(), size_); }
+void BoxCollider::BuildShapes(ShapeBuilder& builder) const {
+    builder.AddBox(offset(), size_);
+}
 
 void PolygonCollider::SetPoints(std::vector<Vec2> points) {
     points_ = std::move(points);

@@ -28,7 +28,7 @@ TEST_F(Bodies, FreezeHoldsPoseExactlyAndReleaseStartsFromRest) {
     EXPECT_EQ(ball->transform().rotation(), angle);
     EXPECT_EQ(rb->velocity(), Vec2{});
     EXPECT_GT(falling->transform().position().y, pose.y);  // resting on top, not through
-    rb->SetVelocity({3.0f, 0.0f});  // ignored while frozen
+    rb->SetVelocity({3.0f, 0.0f});                         // ignored while frozen
     rb->AddImpulse({3.0f, 0.0f});
     Steps(1);
     EXPECT_EQ(ball->transform().position(), pose);
@@ -74,9 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConstraintCase{"Y", RigidbodyConstraints::FREEZE_POSITION_Y, false, true, false},
         ConstraintCase{"XY", RigidbodyConstraints::FREEZE_POSITION, true, true, false},
         ConstraintCase{"Rotation", RigidbodyConstraints::FREEZE_ROTATION, false, false, true},
-        ConstraintCase{"XRotation",
-                       RigidbodyConstraints::FREEZE_POSITION_X | RigidbodyConstraints::FREEZE_ROTATION,
-                       true, false, true},
+        ConstraintCase{
+            "XRotation",
+            RigidbodyConstraints::FREEZE_POSITION_X | RigidbodyConstraints::FREEZE_ROTATION, true,
+            false, true},
         ConstraintCase{"All", RigidbodyConstraints::FREEZE_ALL, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -147,6 +148,23 @@ TEST_F(Bodies, NestedBodyFollowsItsOwnPhysicsUnderAMovedParent) {
     EXPECT_NEAR(ball->transform().position().y, rb->position().y, 1e-5f);
     EXPECT_LT(rb->position().y, start.y - 0.1f);
     EXPECT_NEAR(rb->position().x, start.x, 1e-5f);  // fell straight down in the world
+}
+
+TEST_F(Bodies, BodyUnderAMovingBodyIsPlacedAfterItsParent) {
+    // The child's body is made first, so only ordering by depth writes the parent first.
+    Object* cart = world().CreateObject("Cart");
+    Object* ball = world().CreateObject("Ball", cart);
+    ball->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto* ballBody = ball->AddComponent<Rigidbody>();
+    ball->AddComponent<CircleCollider>()->SetRadius(0.05f);
+    auto* cartBody = cart->AddComponent<Rigidbody>();
+    cartBody->SetGravityScale(0.0f);
+    cartBody->SetVelocity({2.0f, 0.0f});
+    Steps(10);
+    EXPECT_GT(cart->transform().position().x, 0.3f);
+    EXPECT_NEAR(ball->transform().position().x, ballBody->position().x, 1e-5f);
+    EXPECT_NEAR(ball->transform().position().y, ballBody->position().y, 1e-5f);
+    EXPECT_NEAR(ballBody->position().x, 0.0f, 1e-5f);  // its own physics: falls straight down
 }
 
 TEST_F(Bodies, MassImpulseAndForceAtAPoint) {

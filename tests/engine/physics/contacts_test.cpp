@@ -153,11 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
         HandlerCase{"DestroySelf", [](Object& cup, Object&) { cup.Destroy(); }, false, true},
         HandlerCase{"DeactivateEntering", [](Object&, Object& ball) { ball.SetActive(false); },
                     true, true},
-        HandlerCase{"DisableEnteringCollider",
-                    [](Object&, Object& ball) {
-                        ball.GetComponent<CircleCollider>()->SetEnabled(false);
-                    },
-                    true, true},
+        HandlerCase{
+            "DisableEnteringCollider",
+            [](Object&, Object& ball) { ball.GetComponent<CircleCollider>()->SetEnabled(false); },
+            true, true},
         HandlerCase{"DestroyBothAndDeactivateFirst",
                     [](Object& cup, Object& ball) {
                         ball.SetActive(false);

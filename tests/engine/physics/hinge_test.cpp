@@ -9,7 +9,7 @@ namespace engine::physics::testing {
 namespace {
 
 class Hinges : public PhysicsTest {
-protected:
+  protected:
     // A plank hinged at its middle to the world.
     Object* Rocker(Vec2 at, float degrees = 0.0f) {
         Object* o = world().CreateObject("Rocker");
@@ -124,15 +124,20 @@ TEST_F(Hinges, ConnectedBodyAndAnchorPoints) {
 TEST_F(Hinges, DraggedPieceKeepsItsPivotUnderIt) {
     Object* rocker = Rocker({0.0f, 0.0f});
     auto* rb = rocker->GetComponent<Rigidbody>();
+    auto* hinge = rocker->GetComponent<HingeJoint>();
+    hinge->SetLimits(-20.0f, 20.0f);
     rb->SetConstraints(RigidbodyConstraints::FREEZE_ALL);
     Steps(2);
-    rocker->transform().SetPosition({1.0f, 0.5f, 0.0f});  // the player drops it elsewhere
+    // The player drops it elsewhere, tilted to its right side (345 as the transform says).
+    rocker->transform().SetPosition({1.0f, 0.5f, 0.0f});
+    rocker->transform().SetRotation(-15.0f);
     Steps(2);
     rb->SetConstraints(RigidbodyConstraints::NONE);
     Steps(60);
     EXPECT_NEAR(rocker->transform().position().x, 1.0f, 1e-3f);
     EXPECT_NEAR(rocker->transform().position().y, 0.5f, 1e-3f);
-    EXPECT_NEAR(rocker->GetComponent<HingeJoint>()->connectedAnchor().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(hinge->connectedAnchor().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(hinge->jointAngle(), -15.0f, 0.5f);  // not a whole turn away from its limits
 }
 
 TEST_F(Hinges, ShiftedCentreOfMassSwingsTheFlapThatWay) {

@@ -19,7 +19,7 @@ namespace engine::physics::testing {
 // Counts every event its object hears and remembers the last collision of each kind. Hooks
 // let a test act inside a handler.
 class Recorder : public Component, public ContactListener {
-public:
+  public:
     int collisionEnter = 0, collisionStay = 0, collisionExit = 0;
     int triggerEnter = 0, triggerStay = 0, triggerExit = 0;
     Collision lastEnter, lastStay, lastExit;
@@ -64,7 +64,7 @@ inline float WrapAngle(float degrees) {
 
 // A headless runtime with a physics world; one frame of 0.02 s is one physics step.
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     Runtime runtime{Runtime::Options{true, 1, -1}};
     PhysicsWorld& physics = runtime.AddSystem(std::make_unique<PhysicsWorld>());
 

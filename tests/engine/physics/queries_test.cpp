@@ -14,7 +14,7 @@ constexpr int ATTACHMENTS = 5;
 //   "Floor" layer 0 (solid box), "Piece" layer 3 (solid disc), "Point" layer 5 (trigger disc),
 //   "Far" layer 3 at x = 2.
 class Queries : public PhysicsTest {
-protected:
+  protected:
     void SetUp() override {
         Block("Floor", {0.0f, 0.0f}, {0.4f, 0.4f});
         Object* piece = world().CreateObject("Piece");
@@ -52,20 +52,24 @@ TEST_P(QueryMasks, HitsOnlyTheMaskedLayers) {
     // A thin box turned upright over x = 2 finds only "Far".
     EXPECT_EQ(Names(physics.OverlapBoxAll({2.0f, 0.0f}, {1.0f, 0.05f}, 90.0f, c.mask)), c.box);
     Collider* first = physics.OverlapPoint({0.0f, 0.0f}, c.mask);
-    EXPECT_EQ(first ? V{first->object().name()} : V{},
-              c.point.empty() ? V{} : V{c.point.front()});
+    EXPECT_EQ(first ? V{first->object().name()} : V{}, c.point.empty() ? V{} : V{c.point.front()});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, QueryMasks,
-    ::testing::Values(
-        MaskCase{"All", ALL_LAYERS, {"Floor", "Piece", "Point"}, {"Floor", "Piece", "Point", "Far"},
-                 {"Far"}},
-        MaskCase{"Pieces", LayerBit(PIECES), {"Piece"}, {"Piece", "Far"}, {"Far"}},
-        MaskCase{"TriggersToo", LayerBit(ATTACHMENTS), {"Point"}, {"Point"}, {}},
-        MaskCase{"DefaultAndAttachments", LayerBit(0) | LayerBit(ATTACHMENTS), {"Floor", "Point"},
-                 {"Floor", "Point"}, {}},
-        MaskCase{"Nothing", 0, {}, {}, {}}),
+    ::testing::Values(MaskCase{"All",
+                               ALL_LAYERS,
+                               {"Floor", "Piece", "Point"},
+                               {"Floor", "Piece", "Point", "Far"},
+                               {"Far"}},
+                      MaskCase{"Pieces", LayerBit(PIECES), {"Piece"}, {"Piece", "Far"}, {"Far"}},
+                      MaskCase{"TriggersToo", LayerBit(ATTACHMENTS), {"Point"}, {"Point"}, {}},
+                      MaskCase{"DefaultAndAttachments",
+                               LayerBit(0) | LayerBit(ATTACHMENTS),
+                               {"Floor", "Point"},
+                               {"Floor", "Point"},
+                               {}},
+                      MaskCase{"Nothing", 0, {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Queries, SeeObjectsMovedSinceTheLastStep) {
@@ -117,7 +121,8 @@ TEST_P(LayerPairs, DecideWhetherBodiesMeet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrix, LayerPairs,
-                         ::testing::Values(MatrixCase{"Collide", true}, MatrixCase{"Ignore", false}),
+                         ::testing::Values(MatrixCase{"Collide", true},
+                                           MatrixCase{"Ignore", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ChangingTheMatrixEndsExistingContacts) {
