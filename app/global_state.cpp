@@ -26,6 +26,7 @@ void GlobalState::Awake() {
 
 void GlobalState::Establish() {
     instance = this;
+    themes::ThemeSource::SetCurrent(this);
     SetLoFrameRate();
     const AppConfig& config = AppConfig::Current();
     settings_ = config.settings;
@@ -59,6 +60,7 @@ void GlobalState::OnDestroy() {
     if (instance == this) {
         OnApplicationQuit();
         instance = nullptr;
+        if (themes::ThemeSource::Current() == this) themes::ThemeSource::SetCurrent(nullptr);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/storage.h"
 #include "save/persistent_state_saver_v1.h"
 #include "themes/theme_list.h"
+#include "themes/theme_source.h"
 
 namespace app {
 
@@ -43,7 +44,7 @@ using CoinRewardCallback = std::function<void()>;
 // from anywhere as GlobalState::instance. The first scene that starts establishes it; copies
 // in later scenes remove themselves. It owns the progress store, the themes and the scene
 // catalogue and runs the process-wide clocks and rules.
-class GlobalState : public engine::Component {
+class GlobalState : public engine::Component, public themes::ThemeSource {
 public:
     static GlobalState* instance;
     static bool targetFrameRateLocked;
@@ -93,6 +94,8 @@ public:
     // ---- themes -------------------------------------------------------------------------
     const themes::Theme* GetCurrentTheme() const { return themes_.current(); }
     int GetThemeCounter() const { return themes_.counter(); }
+    const themes::Theme* CurrentTheme() const override { return GetCurrentTheme(); }
+    int ThemeCounter() const override { return GetThemeCounter(); }
     const themes::ThemeList& themesList() const { return themes_; }
     bool SetTheme(std::uint8_t themeNumber);
     bool SpendCoinsAndUnlockTheme(std::uint8_t themeNumber, std::uint32_t coinsPrice);

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/runtime.h"
+#include "engine/render/null/null_device.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "themes/load_animated_sprite_from_current_theme.h"
+#include "themes/load_color_from_current_theme.h"
+#include "themes/load_sprite_from_current_theme.h"
+#include "themes/theme_list.h"
+
+namespace themes {
+namespace {
+
+const std::filesystem::path SOURCE = GIZMO_TEST_SOURCE_DIR;
+
+// The test themes, each theme's atlases loaded afresh from one small SVG folder.
+class Source : public ThemeSource {
+public:
+    Source() : list(ThemeList::Load(SOURCE / "tests" / "testdata" / "themes")) {
+        SetCurrent(this);
+        Switch(0);
+    }
+    ~Source() override { SetCurrent(nullptr); }
+    const Theme* CurrentTheme() const override { return list.current(); }
+    int ThemeCounter() const override { return list.counter(); }
+
+    void Switch(std::size_t number) {
+        list.SetTheme(number, [this](const std::filesystem::path&) {
+            auto atlas = std::make_shared<engine::render::SpriteAtlas>(device);
+            atlas->Load(SOURCE / "tests" / "testdata" / "render" / "atlas", engine::render::AtlasScale::Lo);
+            return atlas;
+        });
+    }
+    std::shared_ptr<const engine::render::Sprite> Sprite(int atlas, const char* name) const {
+        return list.current()->GetSpriteAtlas(atlas)->Get(name);
+    }
+
+    engine::render::NullDevice device;
+    ThemeList list;
+};
+
+class Followers : public ::testing::Test {
+protected:
+    Source source;  // outlives the runtime
+    engine::Runtime runtime;
+};
+
+TEST_F(Followers, SpritesFollowASwitchAtTheEndOfItsFrame) {
+    engine::Object* o = runtime.world().CreateObject("marble");
+    auto* renderer = o->AddComponent<engine::render::SpriteRenderer>(source.Sprite(0, "red"));
+    o->AddComponent<LoadSpriteFromCurrentTheme>();
+    engine::Object* named = runtime.world().CreateObject("override");
+    auto* image = named->AddComponent<engine::ui::Image>();
+    auto* byName = named->AddComponent<LoadSpriteFromCurrentTheme>();
+    byName->spriteAtlasIndex = Theme::ATLAS_UI;
+    byName->spriteNameOverride = "blue";
+    engine::Object* bare = runtime.world().CreateObject("bare");
+    auto* bareRenderer = bare->AddComponent<engine::render::SpriteRenderer>();
+    bare->AddComponent<LoadSpriteFromCurrentTheme>();
+    runtime.StepFrames(1);
+    EXPECT_EQ(renderer->sprite(), source.Sprite(0, "red"));
+    EXPECT_EQ(image->sprite(), source.Sprite(3, "blue"));
+
+    source.Switch(1);
+    EXPECT_NE(renderer->sprite(), source.Sprite(0, "red"));  // not before the frame ends
+    runtime.StepFrames(1);
+    EXPECT_EQ(renderer->sprite(), source.Sprite(0, "red"));
+    EXPECT_EQ(image->sprite(), source.Sprite(3, "blue"));
+    // An object that showed nothing and named nothing is never touched.
+    EXPECT_EQ(bareRenderer->sprite(), nullptr);
+}
+
+TEST_F(Followers, MissingSpriteNamesDrawEmpty) {
+    engine::Object* o = runtime.world().CreateObject("o");
+    auto* renderer = o->AddComponent<engine::render::SpriteRenderer>(source.Sprite(0, "red"));
+    o->AddComponent<LoadSpriteFromCurrentTheme>()->spriteNameOverride = "no such sprite";
+    runtime.StepFrames(1);
+    EXPECT_EQ(renderer->sprite(), nullptr);
+}
+
+TEST_F(Followers, FlipBooksShowTheirSynchronizersFrame) {
+    engine::Object* a = runtime.world().CreateObject("a");
+    auto* ra = a->AddComponent<engine::render::SpriteRenderer>();
+    auto* leader = a->AddComponent<LoadAnimatedSpriteFromCurrentTheme>();
+    leader->sprites = {"red", "blue", "missing"};
+    engine::Object* b = runtime.world().CreateObject("b");
+    auto* rb = b->AddComponent<engine::render::SpriteRenderer>();
+    auto* follower = b->AddComponent<LoadAnimatedSpriteFromCurrentTheme>();
+    follower->sprites = {"blue", "red"};
+    follower->SetSynchronizer(leader);
+    runtime.StepFrames(1);
+    EXPECT_EQ(ra->sprite(), source.Sprite(0, "red"));
+    EXPECT_EQ(rb->sprite(), source.Sprite(0, "blue"));
+    leader->currentSpriteIndex = 1;
+    runtime.StepFrames(1);
+    EXPECT_EQ(ra->sprite(), source.Sprite(0, "blue"));
+    EXPECT_EQ(rb->sprite(), source.Sprite(0, "red"));
+    leader->currentSpriteIndex = 7;  // out of range: the last frame stays
+    runtime.StepFrames(1);
+    EXPECT_EQ(ra->sprite(), source.Sprite(0, "blue"));
+    source.Switch(1);
+    leader->currentSpriteIndex = 0;
+    runtime.StepFrames(1);
+    EXPECT_EQ(ra->sprite(), source.Sprite(0, "red"));
+    EXPECT_EQ(leader->frameCount(), 3u);
+}
+
+TEST_F(Followers, ColoursAndTextLooksFromThePalette) {
+    engine::Object* o = runtime.world().CreateObject("tinted");
+    auto* image = o->AddComponent<engine::ui::Image>();
+    o->AddComponent<LoadImageColorFromCurrentTheme>()->colorNumber = 1;
+    engine::Object* white = runtime.world().CreateObject("white");
+    auto* whiteImage = white->AddComponent<engine::ui::Image>();
+    whiteImage->SetColor(Color::Black());
+    white->AddComponent<LoadImageColorFromCurrentTheme>()->colorNumber = 40;
+    engine::Object* title = runtime.world().CreateObject("title");
+    auto* label = title->AddComponent<engine::ui::Label>();
+    auto* look = title->AddComponent<LoadColorGradientFromCurrentTheme>();
+    look->isTitle = true;
+    look->gradientNumber = 1;
+    engine::Object* plain = runtime.world().CreateObject("plain");
+    auto* plainLabel = plain->AddComponent<engine::ui::Label>();
+    auto* plainLook = plain->AddComponent<LoadColorGradientFromCurrentTheme>();
+    plainLook->isText = true;
+    plainLook->gradientNumber = 0;
+    runtime.StepFrames(1);
+    EXPECT_EQ(image->color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(whiteImage->color(), Color::White());
+    ASSERT_TRUE(label->colorGradient().has_value());
+    EXPECT_EQ(label->colorGradient()->top, Color::FromHex("#ffee00"));
+    // Number 0: the default material and no gradient.
+    EXPECT_FALSE(plainLabel->colorGradient().has_value());
+    EXPECT_EQ(plainLabel->fontFamily(), Theme::DefaultTextMaterial().font);
+}
+
+}  // namespace
+}  // namespace themes
