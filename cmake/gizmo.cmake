@@ -11,13 +11,16 @@ if(GIZMO_SANITIZE)
   target_link_options(gizmo_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# gizmo_library(NAME [DEPS targets...])
-# A library from every .cpp file under the current folder (sub-folders included), except a
-# program's main.cpp.
+# gizmo_library(NAME [DEPS targets...] [EXCLUDE sub-folders...])
+# A library from every .cpp file under the current folder (sub-folders included, except the
+# excluded ones, which are libraries of their own), leaving out a program's main.cpp.
 function(gizmo_library name)
-  cmake_parse_arguments(G "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(G "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(sub IN LISTS G_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC gizmo_flags ${G_DEPS})
 endfunction()

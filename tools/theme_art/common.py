@@ -1,0 +1,160 @@
+"""Drawing helpers shared by every atlas: shadows, glows, glossy spheres, bars and marks.
+
+Light comes from the top-left in every sprite: highlights sit up and to the left, shadows fall
+down and to the right. A `shape` argument is a function fill -> element text, so the same outline
+can be drawn as a shadow, a glow, a body and a rim.
+"""
+
+import math
+
+from svg import circle, group, path, rect, rounded_rect_d, pts_d, chamfer_pts, ellipse
+
+
+def shadow(s, shape, t, dx=3.0, dy=4.0, blur=2.5, alpha=None):
+    """A soft shadow of the shape, offset down-right."""
+    a = t.shadow_alpha if alpha is None else alpha
+    return group([shape(t.shadow)], transform=f"translate({dx:.2f},{dy:.2f})",
+                 filter=s.blur(blur), opacity=f"{a:.2f}")
+
+
+def glow(s, shape, colour, blur=4.0, alpha=0.8):
+    """A blurred copy of the shape in a light colour: the neon halo of the Midnight look."""
+    return group([shape(colour)], filter=s.blur(blur), opacity=f"{alpha:.2f}")
+
+
+def sphere(s, cx, cy, r, hi, base, mid, dark, symmetric=False):
+    """A lit ball. Symmetric shading (for bodies that turn) keeps the light in the middle."""
+    if symmetric:
+        fill = s.radial(cx, cy, r, [(0, hi), (0.45, base), (0.82, mid), (1, dark)])
+    else:
+        fill = s.radial(cx - r * 0.25, cy - r * 0.3, r * 1.25,
+                        [(0, hi), (0.3, base), (0.75, mid), (1, dark)],
+                        fx=cx - r * 0.45, fy=cy - r * 0.5)
+    return circle(cx, cy, r, fill=fill)
+
+
+def specular(cx, cy, r, alpha=0.9, colour="#ffffff"):
+    """A small bright window reflection on the upper left of a ball of radius r."""
+    return group([
+        ellipse(cx - r * 0.38, cy - r * 0.42, r * 0.32, r * 0.2, fill=colour,
+                opacity=f"{alpha:.2f}", transform=f"rotate(-35 {cx - r * 0.38:.2f} {cy - r * 0.42:.2f})"),
+        circle(cx - r * 0.05, cy - r * 0.62, r * 0.07, fill=colour, opacity=f"{alpha * 0.7:.2f}"),
+    ])
+
+
+def bar_d(t, x, y, w, h):
+    """Outline of a bar: rounded ends in the workshop, cut corners at midnight."""
+    if t.style == "workshop":
+        return rounded_rect_d(x, y, w, h, h / 2)
+    return pts_d(chamfer_pts(x, y, w, h, h * 0.45))
+
+
+def wood_bar(s, t, x, y, w, h, seed=0, shade=True):
+    """A plank of wood (workshop) or of dark glass with a lit top edge (midnight)."""
+    d = bar_d(t, x, y, w, h)
+    out = []
+    if t.style == "workshop":
+        out.append(path(d, fill=s.linear(0, y, 0, y + h, [
+            (0, t.wood_hi), (0.25, t.wood), (0.75, t.wood_mid), (1, t.wood_dark)])))
+        cp = s.clip(path(d))
+        lines = []
+        rnd = _Lcg(seed + 7)
+        for i in range(3):
+            gy = y + h * (0.3 + 0.22 * i) + rnd.uniform(-1.0, 1.0)
+            amp = h * 0.06
+            segs = [f"M{x - 4:.1f},{gy:.1f}"]
+            steps = max(2, int(w / 40))
+            for k in range(1, steps + 1):
+                px = x - 4 + (w + 8) * k / steps
+                segs.append(f"Q{px - (w + 8) / steps / 2:.1f},{gy + rnd.uniform(-amp, amp) * 2:.1f} "
+                            f"{px:.1f},{gy + rnd.uniform(-amp, amp):.1f}")
+            lines.append(path(" ".join(segs), fill="none", stroke=t.grain, stroke_width=max(1.0, h * 0.05),
+                              opacity="0.55"))
+        for i in range(max(0, int(w / 180))):
+            kx = x + w * (0.2 + 0.6 * rnd.uniform(0, 1))
+            ky = y + h * rnd.uniform(0.35, 0.65)
+            lines.append(ellipse(kx, ky, h * 0.22, h * 0.12, fill="none", stroke=t.grain,
+                                 stroke_width=max(1.0, h * 0.05), opacity="0.6"))
+        out.append(group(lines, clip_path=cp))
+        if shade:
+            out.append(path(d, fill="none", stroke=t.wood_dark, stroke_width=max(1.0, h * 0.06),
+                            opacity="0.7"))
+            # top-edge light
+            out.append(path(f"M{x + h * 0.5:.1f},{y + h * 0.16:.1f} H{x + w - h * 0.5:.1f}",
+                            stroke=t.wood_hi, stroke_width=max(1.0, h * 0.08), opacity="0.8",
+                            stroke_linecap="round", fill="none"))
+    else:
+        out.append(path(d, fill=s.linear(0, y, 0, y + h, [
+            (0, t.wood_hi), (0.45, t.wood), (1, t.wood_dark)])))
+        # neon edge all round, brightest along the top where the light falls
+        out.append(path(d, fill="none", stroke=t.accent, stroke_width=max(2.0, h * 0.11)))
+        c = h * 0.45
+        out.append(path(f"M{x + c:.1f},{y + h * 0.09:.1f} H{x + w - c:.1f}", stroke="#ffffff",
+                        stroke_width=max(1.2, h * 0.07), opacity="0.85", fill="none"))
+        out.append(path(f"M{x + c:.1f},{y + h * 0.3:.1f} H{x + w - c:.1f}", stroke=t.accent,
+                        stroke_width=max(1.0, h * 0.05), opacity="0.35", fill="none"))
+    return out
+
+
+def mark_spot(cx, cy, r, colour, alpha=0.95):
+    """The yellow code: a light centre spot."""
+    return circle(cx, cy, r, fill=colour, opacity=f"{alpha:.2f}")
+
+
+def mark_band(s, cx, cy, r, width, colour, alpha=0.95, clip_r=None):
+    """The red code: a light band through the middle of a disc of radius clip_r."""
+    cr = clip_r if clip_r is not None else r
+    cp = s.clip(circle(cx, cy, cr))
+    return group([rect(cx - cr - 2, cy - width / 2, cr * 2 + 4, width, fill=colour,
+                       opacity=f"{alpha:.2f}")], clip_path=cp)
+
+
+def colour_of(t, name):
+    """(hi, base, mid, dark) of a marble colour name."""
+    key = name.lower()
+    if key == "chrome":
+        return t.chrome_hi, t.chrome, t.chrome, t.chrome_dark
+    hi = getattr(t, key + "_hi")
+    base = getattr(t, key)
+    mid = getattr(t, key + "_mid", base)
+    dark = getattr(t, key + "_dark")
+    return hi, base, mid, dark
+
+
+def emblem(s, t, colour, cx, cy, r):
+    """A small badge with the colour's mark (spot or band) for cups, buttons and platforms."""
+    hi, base, mid, dark = colour_of(t, colour)
+    out = []
+    if t.style == "workshop":
+        out.append(circle(cx, cy, r, fill=s.radial(cx - r * 0.3, cy - r * 0.3, r * 1.3,
+                                                   [(0, hi), (0.5, base), (1, dark)])))
+        out.append(circle(cx, cy, r, fill="none", stroke=t.brass_dark, stroke_width=max(1.0, r * 0.14)))
+    else:
+        out.append(circle(cx, cy, r, fill=t.cream_dark))
+        out.append(circle(cx, cy, r, fill="none", stroke=base, stroke_width=max(1.2, r * 0.18)))
+    if colour == "Yellow":
+        out.append(mark_spot(cx, cy, r * 0.42, t.mark))
+    else:
+        out.append(mark_band(s, cx, cy, r * 0.86, r * 0.5, t.mark, clip_r=r * 0.8))
+    return out
+
+
+class _Lcg:
+    """A tiny repeatable random source, so regenerated art does not change by itself."""
+
+    def __init__(self, seed):
+        self.state = (seed * 2654435761 + 12345) & 0xFFFFFFFF
+
+    def uniform(self, lo, hi):
+        self.state = (self.state * 1664525 + 1013904223) & 0xFFFFFFFF
+        return lo + (hi - lo) * (self.state / 4294967296.0)
+
+
+def rng(seed):
+    return _Lcg(seed)
+
+
+def rot(points, cx, cy, deg):
+    a = math.radians(deg)
+    ca, sa = math.cos(a), math.sin(a)
+    return [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in points]
