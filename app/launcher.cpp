@@ -10,6 +10,7 @@
 #include "engine/platform/storage.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_atlas.h"
 
 namespace app {
 
@@ -79,6 +80,13 @@ int Launch(const CommandLine& options) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
     }
+    // Theme atlases are drawn for the game area's height, on the window's device.
+    engine::render::RenderSystem* render = services->render;
+    AppConfig::Current().atlasLoader = [render](const std::filesystem::path& folder) {
+        auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
+        auto scale = engine::render::ChooseAtlasScale(render->layout().gameArea.height);
+        return atlas->Load(folder, scale) ? atlas : nullptr;
+    };
     runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(
         engine::audio::CreateAudioDevice(options.headless)));
 

@@ -1,6 +1,9 @@
 #include "app/scene_registry.h"
 
+#include "app/global_state.h"
+#include "demo/physics_demo_look.h"
 #include "demo/physics_demo_scene.h"
+#include "engine/core/world.h"
 
 namespace app {
 
@@ -9,8 +12,16 @@ std::string& ComingSoonTarget() {
     return target;
 }
 
+void AddApplicationObject(engine::World& world) {
+    world.CreateObject("GlobalState")->AddComponent<GlobalState>();
+}
+
 void RegisterScenes(engine::SceneManager& scenes) {
-    demo::RegisterPhysicsDemo(scenes);
+    scenes.Register(demo::PHYSICS_DEMO_SCENE, [](engine::World& world) {
+        AddApplicationObject(world);
+        demo::BuildPhysicsDemo(world);
+        demo::DressPhysicsDemo(world);
+    });
     scenes.Register(COMING_SOON_SCENE, [](engine::World&) {});
 }
 

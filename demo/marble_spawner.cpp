@@ -15,7 +15,8 @@ void MarbleSpawner::FixedUpdate() {
     float x = random.Range(area.x, area.xMax());
     float y = random.Range(area.y, area.yMax());
     float radius = random.Range(MARBLE_MIN_RADIUS, MARBLE_MAX_RADIUS);
-    CreateMarble(world(), {x, y}, radius);
+    engine::Object* marble = CreateMarble(world(), {x, y}, radius);
+    if (onSpawn) onSpawn(*marble, spawned_);
     ++spawned_;
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
+
+namespace engine {
+class Object;
+}
 
 namespace demo {
 
@@ -11,6 +17,9 @@ namespace demo {
 class MarbleSpawner : public engine::Component {
   public:
     int spawned() const { return spawned_; }
+    // Called with every new marble and its number from 0 (the game gives it a look; tests and
+    // benchmarks need none).
+    std::function<void(engine::Object&, int)> onSpawn;
 
   protected:
     void FixedUpdate() override;
