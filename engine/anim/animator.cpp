@@ -126,7 +126,11 @@ const std::string& Animator::currentState() const {
 float Animator::normalizedTime() const {
     if (current_ < 0) return 0.0f;
     const AnimatorState& s = *states_[static_cast<std::size_t>(current_)];
-    return s.duration > 0.0f ? stateTime_ / s.duration : 1.0f;
+    if (s.duration <= 0.0f) return 1.0f;
+    float t = stateTime_ / s.duration;
+    // The offset is read every frame, so it may be set after the state began.
+    if (s.loop && !s.cycleOffsetParameter.empty()) t += GetFloat(s.cycleOffsetParameter);
+    return t;
 }
 
 int Animator::EnterCount(std::string_view name) const {
@@ -137,6 +141,8 @@ int Animator::EnterCount(std::string_view name) const {
 void Animator::OnEnable() {
     if (!keepStateOnDisable_ || current_ < 0) Restart();
 }
+
+void Animator::StartOver() { Restart(); }
 
 void Animator::Restart() {
     for (auto& [name, p] : params_) p.value = p.defaultValue;
@@ -162,9 +168,7 @@ float Animator::StateSpeed() const {
 void Animator::Enter(int state, float normalizedTime, bool callNow) {
     current_ = state;
     AnimatorState& s = *states_[static_cast<std::size_t>(state)];
-    float offset = normalizedTime;
-    if (s.loop && !s.cycleOffsetParameter.empty()) offset += GetFloat(s.cycleOffsetParameter);
-    stateTime_ = offset * s.duration;
+    stateTime_ = normalizedTime * s.duration;
     entered_ = false;
     bound_.clear();
     std::vector<const AnimatorTrack*> order;
@@ -177,7 +181,7 @@ void Animator::Enter(int state, float normalizedTime, bool callNow) {
         PropertyAccessor accessor = target ? MakeAccessor(*target, t->property) : PropertyAccessor{};
         if (accessor) bound_.push_back({t, std::move(accessor), t->from});
     }
-    ApplyTracks(normalizedTime);
+    ApplyTracks(this->normalizedTime());
     if (callNow) CallEnter();
 }
 
@@ -271,6 +275,7 @@ bool Animator::TryTransitions() {
 }
 
 void Animator::Advance(float seconds) {
+    if (current_ < 0) Restart();
     if (current_ < 0) return;
     CallEnter();
     if (current_ < 0 || !isActiveAndEnabled()) return;

@@ -69,6 +69,12 @@ public:
     // How many times each state has been entered (its enter callbacks ran), for tools.
     int EnterCount(std::string_view name) const;
 
+    // What enabling does: parameters back to their defaults and the default state entered
+    // again, its first pose applied now and its enter callbacks due at the next Update. An
+    // animator enabled before it had states starts over by itself at its first Update; the
+    // common-state builders call this when they add states to a running animator.
+    void StartOver();
+
     // Jumps to a state now, with exit and enter callbacks; normalizedTime into it.
     void Play(std::string_view state, float normalizedTime = 0.0f);
 

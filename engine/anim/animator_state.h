@@ -42,8 +42,8 @@ struct AnimatorTrack {
 // A state of an animator: a duration in seconds (0: it holds still and only its transitions
 // matter), looping or not, its tracks and its callbacks. Its speed multiplies its time; with
 // speedParameter the float parameter of that name multiplies it too (a carrier that speeds up
-// each round), and with cycleOffsetParameter a looping state starts that far into its cycle
-// (two carriers half a cycle apart).
+// each round), and with cycleOffsetParameter a looping state runs that far ahead in its
+// cycle, read every frame (two carriers half a cycle apart).
 struct AnimatorState {
     std::string name;
     float duration = 0.0f;

@@ -51,6 +51,11 @@ private:
     bool swapped_ = false;
 };
 
+// A machine built onto an animator that already runs starts over with its new states.
+void StartIfRunning(Animator& a) {
+    if (a.isActiveAndEnabled()) a.StartOver();
+}
+
 }  // namespace
 
 void BuildAppear(Animator& a, const AppearOptions& o) {
@@ -60,6 +65,7 @@ void BuildAppear(Animator& a, const AppearOptions& o) {
         .Animate(TweenProperty::LocalScale, TweenValue::Of(Scaled(home, o.fromScale)), TweenValue::Of(home), o.ease);
     a.AddState("Shown").Animate(TweenProperty::LocalScale, TweenValue::Of(home), TweenValue::Of(home));
     a.AddTransition("Appear", "Shown").AtExitTime();
+    StartIfRunning(a);
 }
 
 void BuildSlideIn(Animator& a, const SlideInOptions& o) {
@@ -77,6 +83,7 @@ void BuildSlideIn(Animator& a, const SlideInOptions& o) {
     a.AddTransition("Shown", "SlideOut").WhenNot(o.parameter);
     a.AddTransition("SlideOut", "SlideIn").When(o.parameter);
     a.AddTransition("SlideOut", "Hidden").AtExitTime();
+    StartIfRunning(a);
 }
 
 void BuildShowHide(Animator& a, const ShowHideOptions& o) {
@@ -105,6 +112,7 @@ void BuildShowHide(Animator& a, const ShowHideOptions& o) {
     a.AddTransition("Shown", "Hiding").WhenNot(o.parameter);
     a.AddTransition("Hiding", "Showing").When(o.parameter);
     a.AddTransition("Hiding", "Hidden").AtExitTime();
+    StartIfRunning(a);
 }
 
 void BuildFlip(Animator& a, const FlipOptions& o) {
@@ -131,6 +139,7 @@ void BuildFlip(Animator& a, const FlipOptions& o) {
     a.AddTransition("ToFace", "Face").AtExitTime();
     a.AddTransition("Face", "ToBack").WhenNot(o.parameter);
     a.AddTransition("ToBack", "Back").AtExitTime();
+    StartIfRunning(a);
 }
 
 void BuildBounce(Animator& a, const BounceOptions& o) {
@@ -145,6 +154,7 @@ void BuildBounce(Animator& a, const BounceOptions& o) {
                  1.0f);
     a.AddTransition("Idle", "Bounce").When(o.parameter);
     a.AddTransition("Bounce", "Idle").WhenNot(o.parameter);
+    StartIfRunning(a);
 }
 
 void BuildScaleToZero(Animator& a, const ScaleToZeroOptions& o) {
@@ -154,6 +164,7 @@ void BuildScaleToZero(Animator& a, const ScaleToZeroOptions& o) {
     a.AddState("Gone").Animate(TweenProperty::LocalScale, TweenValue::Of(Vec3{0, 0, 0}), TweenValue::Of(Vec3{0, 0, 0}));
     a.AddTransition("Idle", "Shrink").When(o.parameter);
     a.AddTransition("Shrink", "Gone").AtExitTime();
+    StartIfRunning(a);
 }
 
 void BuildPlay(Animator& a, const PlayOptions& o) {
@@ -173,6 +184,7 @@ void BuildPlay(Animator& a, const PlayOptions& o) {
         for (const AnimatorTrack& t : o.tracks) done.Animate(t.property, t.to, t.to, Ease::Linear, 0.0f, 1.0f, t.path);
         a.AddTransition("Play", "Done").AtExitTime();
     }
+    StartIfRunning(a);
 }
 
 }  // namespace engine::anim
