@@ -8,18 +8,25 @@ namespace engine::input {
 
 const char* TouchPhaseName(TouchPhase phase) {
     switch (phase) {
-        case TouchPhase::Began: return "Began";
-        case TouchPhase::Moved: return "Moved";
-        case TouchPhase::Stationary: return "Stationary";
-        case TouchPhase::Ended: return "Ended";
-        case TouchPhase::Canceled: return "Canceled";
+        case TouchPhase::Began:
+            return "Began";
+        case TouchPhase::Moved:
+            return "Moved";
+        case TouchPhase::Stationary:
+            return "Stationary";
+        case TouchPhase::Ended:
+            return "Ended";
+        case TouchPhase::Canceled:
+            return "Canceled";
     }
     return "?";
 }
 
 Input::~Input() = default;
 
-Input* Input::Of(const Runtime& runtime) { return runtime.GetSystem<Input>(); }
+Input* Input::Of(const Runtime& runtime) {
+    return runtime.GetSystem<Input>();
+}
 
 const Touch* Input::GetTouch(int index) const {
     if (index < 0 || index >= touchCount()) return nullptr;
@@ -38,13 +45,27 @@ void Input::SetScreenSize(int width, int height) {
     if (height > 0) screenHeight_ = height;
 }
 
-void Input::FingerDown(int fingerId, Vec2 position) { queue_.push_back({EventKind::Down, fingerId, position, Key::Unknown}); }
-void Input::FingerMove(int fingerId, Vec2 position) { queue_.push_back({EventKind::Move, fingerId, position, Key::Unknown}); }
-void Input::FingerUp(int fingerId, Vec2 position) { queue_.push_back({EventKind::Up, fingerId, position, Key::Unknown}); }
-void Input::FingerCancel(int fingerId) { queue_.push_back({EventKind::Cancel, fingerId, {}, Key::Unknown}); }
-void Input::CancelAll() { queue_.push_back({EventKind::CancelAll, -1, {}, Key::Unknown}); }
-void Input::KeyDown(Key key) { queue_.push_back({EventKind::KeyDown, -1, {}, key}); }
-void Input::KeyUp(Key key) { queue_.push_back({EventKind::KeyUp, -1, {}, key}); }
+void Input::FingerDown(int fingerId, Vec2 position) {
+    queue_.push_back({EventKind::Down, fingerId, position, Key::Unknown});
+}
+void Input::FingerMove(int fingerId, Vec2 position) {
+    queue_.push_back({EventKind::Move, fingerId, position, Key::Unknown});
+}
+void Input::FingerUp(int fingerId, Vec2 position) {
+    queue_.push_back({EventKind::Up, fingerId, position, Key::Unknown});
+}
+void Input::FingerCancel(int fingerId) {
+    queue_.push_back({EventKind::Cancel, fingerId, {}, Key::Unknown});
+}
+void Input::CancelAll() {
+    queue_.push_back({EventKind::CancelAll, -1, {}, Key::Unknown});
+}
+void Input::KeyDown(Key key) {
+    queue_.push_back({EventKind::KeyDown, -1, {}, key});
+}
+void Input::KeyUp(Key key) {
+    queue_.push_back({EventKind::KeyUp, -1, {}, key});
+}
 
 void Input::AddSource(std::unique_ptr<InputSource> source) {
     if (source) sources_.push_back(std::move(source));
@@ -62,8 +83,9 @@ bool Input::Apply(const Event& e) {
         case EventKind::Down: {
             if (e.fingerId == 0) mousePosition_ = e.position;
             TouchState* s = FindState(e.fingerId);
-            if (s && s->touch.ended()) return false;  // lifted this frame: the new touch starts next frame
-            if (s) {                                  // a repeated down: only the position counts
+            if (s && s->touch.ended())
+                return false;  // lifted this frame: the new touch starts next frame
+            if (s) {           // a repeated down: only the position counts
                 s->touch.position = e.position;
                 return true;
             }
@@ -77,8 +99,8 @@ bool Input::Apply(const Event& e) {
         case EventKind::Move: {
             if (e.fingerId == 0) mousePosition_ = e.position;
             TouchState* s = FindState(e.fingerId);
-            if (!s) return true;                   // no finger down: nothing to move
-            if (s->touch.ended()) return false;    // belongs after this frame's end
+            if (!s) return true;                 // no finger down: nothing to move
+            if (s->touch.ended()) return false;  // belongs after this frame's end
             s->touch.position = e.position;
             return true;
         }
@@ -128,7 +150,8 @@ void Input::BeginFrame(Runtime& runtime) {
     for (auto& source : sources_) source->Poll(runtime, *this);
 
     // Last frame's ended touches are gone; the rest start the frame stationary.
-    states_.erase(std::remove_if(states_.begin(), states_.end(), [](const TouchState& s) { return s.touch.ended(); }),
+    states_.erase(std::remove_if(states_.begin(), states_.end(),
+                                 [](const TouchState& s) { return s.touch.ended(); }),
                   states_.end());
     for (TouchState& s : states_) {
         s.previous = s.touch.position;
@@ -151,8 +174,8 @@ void Input::BeginFrame(Runtime& runtime) {
         } else if (e.kind == EventKind::CancelAll) {
             blocked = blockAllFingers || !blockedFingers.empty();
         } else {
-            blocked = blockAllFingers ||
-                      std::find(blockedFingers.begin(), blockedFingers.end(), e.fingerId) != blockedFingers.end();
+            blocked = blockAllFingers || std::find(blockedFingers.begin(), blockedFingers.end(),
+                                                   e.fingerId) != blockedFingers.end();
         }
         if (!blocked && Apply(e)) continue;
         queue_.push_back(e);
@@ -175,7 +198,8 @@ void Input::BeginFrame(Runtime& runtime) {
         } else {
             t.deltaPosition = t.position - s.previous;
             t.duration += dt;
-            if (t.phase == TouchPhase::Stationary && !(t.position == s.previous)) t.phase = TouchPhase::Moved;
+            if (t.phase == TouchPhase::Stationary && !(t.position == s.previous))
+                t.phase = TouchPhase::Moved;
         }
         touches_.push_back(t);
     }

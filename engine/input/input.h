@@ -30,7 +30,7 @@ namespace engine::input {
 //
 // Positions are screen pixels (the game area, origin bottom-left, y up).
 class Input : public System {
-public:
+  public:
     Input() = default;
     ~Input() override;
 
@@ -83,7 +83,7 @@ public:
 
     void BeginFrame(Runtime& runtime) override;
 
-private:
+  private:
     enum class EventKind : std::uint8_t { Down, Move, Up, Cancel, CancelAll, KeyDown, KeyUp };
     struct Event {
         EventKind kind;

@@ -12,7 +12,7 @@ class Input;
 // window's event translator. Polled at the start of every frame, before the queued events
 // are turned into this frame's touches and keys.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     virtual void Poll(Runtime& runtime, Input& input) = 0;
 };

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/vec.h"
 #include "engine/input/input_source.h"
 #include "engine/input/key.h"
-#include "engine/core/vec.h"
 
 namespace engine::input {
 
@@ -38,13 +39,13 @@ namespace engine::input {
 // at the moment the event is delivered). Events are delivered in the first frame whose time
 // has reached theirs, in time order (file order among equal times).
 class ScriptedInput : public InputSource {
-public:
+  public:
     enum class Type { Down, Move, Up, Cancel, KeyDown, KeyUp };
     struct Event {
         double t = 0.0;
         Type type = Type::Down;
         int finger = 0;
-        Vec2 position;        // game-area pixels, top-left origin
+        Vec2 position;  // game-area pixels, top-left origin
         bool hasPosition = false;
         Key key = Key::Unknown;
     };
@@ -63,9 +64,10 @@ public:
 
     void Poll(Runtime& runtime, Input& input) override;
 
-private:
+  private:
     std::vector<Event> events_;
     std::size_t next_ = 0;
+    std::map<int, Vec2> lastPosition_;  // per finger, script coordinates
 };
 
 }  // namespace engine::input

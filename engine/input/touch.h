@@ -20,8 +20,8 @@ struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position;
-    Vec2 deltaPosition;  // since last frame; zero in the frame it began
-    Vec2 startPosition;  // where it began
+    Vec2 deltaPosition;     // since last frame; zero in the frame it began
+    Vec2 startPosition;     // where it began
     float duration = 0.0f;  // unscaled seconds since it began
 
     bool ended() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }

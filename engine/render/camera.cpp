@@ -32,6 +32,12 @@ Camera* Camera::Main(const World& world) {
     return it->second.front();
 }
 
+std::vector<Camera*> Camera::AllEnabled(const World& world) {
+    auto& registry = Registry();
+    auto it = registry.find(&world);
+    return it == registry.end() ? std::vector<Camera*>{} : it->second;
+}
+
 void Camera::OnEnable() {
     Registry()[&world()].push_back(this);
     if (RenderSystem* render = RenderSystem::Of(runtime())) {
@@ -65,13 +71,15 @@ Rect Camera::WorldBounds() const {
 Vec2 Camera::WorldToScreenPoint(Vec2 world) const {
     Vec2 c = transform().position().xy();
     float ppu = pixelsPerUnit();
-    return {(world.x - c.x) * ppu + pixelWidth_ * 0.5f, (world.y - c.y) * ppu + pixelHeight_ * 0.5f};
+    return {(world.x - c.x) * ppu + pixelWidth_ * 0.5f,
+            (world.y - c.y) * ppu + pixelHeight_ * 0.5f};
 }
 
 Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const {
     Vec2 c = transform().position().xy();
     float ppu = pixelsPerUnit();
-    return {(screen.x - pixelWidth_ * 0.5f) / ppu + c.x, (screen.y - pixelHeight_ * 0.5f) / ppu + c.y};
+    return {(screen.x - pixelWidth_ * 0.5f) / ppu + c.x,
+            (screen.y - pixelHeight_ * 0.5f) / ppu + c.y};
 }
 
 Vec2 Camera::ScreenToViewportPoint(Vec2 screen) const {
@@ -96,7 +104,8 @@ Affine2 Camera::WorldToTarget(const ScreenLayout& layout) const {
     const PixelRect& area = layout.gameArea;
     float ppu = area.height / (2.0f * orthographicSize_);
     Vec2 c = transform().position().xy();
-    // target.x = area.x + area.w/2 + (x - c.x) * ppu ; target.y = area.y + area.h/2 - (y - c.y) * ppu
+    // target.x = area.x + area.w/2 + (x - c.x) * ppu ; target.y = area.y + area.h/2 - (y - c.y) *
+    // ppu
     Affine2 m;
     m.a = ppu;
     m.b = 0.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/affine.h"
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
@@ -25,14 +27,18 @@ namespace engine::render {
 // first enabled camera; the render system draws the world through it and fills the game area
 // with its background colour.
 class Camera : public Component {
-public:
+  public:
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
 
     // The main camera of a world, or null when no camera is enabled.
     static Camera* Main(const World& world);
+    // Every enabled camera of a world, in the order they were enabled.
+    static std::vector<Camera*> AllEnabled(const World& world);
 
     float orthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float size) { orthographicSize_ = size > 0.0f ? size : orthographicSize_; }
+    void SetOrthographicSize(float size) {
+        orthographicSize_ = size > 0.0f ? size : orthographicSize_;
+    }
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
 
@@ -40,32 +46,29 @@ public:
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     void SetPixelSize(int width, int height);
-    float aspect() const { return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_); }
+    float aspect() const {
+        return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_);
+    }
     // Screen pixels per world unit.
     float pixelsPerUnit() const { return pixelHeight_ / (2.0f * orthographicSize_); }
     // The world rectangle in view.
     Rect WorldBounds() const;
 
+    // Positions in the plane; callers holding a Vec3 pass its xy() (depth plays no part).
     Vec2 WorldToScreenPoint(Vec2 world) const;
     Vec2 ScreenToWorldPoint(Vec2 screen) const;
     Vec2 WorldToViewportPoint(Vec2 world) const;
     Vec2 ViewportToWorldPoint(Vec2 viewport) const;
     Vec2 ScreenToViewportPoint(Vec2 screen) const;
     Vec2 ViewportToScreenPoint(Vec2 viewport) const;
-    // Versions that carry z through unchanged, for callers holding a Vec3 position.
-    Vec3 WorldToScreenPoint(Vec3 world) const { return {WorldToScreenPoint(world.xy()), world.z}; }
-    Vec3 ScreenToWorldPoint(Vec3 screen) const { return {ScreenToWorldPoint(screen.xy()), screen.z}; }
-    Vec3 WorldToViewportPoint(Vec3 world) const { return {WorldToViewportPoint(world.xy()), world.z}; }
-    Vec3 ViewportToWorldPoint(Vec3 v) const { return {ViewportToWorldPoint(v.xy()), v.z}; }
-
     // World -> render-target pixels for a given layout (the renderers' one matrix).
     Affine2 WorldToTarget(const ScreenLayout& layout) const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     float orthographicSize_ = 5.0f;
     Color backgroundColor_ = Color::FromBytes(49, 77, 121);
     int pixelWidth_ = ScreenLayout::DEFAULT_WIDTH;

@@ -10,8 +10,8 @@ DrawItem& DrawList::Add(DrawItem item) {
     return items_.back();
 }
 
-DrawItem& DrawList::AddQuad(int sortingLayer, int orderInLayer, TextureId texture, const Vertex (&corners)[4],
-                            BlendMode blend) {
+DrawItem& DrawList::AddQuad(int sortingLayer, int orderInLayer, TextureId texture,
+                            const Vertex (&corners)[4], BlendMode blend) {
     DrawItem item;
     item.sortingLayer = sortingLayer;
     item.orderInLayer = orderInLayer;

@@ -40,11 +40,11 @@ struct DrawItem {
 
 // The frame's drawing, collected from every renderable and then sorted back to front.
 class DrawList {
-public:
+  public:
     DrawItem& Add(DrawItem item);
     // A textured quad: corners in order top-left, top-right, bottom-right, bottom-left.
-    DrawItem& AddQuad(int sortingLayer, int orderInLayer, TextureId texture, const Vertex (&corners)[4],
-                      BlendMode blend = BlendMode::Alpha);
+    DrawItem& AddQuad(int sortingLayer, int orderInLayer, TextureId texture,
+                      const Vertex (&corners)[4], BlendMode blend = BlendMode::Alpha);
     void Sort();
     void Clear();
     const std::vector<DrawItem>& items() const { return items_; }
@@ -52,7 +52,7 @@ public:
     std::vector<DrawItem>& items() { return items_; }
     std::size_t size() const { return items_.size(); }
 
-private:
+  private:
     std::vector<DrawItem> items_;
     std::uint64_t next_ = 0;
 };

@@ -12,7 +12,7 @@ class Runtime;
 namespace engine::input {
 class Input;
 class ScriptedInput;
-}
+}  // namespace engine::input
 
 namespace engine::render {
 
@@ -40,6 +40,9 @@ struct EngineServicesOptions {
     std::string windowTitle = "Gizmodrome";
     // A scripted input file (`--input FILE`); empty for none.
     std::filesystem::path inputScript;
+    // False: frames are not drawn unless a screenshot asks (RenderSystem::SetDrawEveryFrame);
+    // for headless runs that only write the last frame.
+    bool drawEveryFrame = true;
     // Where F12 screenshots go (the data folder); empty: the default data folder.
     std::filesystem::path screenshotFolder;
 };
@@ -55,7 +58,8 @@ struct EngineServices {
 
 // Nothing (and a reason) when the window or renderer cannot be made or the input script cannot
 // be read; the runtime is then left without these systems.
-std::optional<EngineServices> InstallEngineServices(Runtime& runtime, const EngineServicesOptions& options,
+std::optional<EngineServices> InstallEngineServices(Runtime& runtime,
+                                                    const EngineServicesOptions& options,
                                                     std::string* error = nullptr);
 
 }  // namespace engine::render

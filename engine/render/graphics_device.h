@@ -12,7 +12,7 @@ namespace engine::render {
 // back end draws with SDL_Renderer (hardware, or the software renderer when headless); the null
 // back end keeps texture sizes and counts draws and draws nothing.
 class GraphicsDevice {
-public:
+  public:
     virtual ~GraphicsDevice() = default;
 
     // Pixels are RGBA8 rows top to bottom with straight alpha.

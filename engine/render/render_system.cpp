@@ -24,7 +24,8 @@ void ClipToArea(DrawItem& item, const PixelRect& area) {
         return;
     }
     float x0 = std::max(ax0, item.clipX), y0 = std::max(ay0, item.clipY);
-    float x1 = std::min(ax1, item.clipX + item.clipWidth), y1 = std::min(ay1, item.clipY + item.clipHeight);
+    float x1 = std::min(ax1, item.clipX + item.clipWidth),
+          y1 = std::min(ay1, item.clipY + item.clipHeight);
     item.clipX = x0;
     item.clipY = y0;
     // A tiny positive size stands for "clipped away": width <= 0 would mean "no clip".
@@ -41,13 +42,18 @@ RenderSystem::RenderSystem(std::unique_ptr<GraphicsDevice> device) : device_(std
 
 RenderSystem::~RenderSystem() = default;
 
-RenderSystem* RenderSystem::Of(const Runtime& runtime) { return runtime.GetSystem<RenderSystem>(); }
+RenderSystem* RenderSystem::Of(const Runtime& runtime) {
+    return runtime.GetSystem<RenderSystem>();
+}
 
-void RenderSystem::RefreshLayout() { layout_ = ScreenLayout::Letterbox(device_->width(), device_->height()); }
+void RenderSystem::RefreshLayout() {
+    layout_ = ScreenLayout::Letterbox(device_->width(), device_->height());
+}
 
 void RenderSystem::Register(Renderable* renderable) {
     if (!renderable) return;
-    if (std::find(renderables_.begin(), renderables_.end(), renderable) != renderables_.end()) return;
+    if (std::find(renderables_.begin(), renderables_.end(), renderable) != renderables_.end())
+        return;
     renderables_.push_back(renderable);
 }
 
@@ -63,18 +69,20 @@ void RenderSystem::Unregister(Renderable* renderable) {
 }
 
 std::size_t RenderSystem::renderableCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(renderables_.begin(), renderables_.end(), [](Renderable* r) { return r != nullptr; }));
+    return static_cast<std::size_t>(std::count_if(renderables_.begin(), renderables_.end(),
+                                                  [](Renderable* r) { return r != nullptr; }));
 }
 
 void RenderSystem::BeginFrame(Runtime& runtime) {
     RefreshLayout();
-    if (Camera* camera = Camera::Main(runtime.world())) {
+    for (Camera* camera : Camera::AllEnabled(runtime.world())) {
         camera->SetPixelSize(layout_.gameArea.width, layout_.gameArea.height);
     }
 }
 
-void RenderSystem::Render(Runtime& runtime) { DrawFrame(runtime, nullptr); }
+void RenderSystem::Render(Runtime& runtime) {
+    if (drawEveryFrame_) DrawFrame(runtime, nullptr);
+}
 
 void RenderSystem::DrawFrame(Runtime& runtime, Image* capture) {
     RefreshLayout();
@@ -88,19 +96,23 @@ void RenderSystem::DrawFrame(Runtime& runtime, Image* capture) {
         Color bg = camera->backgroundColor().WithAlpha(1.0f);
         float x0 = static_cast<float>(a.x), y0 = static_cast<float>(a.y);
         float x1 = x0 + a.width, y1 = y0 + a.height;
-        const Vertex quad[4] = {{x0, y0, bg, 0.5f, 0.5f}, {x1, y0, bg, 0.5f, 0.5f}, {x1, y1, bg, 0.5f, 0.5f},
+        const Vertex quad[4] = {{x0, y0, bg, 0.5f, 0.5f},
+                                {x1, y0, bg, 0.5f, 0.5f},
+                                {x1, y1, bg, 0.5f, 0.5f},
                                 {x0, y1, bg, 0.5f, 0.5f}};
-        drawList_.AddQuad(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), WHITE_TEXTURE, quad);
+        drawList_.AddQuad(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                          WHITE_TEXTURE, quad);
     }
 
-    RenderContext context{layout_, camera, camera ? camera->WorldToTarget(layout_) : Affine2{}, sortingLayers_,
-                          *device_};
+    RenderContext context{layout_, camera, camera ? camera->WorldToTarget(layout_) : Affine2{},
+                          sortingLayers_, *device_};
     collecting_ = true;
     for (std::size_t i = 0; i < renderables_.size(); ++i) {
         if (Renderable* r = renderables_[i]) r->CollectDrawItems(context, drawList_);
     }
     collecting_ = false;
-    renderables_.erase(std::remove(renderables_.begin(), renderables_.end(), nullptr), renderables_.end());
+    renderables_.erase(std::remove(renderables_.begin(), renderables_.end(), nullptr),
+                       renderables_.end());
 
     for (DrawItem& item : drawList_.items()) ClipToArea(item, layout_.gameArea);
     drawList_.Sort();
@@ -123,7 +135,8 @@ bool RenderSystem::CaptureFrame(Runtime& runtime, Image& out) {
     return !out.empty();
 }
 
-bool RenderSystem::SaveScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string* error) {
+bool RenderSystem::SaveScreenshot(Runtime& runtime, const std::filesystem::path& file,
+                                  std::string* error) {
     Image image;
     if (!CaptureFrame(runtime, image)) {
         if (error) *error = "this graphics device cannot read pixels";

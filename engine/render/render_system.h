@@ -28,7 +28,7 @@ namespace engine::render {
 // presents. Other systems add their drawing through Renderable, not in their own Render hook
 // (which may run after this one).
 class RenderSystem : public System {
-public:
+  public:
     explicit RenderSystem(std::unique_ptr<GraphicsDevice> device);
     ~RenderSystem() override;
 
@@ -47,6 +47,12 @@ public:
     void Unregister(Renderable* renderable);
     std::size_t renderableCount() const;
 
+    // Whether Render draws each frame (default). A headless run that only wants a screenshot of
+    // its last frame turns this off and calls SaveScreenshot at the end, which draws the state
+    // as it stands: the software renderer then costs one frame instead of every frame.
+    bool drawEveryFrame() const { return drawEveryFrame_; }
+    void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+
     Color letterboxColor() const { return letterboxColor_; }
     void SetLetterboxColor(Color c) { letterboxColor_ = c; }
 
@@ -57,13 +63,14 @@ public:
     // Presents like a normal frame. False when the device cannot read pixels (null device).
     bool CaptureFrame(Runtime& runtime, Image& out);
     // CaptureFrame, then writes a PNG of the whole render target.
-    bool SaveScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string* error = nullptr);
+    bool SaveScreenshot(Runtime& runtime, const std::filesystem::path& file,
+                        std::string* error = nullptr);
 
     // The items of the last frame drawn, sorted (tests, statistics).
     const DrawList& lastDrawList() const { return drawList_; }
     long framesRendered() const { return framesRendered_; }
 
-private:
+  private:
     void DrawFrame(Runtime& runtime, Image* capture);
 
     std::unique_ptr<GraphicsDevice> device_;
@@ -74,6 +81,7 @@ private:
     DrawList drawList_;
     Color letterboxColor_ = Color::Black();
     long framesRendered_ = 0;
+    bool drawEveryFrame_ = true;
 };
 
 }  // namespace engine::render

@@ -13,11 +13,11 @@ class SortingLayers;
 
 // What a renderable sees while it adds its draw items for a frame.
 struct RenderContext {
-    const ScreenLayout& layout;      // target size and the game area in target pixels
-    const Camera* camera;            // the main camera; null when there is none
-    Affine2 worldToTarget;           // world units -> target pixels through that camera
+    const ScreenLayout& layout;  // target size and the game area in target pixels
+    const Camera* camera;        // the main camera; null when there is none
+    Affine2 worldToTarget;       // world units -> target pixels through that camera
     const SortingLayers& sortingLayers;
-    GraphicsDevice& device;          // for textures a renderable makes itself (text, glyphs)
+    GraphicsDevice& device;  // for textures a renderable makes itself (text, glyphs)
 };
 
 // Anything that draws: sprite renderers, UI canvases, particle systems. Registered with the
@@ -26,7 +26,7 @@ struct RenderContext {
 // order. Draw items are in render-target pixels; items with no clip rectangle are clipped to
 // the game area.
 class Renderable {
-public:
+  public:
     virtual ~Renderable() = default;
     virtual void CollectDrawItems(const RenderContext& context, DrawList& out) = 0;
 };
@@ -35,11 +35,11 @@ public:
 // runtime's RenderSystem in OnEnable and leaves it in OnDisable (no render system: it simply
 // never draws). Subclasses overriding OnEnable / OnDisable must call these.
 class RenderableComponent : public Component, public Renderable {
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     bool registered_ = false;
 };
 

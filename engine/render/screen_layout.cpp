@@ -1,5 +1,7 @@
 #include "engine/render/screen_layout.h"
 
+#include <algorithm>
+
 namespace engine::render {
 
 ScreenLayout ScreenLayout::Letterbox(int targetWidth, int targetHeight) {
@@ -7,17 +9,14 @@ ScreenLayout ScreenLayout::Letterbox(int targetWidth, int targetHeight) {
     layout.targetWidth = targetWidth > 0 ? targetWidth : 0;
     layout.targetHeight = targetHeight > 0 ? targetHeight : 0;
     int w = layout.targetWidth, h = layout.targetHeight;
-    // Integer arithmetic so the area is the same on every machine: the widest 9:16 area of
-    // whole pixels that fits, rounded down on the side that is cut.
+    // Integer arithmetic so the area is the same on every machine: as wide as the height
+    // allows (rounded down), then as tall as that width asks (rounded up, within the target),
+    // so the area is never off 9:16 by a whole pixel.
     long long widthFromHeight = static_cast<long long>(h) * ASPECT_WIDTH / ASPECT_HEIGHT;
-    int areaW, areaH;
-    if (widthFromHeight <= w) {
-        areaW = static_cast<int>(widthFromHeight);
-        areaH = h;
-    } else {
-        areaW = w;
-        areaH = static_cast<int>(static_cast<long long>(w) * ASPECT_HEIGHT / ASPECT_WIDTH);
-    }
+    int areaW = static_cast<int>(std::min<long long>(w, widthFromHeight));
+    long long heightFromWidth =
+        (static_cast<long long>(areaW) * ASPECT_HEIGHT + ASPECT_WIDTH - 1) / ASPECT_WIDTH;
+    int areaH = static_cast<int>(std::min<long long>(h, heightFromWidth));
     layout.gameArea = {(w - areaW) / 2, (h - areaH) / 2, areaW, areaH};
     return layout;
 }

@@ -12,7 +12,7 @@ namespace engine::render {
 // Values are recomputed when layers are inserted, so renderers resolve names every frame (the
 // generation counter tells them when a cached value went stale).
 class SortingLayers {
-public:
+  public:
     static constexpr const char* DEFAULT = "Default";
 
     SortingLayers();
@@ -27,7 +27,7 @@ public:
     // Grows whenever a value may have changed.
     unsigned generation() const { return generation_; }
 
-private:
+  private:
     std::vector<std::string> names_;
     unsigned generation_ = 0;
 };

@@ -3,9 +3,9 @@
 namespace engine::render {
 
 std::shared_ptr<Sprite> Sprite::Solid(Vec2 sizeInUnits, Vec2 pivot) {
-    // The white texture is 1×1: the sprite's rect is one pixel and its pixels-per-unit make
-    // that pixel the requested size. Width and height may differ, so keep the rect square and
-    // scale through a rect of 1000 "pixels" per side instead, sampled inside the one texel.
+    // The white texture is a single texel, but a sprite's world size comes from its rect and
+    // pixels per unit. So the rect is made up: 1000 "pixels" along the longer side, with the
+    // pixels per unit that give the requested size, sampled well inside the one white texel.
     auto s = std::make_shared<Sprite>();
     s->name = "Solid";
     s->texture = WHITE_TEXTURE;

@@ -16,16 +16,15 @@ namespace engine::render {
 struct Sprite {
     std::string name;
     TextureId texture = WHITE_TEXTURE;
-    PixelRect rect;                    // texture pixels, origin top-left
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // texture coordinates of rect's corners (top-left, bottom-right)
-    Vec2 pivot{0.5f, 0.5f};            // in the rect, 0..1 from its bottom-left corner, y up
-    float pixelsPerUnit = 100.0f;      // texture pixels per world unit
+    PixelRect rect;  // texture pixels, origin top-left
+    float u0 = 0, v0 = 0, u1 = 1,
+          v1 = 1;                  // texture coordinates of rect's corners (top-left, bottom-right)
+    Vec2 pivot{0.5f, 0.5f};        // in the rect, 0..1 from its bottom-left corner, y up
+    float pixelsPerUnit = 100.0f;  // texture pixels per world unit
 
     bool empty() const { return rect.width <= 0 || rect.height <= 0; }
     // Size in world units.
-    Vec2 size() const {
-        return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit};
-    }
+    Vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
 
     // A plain rectangle of the given world size drawn with the white texture (tinted by the
     // renderer's colour): placeholders, fades, bars.

@@ -40,7 +40,7 @@ AtlasScale ChooseAtlasScale(int gameAreaHeight);
 // (a theme switch, a new scale) builds the new textures first, then destroys the old ones, and
 // updates the Sprite objects in place, so handed-out sprites stay valid and follow.
 class SpriteAtlas {
-public:
+  public:
     struct Options {
         int padding = 2;            // transparent pixels around every sprite
         int maxTextureSize = 2048;  // a page never exceeds this on either side
@@ -73,7 +73,7 @@ public:
     // Files skipped at the last load, one line each.
     const std::vector<std::string>& warnings() const { return warnings_; }
 
-private:
+  private:
     GraphicsDevice& device_;
     Options options_;
     std::filesystem::path folder_;

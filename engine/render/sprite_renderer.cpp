@@ -14,7 +14,9 @@ bool SpriteRenderer::WorldCorners(Vec2 (&corners)[4]) const {
     float bottom = -sprite_->pivot.y * size.y, top = bottom + size.y;
     // Mirroring about the pivot is negating the local axis.
     float fx = flipX_ ? -1.0f : 1.0f, fy = flipY_ ? -1.0f : 1.0f;
-    const Vec2 local[4] = {{left * fx, top * fy}, {right * fx, top * fy}, {right * fx, bottom * fy},
+    const Vec2 local[4] = {{left * fx, top * fy},
+                           {right * fx, top * fy},
+                           {right * fx, bottom * fy},
                            {left * fx, bottom * fy}};
     const Affine2& m = transform().LocalToWorld();
     for (int i = 0; i < 4; ++i) corners[i] = m.Apply(local[i]);
@@ -45,7 +47,8 @@ void SpriteRenderer::CollectDrawItems(const RenderContext& context, DrawList& ou
         Vec2 p = context.worldToTarget.Apply(world[i]);
         corners[i] = {p.x, p.y, color_, uv[i][0], uv[i][1]};
     }
-    out.AddQuad(context.sortingLayers.Value(sortingLayerName_), sortingOrder_, s.texture, corners, blend_);
+    out.AddQuad(context.sortingLayers.Value(sortingLayerName_), sortingOrder_, s.texture, corners,
+                blend_);
 }
 
 }  // namespace engine::render

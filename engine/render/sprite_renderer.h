@@ -15,7 +15,7 @@ namespace engine::render {
 // sprite's pixels (straight alpha). Drawn in its sorting layer at its order in layer; nothing
 // is drawn while the component is disabled, its object inactive, or it has no sprite.
 class SpriteRenderer : public RenderableComponent {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(std::shared_ptr<const Sprite> sprite) : sprite_(std::move(sprite)) {}
 
@@ -48,7 +48,7 @@ public:
 
     void CollectDrawItems(const RenderContext& context, DrawList& out) override;
 
-private:
+  private:
     std::shared_ptr<const Sprite> sprite_;
     Color color_ = Color::White();
     bool flipX_ = false;

@@ -16,13 +16,14 @@ class Input;
 // Turns SDL events into the input system's raw events: the left mouse button as finger 0,
 // touch-screen fingers as 1, 2, ... (SDL's normalised finger coordinates are taken as
 // fractions of the window), key presses by SDL keycode (SDLK_AC_BACK is the back key), focus
-// loss as a cancel of every touch. SDL's mouse events synthesised from touches are ignored, the
-// real touch events being used instead.
+// loss as a cancel of every touch. A press that begins outside the game area (on the black
+// bars) is dropped; a touch that began inside is followed wherever it goes. SDL's mouse events
+// synthesised from touches are ignored, the real touch events being used instead.
 //
 // toScreen maps a position in window points to screen pixels (game area, y up);
 // windowSize gives the window's size in points.
 class SdlInputTranslator {
-public:
+  public:
     using ToScreen = std::function<Vec2(float windowX, float windowY)>;
     using WindowSize = std::function<Vec2()>;
 
@@ -33,8 +34,9 @@ public:
     // The game's key for an SDL keycode, Unknown when the game has none.
     static Key FromSdlKeycode(int keycode);
 
-private:
+  private:
     int FingerFor(long long sdlFinger, bool create);
+    bool InGameArea(Vec2 screen) const;
 
     Input& input_;
     ToScreen toScreen_;

@@ -3,7 +3,8 @@
 namespace engine::render {
 
 TextureId NullDevice::CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) {
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) return INVALID_TEXTURE;
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4)
+        return INVALID_TEXTURE;
     TextureId id = next_++;
     textures_[id] = {width, height};
     return id;
@@ -11,7 +12,9 @@ TextureId NullDevice::CreateTexture(int width, int height, std::span<const std::
 
 void NullDevice::UpdateTexture(TextureId, std::span<const std::uint8_t>) {}
 
-void NullDevice::DestroyTexture(TextureId id) { textures_.erase(id); }
+void NullDevice::DestroyTexture(TextureId id) {
+    textures_.erase(id);
+}
 
 void NullDevice::BeginFrame(Color) {
     items_ = 0;
@@ -23,8 +26,12 @@ void NullDevice::Draw(const DrawList& list) {
     for (const DrawItem& item : list.items()) vertices_ += item.vertices.size();
 }
 
-bool NullDevice::ReadPixels(std::vector<std::uint8_t>&) { return false; }
+bool NullDevice::ReadPixels(std::vector<std::uint8_t>&) {
+    return false;
+}
 
-void NullDevice::EndFrame() { ++frames_; }
+void NullDevice::EndFrame() {
+    ++frames_;
+}
 
 }  // namespace engine::render

@@ -10,7 +10,7 @@ namespace engine::render {
 // pixels. It keeps textures' sizes so atlases and counts behave as with a real device, counts
 // what it was asked to draw, and cannot read pixels.
 class NullDevice : public GraphicsDevice {
-public:
+  public:
     NullDevice(int width = 720, int height = 1280) : width_(width), height_(height) {}
 
     TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
@@ -21,7 +21,10 @@ public:
 
     int width() const override { return width_; }
     int height() const override { return height_; }
-    void Resize(int width, int height) { width_ = width; height_ = height; }
+    void Resize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
     void BeginFrame(Color clear) override;
     void Draw(const DrawList& list) override;
@@ -32,7 +35,7 @@ public:
     std::size_t itemsDrawnLastFrame() const { return items_; }
     std::size_t verticesDrawnLastFrame() const { return vertices_; }
 
-private:
+  private:
     struct Size {
         int width, height;
     };

@@ -33,11 +33,13 @@ cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length
 }  // namespace
 
 bool EncodePng(const Image& image, std::vector<std::uint8_t>& png, std::string* error) {
-    if (image.empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+    if (image.empty() ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
         if (error) *error = "empty image";
         return false;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         if (error) *error = cairo_status_to_string(cairo_surface_status(surface));
         cairo_surface_destroy(surface);
@@ -76,7 +78,8 @@ bool WritePng(const Image& image, const std::filesystem::path& file, std::string
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
         out.flush();
         if (!out) {
             if (error) *error = "cannot write " + temporary.string();
@@ -99,11 +102,14 @@ bool ReadPng(const std::filesystem::path& file, Image& out, std::string* error) 
         if (error) *error = "cannot open " + file.string();
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
     ReadCursor cursor{&bytes, 0};
     cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadBytes, &cursor);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        if (error) *error = std::string("not a PNG: ") + cairo_status_to_string(cairo_surface_status(surface));
+        if (error)
+            *error =
+                std::string("not a PNG: ") + cairo_status_to_string(cairo_surface_status(surface));
         cairo_surface_destroy(surface);
         return false;
     }
@@ -114,11 +120,14 @@ bool ReadPng(const std::filesystem::path& file, Image& out, std::string* error) 
     const unsigned char* data = cairo_image_surface_get_data(surface);
     out = Image(w, h);
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             std::uint32_t px = row[x];
             std::uint32_t a = hasAlpha ? px >> 24 : 255;
-            auto un = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+            auto un = [a](std::uint32_t c) {
+                return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a);
+            };
             std::uint8_t* p = out.At(x, y);
             p[0] = static_cast<std::uint8_t>(un((px >> 16) & 0xFF));
             p[1] = static_cast<std::uint8_t>(un((px >> 8) & 0xFF));

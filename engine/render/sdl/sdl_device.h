@@ -25,11 +25,12 @@ namespace engine::render {
 // Triangles are drawn with SDL_RenderGeometry; consecutive items of the same texture, blend
 // and clip go out in one call. Texture ids are never reused, so a stale id draws nothing.
 class SdlDevice : public GraphicsDevice {
-public:
-    static std::unique_ptr<SdlDevice> CreateOffscreen(int width, int height, std::string* error = nullptr);
+  public:
+    static std::unique_ptr<SdlDevice> CreateOffscreen(int width, int height,
+                                                      std::string* error = nullptr);
     // width / height in window points; 0 picks a 9:16 window about 80% of the display's height.
-    static std::unique_ptr<SdlDevice> CreateWindowed(const std::string& title, int width, int height,
-                                                     std::string* error = nullptr);
+    static std::unique_ptr<SdlDevice> CreateWindowed(const std::string& title, int width,
+                                                     int height, std::string* error = nullptr);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
@@ -59,15 +60,17 @@ public:
     Vec2 WindowPointToTarget(float x, float y) const;
     // The window's size in points (the space of mouse events; touch events are 0..1 of it).
     void WindowSizeInPoints(int& width, int& height) const;
+    // The SDL texture behind an id (the white texture for WHITE_TEXTURE), null when unknown.
+    // For code that draws with SDL itself next to the device (benchmarks).
+    SDL_Texture* Lookup(TextureId id) const;
 
-private:
+  private:
     SdlDevice() = default;
     bool Init(std::string* error);
     struct Texture {
         SDL_Texture* texture;
         int width, height;
     };
-    SDL_Texture* Lookup(TextureId id) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

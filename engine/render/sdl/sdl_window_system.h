@@ -22,10 +22,11 @@ class SdlDevice;
 //  - resizes need nothing: the render system re-reads the drawable size every frame.
 // Every event (those above included) then goes to the listener: the input translator.
 class SdlWindowSystem : public System {
-public:
+  public:
     using Listener = std::function<void(const SDL_Event&)>;
 
-    SdlWindowSystem(SdlDevice& device, RenderSystem& render, std::filesystem::path screenshotFolder);
+    SdlWindowSystem(SdlDevice& device, RenderSystem& render,
+                    std::filesystem::path screenshotFolder);
 
     void SetListener(Listener listener) { listener_ = std::move(listener); }
     void BeginFrame(Runtime& runtime) override;
@@ -33,7 +34,7 @@ public:
     // Path of the last screenshot F12 saved, empty before the first.
     const std::filesystem::path& lastScreenshot() const { return lastScreenshot_; }
 
-private:
+  private:
     void SaveScreenshot(Runtime& runtime);
 
     SdlDevice& device_;

@@ -1,0 +1,57 @@
+#include "engine/render/sdl/sdl_window_system.h"
+
+#include <SDL.h>
+
+#include <ctime>
+
+#include "engine/core/runtime.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl/sdl_device.h"
+
+namespace engine::render {
+
+SdlWindowSystem::SdlWindowSystem(SdlDevice& device, RenderSystem& render,
+                                 std::filesystem::path screenshotFolder)
+    : device_(device), render_(render), folder_(std::move(screenshotFolder)) {}
+
+void SdlWindowSystem::BeginFrame(Runtime& runtime) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                runtime.RequestQuit();
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat) break;
+                if (event.key.keysym.sym == SDLK_F11) device_.SetFullscreen(!device_.fullscreen());
+                if (event.key.keysym.sym == SDLK_F12) SaveScreenshot(runtime);
+                break;
+            default:
+                break;
+        }
+        if (listener_) listener_(event);
+    }
+    // Resizes and full-screen changes show up as a new drawable size.
+    render_.RefreshLayout();
+}
+
+void SdlWindowSystem::SaveScreenshot(Runtime& runtime) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path file = folder_ / ("screenshot-" + std::string(stamp) + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n) {
+        file = folder_ / ("screenshot-" + std::string(stamp) + "-" + std::to_string(n) + ".png");
+    }
+    std::string error;
+    if (render_.SaveScreenshot(runtime, file, &error)) {
+        lastScreenshot_ = file;
+        SDL_Log("screenshot saved to %s", file.string().c_str());
+    } else {
+        SDL_Log("screenshot failed: %s", error.c_str());
+    }
+}
+
+}  // namespace engine::render
