@@ -7,6 +7,7 @@
 #include "app/utilities.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/display_sleep.h"
+#include "themes/title_particles.h"
 
 namespace app {
 
@@ -190,6 +191,12 @@ void GlobalState::ShowLowBatteryWarning() {
 }
 
 // ---- themes -----------------------------------------------------------------------------
+
+void GlobalState::SetParticleMaterial(engine::Object* object, const themes::ParticleMaterial& material) {
+    if (instance && instance->GetCurrentTheme()) {
+        themes::SetParticleMaterial(object, material, *instance->GetCurrentTheme());
+    }
+}
 
 bool GlobalState::SetTheme(std::uint8_t themeNumber) { return themes_.SetTheme(themeNumber, AtlasLoader()); }
 

@@ -103,6 +103,8 @@ public:
     void ThemeManagerDestroyed();
     bool IsThemeManagerDisplaying() const { return themeManagerDisplaying_; }
     static bool UseHiResTextures() { return true; }
+    // Puts a theme material on the object's particle effect, if it has one.
+    static void SetParticleMaterial(engine::Object* object, const themes::ParticleMaterial& material);
 
     // ---- coin reward hook ---------------------------------------------------------------
     void SetCoinRewardCallback(CoinRewardCallback callback) { coinRewardCallback_ = std::move(callback); }

@@ -76,15 +76,10 @@ void DressPart(Object& o) {
 }
 
 void Backdrop(engine::World& world) {
-    // One-unit seamless tiles over the whole view and a margin for tall windows.
+    // The one-unit seamless tile over the whole view, with a margin for tall windows.
     Object* backdrop = world.CreateObject("Backdrop");
-    for (int y = -3; y <= 3; ++y) {
-        for (int x = -2; x <= 2; ++x) {
-            Object* tile = Picture(*backdrop, Theme::ATLAS_TRACK_OTHER, "Background.Level", {1.0f, 1.0f}, 0);
-            tile->transform().SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0.0f});
-            tile->GetComponent<engine::render::SpriteRenderer>()->SetSortingOrder(-100);
-        }
-    }
+    Object* tiles = Picture(*backdrop, Theme::ATLAS_TRACK_OTHER, "Background.Level", {1.0f, 1.0f}, -100);
+    tiles->GetComponent<engine::render::SpriteRenderer>()->SetTiledSize(Vec2{5.0f, 7.0f});
 }
 
 }  // namespace

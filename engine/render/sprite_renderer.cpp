@@ -1,15 +1,21 @@
 #include "engine/render/sprite_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/render/sorting_layers.h"
 
 namespace engine::render {
 
+Vec2 SpriteRenderer::drawnSize() const {
+    if (tiledSize_) return *tiledSize_;
+    return sprite_ ? sprite_->size() : Vec2{};
+}
+
 bool SpriteRenderer::WorldCorners(Vec2 (&corners)[4]) const {
     if (!sprite_ || sprite_->empty()) return false;
-    Vec2 size = sprite_->size();
+    Vec2 size = drawnSize();
     float left = -sprite_->pivot.x * size.x, right = left + size.x;
     float bottom = -sprite_->pivot.y * size.y, top = bottom + size.y;
     // Mirroring about the pivot is negating the local axis.
@@ -38,6 +44,10 @@ Rect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::CollectDrawItems(const RenderContext& context, DrawList& out) {
     if (!context.camera || color_.a <= 0.0f) return;
+    if (tiledSize_) {
+        if (sprite_ && !sprite_->empty()) AddTiles(context, out, context.sortingLayers.Value(sortingLayerName_));
+        return;
+    }
     Vec2 world[4];
     if (!WorldCorners(world)) return;
     const Sprite& s = *sprite_;
@@ -49,6 +59,38 @@ void SpriteRenderer::CollectDrawItems(const RenderContext& context, DrawList& ou
     }
     out.AddQuad(context.sortingLayers.Value(sortingLayerName_), sortingOrder_, s.texture, corners,
                 blend_);
+}
+
+void SpriteRenderer::AddTiles(const RenderContext& context, DrawList& out, int layer) const {
+    const Sprite& s = *sprite_;
+    Vec2 tile = s.size();
+    Vec2 area = *tiledSize_;
+    if (tile.x <= 0.0f || tile.y <= 0.0f || area.x <= 0.0f || area.y <= 0.0f) return;
+    // A runaway size must not flood the frame.
+    constexpr int MAX_TILES = 4096;
+    int columns = static_cast<int>(std::ceil(area.x / tile.x));
+    int rows = static_cast<int>(std::ceil(area.y / tile.y));
+    if (static_cast<long>(columns) * rows > MAX_TILES) return;
+    float left = -s.pivot.x * area.x, bottom = -s.pivot.y * area.y;
+    float fx = flipX_ ? -1.0f : 1.0f, fy = flipY_ ? -1.0f : 1.0f;
+    Affine2 m = context.worldToTarget * transform().LocalToWorld();
+    for (int row = 0; row < rows; ++row) {
+        float y0 = bottom + row * tile.y, y1 = std::min(y0 + tile.y, bottom + area.y);
+        // uv v runs top to bottom: a cut tile keeps its bottom part, nearest the previous row.
+        float vTop = s.v1 + (s.v0 - s.v1) * ((y1 - y0) / tile.y);
+        for (int col = 0; col < columns; ++col) {
+            float x0 = left + col * tile.x, x1 = std::min(x0 + tile.x, left + area.x);
+            float uRight = s.u0 + (s.u1 - s.u0) * ((x1 - x0) / tile.x);
+            const Vec2 local[4] = {{x0 * fx, y1 * fy}, {x1 * fx, y1 * fy}, {x1 * fx, y0 * fy}, {x0 * fx, y0 * fy}};
+            const float uv[4][2] = {{s.u0, vTop}, {uRight, vTop}, {uRight, s.v1}, {s.u0, s.v1}};
+            Vertex corners[4];
+            for (int i = 0; i < 4; ++i) {
+                Vec2 p = m.Apply(local[i]);
+                corners[i] = {p.x, p.y, color_, uv[i][0], uv[i][1]};
+            }
+            out.AddQuad(layer, sortingOrder_, s.texture, corners, blend_);
+        }
+    }
 }
 
 }  // namespace engine::render

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/color.h"
@@ -37,6 +38,14 @@ class SpriteRenderer : public RenderableComponent {
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+    // Tiled drawing (backdrops): the sprite repeats at its own size over `size` world units,
+    // placed by the sprite's pivot; the last row and column are cut to fit. Nothing: the
+    // sprite is drawn once at its own size.
+    void SetTiledSize(std::optional<Vec2> size) { tiledSize_ = size; }
+    const std::optional<Vec2>& tiledSize() const { return tiledSize_; }
+    // The size the renderer covers in local units: the tiled size, else the sprite's size.
+    Vec2 drawnSize() const;
+
     BlendMode blend() const { return blend_; }
     void SetBlend(BlendMode b) { blend_ = b; }
 
@@ -49,6 +58,9 @@ class SpriteRenderer : public RenderableComponent {
     void CollectDrawItems(const RenderContext& context, DrawList& out) override;
 
   private:
+    void AddTiles(const RenderContext& context, DrawList& out, int layer) const;
+
+    std::optional<Vec2> tiledSize_;
     std::shared_ptr<const Sprite> sprite_;
     Color color_ = Color::White();
     bool flipX_ = false;

@@ -9,6 +9,10 @@
 #include "themes/load_animated_sprite_from_current_theme.h"
 #include "themes/load_color_from_current_theme.h"
 #include "themes/load_sprite_from_current_theme.h"
+#include "themes/scale_background_for_theme.h"
+#include "themes/title_particles.h"
+#include "engine/anim/particle_system.h"
+#include "engine/render/camera.h"
 #include "themes/theme_list.h"
 
 namespace themes {
@@ -134,6 +138,57 @@ TEST_F(Followers, ColoursAndTextLooksFromThePalette) {
     // Number 0: the default material and no gradient.
     EXPECT_FALSE(plainLabel->colorGradient().has_value());
     EXPECT_EQ(plainLabel->fontFamily(), Theme::DefaultTextMaterial().font);
+}
+
+TEST_F(Followers, BackdropsGrowByTheFirstKindSetAndKeepTileDensity) {
+    // The test theme Alpha has a menu factor of 1.5 and no level factor.
+    engine::Object* menu = runtime.world().CreateObject("menu backdrop");
+    menu->transform().SetLocalScale({2, 2, 1});
+    auto* tiles = menu->AddComponent<engine::render::SpriteRenderer>(source.Sprite(1, "red"));
+    tiles->SetTiledSize(engine::Vec2{3.0f, 6.0f});
+    auto* both = menu->AddComponent<ScaleBackgroundForTheme>();
+    both->isMenu = true;
+    both->isLevel = true;
+    engine::Object* level = runtime.world().CreateObject("level backdrop");
+    level->AddComponent<ScaleBackgroundForTheme>()->isLevel = true;
+    runtime.StepFrames(1);
+    EXPECT_EQ(menu->transform().localScale(), engine::Vec3(3, 3, 1));
+    EXPECT_EQ(*tiles->tiledSize(), engine::Vec2(2.0f, 4.0f));
+    EXPECT_EQ(level->transform().localScale(), engine::Vec3(1, 1, 1));
+    // A switch applies the factor to the scale the scene made, not on top of the last one.
+    source.Switch(0);
+    runtime.StepFrames(1);
+    EXPECT_EQ(menu->transform().localScale(), engine::Vec3(3, 3, 1));
+}
+
+TEST_F(Followers, TitleEffectsScaleWithTheLevelCamera) {
+    engine::Object* cam = runtime.world().CreateObject("Main Camera");
+    cam->SetTag(engine::render::Camera::MAIN_CAMERA_TAG);
+    cam->AddComponent<engine::render::Camera>()->SetOrthographicSize(5.0f);
+    engine::Object* title;
+    engine::Object* stars;
+    engine::anim::ParticleSystem* effect;
+    TitleParticles* particles;
+    {
+        engine::World::ConstructionScope scope(runtime.world());  // configured before Awake
+        title = runtime.world().CreateObject("title");
+        stars = runtime.world().CreateObject("stars", title);
+        effect = stars->AddComponent<engine::anim::ParticleSystem>();
+        effect->playOnAwake = false;
+        effect->gravityModifier = 0.5f;
+        particles = title->AddComponent<TitleParticles>();
+        particles->titleStars = effect;
+    }
+    runtime.StepFrames(1);
+    EXPECT_FLOAT_EQ(particles->GetScaleFactor(), 2.0f);
+    EXPECT_FALSE(effect->isPlaying());
+    particles->StartTitleStars();
+    EXPECT_TRUE(effect->isPlaying());
+    EXPECT_FLOAT_EQ(effect->gravityModifier, 1.0f);
+    EXPECT_EQ(stars->transform().localScale(), engine::Vec3(2, 2, 2));
+    particles->StartTitleStars();  // again: no compounding
+    EXPECT_FLOAT_EQ(effect->gravityModifier, 1.0f);
+    particles->StartTitleParticles();  // none configured: nothing happens
 }
 
 }  // namespace

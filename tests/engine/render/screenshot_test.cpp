@@ -1,3 +1,4 @@
+#include <algorithm>
 // Renders small scenes headless through SDL's software renderer and checks pixels where
 // sprites must and must not be.
 #include <gtest/gtest.h>
@@ -152,6 +153,27 @@ TEST_F(ScreenshotTest, NullDeviceCannotTakeScreenshots) {
         runtime, std::filesystem::temp_directory_path() / "none.png", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(installed->render->framesRendered(), 3);
+}
+
+}  // namespace
+}  // namespace engine::render::test
+
+namespace engine::render::test {
+namespace {
+
+TEST_F(ScreenshotTest, TiledSpriteRepeatsAndCutsTheLastColumn) {
+    Install();
+    // "halves" is 2 x 1 units, green then yellow; tiled over 3 x 1 around its centre.
+    AddSprite("halves", {0.0f, 0.0f})->SetTiledSize(Vec2{3.0f, 1.0f});
+    Capture();
+    EXPECT_TRUE(Near(At(260, 640), GREEN));
+    EXPECT_TRUE(Near(At(360, 640), YELLOW));
+    EXPECT_TRUE(Near(At(460, 640), GREEN));       // the cut tile keeps its left part
+    EXPECT_TRUE(Near(At(520, 640), BACKGROUND));  // and ends at the tiled width
+    EXPECT_TRUE(Near(At(200, 640), BACKGROUND));
+    TextureId texture = atlas->Get("halves")->texture;
+    const auto& items = services.render->lastDrawList().items();
+    EXPECT_EQ(std::count_if(items.begin(), items.end(), [&](const DrawItem& i) { return i.texture == texture; }), 2);
 }
 
 }  // namespace
