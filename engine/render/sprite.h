@@ -21,6 +21,10 @@ struct Sprite {
           v1 = 1;                  // texture coordinates of rect's corners (top-left, bottom-right)
     Vec2 pivot{0.5f, 0.5f};        // in the rect, 0..1 from its bottom-left corner, y up
     float pixelsPerUnit = 100.0f;  // texture pixels per world unit
+    // Nine-slice borders in texture pixels (left, bottom, right, top); all 0 when the sprite
+    // is not meant to be sliced. Images drawn sliced keep these edges at their own size.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    bool sliced() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
 
     bool empty() const { return rect.width <= 0 || rect.height <= 0; }
     // Size in world units.

@@ -31,6 +31,7 @@ constexpr const char* METADATA_FILE = "atlas.json";
 struct Meta {
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
+    float border[4] = {0, 0, 0, 0};  // SVG units: left, bottom, right, top
 };
 
 bool ReadText(const std::filesystem::path& file, std::string& out) {
@@ -42,7 +43,7 @@ bool ReadText(const std::filesystem::path& file, std::string& out) {
     return static_cast<bool>(in) || in.eof();
 }
 
-// Reads "pivot" and "pixelsPerUnit" of one level of the metadata over the defaults given.
+// Reads "pivot", "pixelsPerUnit" and "border" of one level of the metadata over the defaults given.
 bool ReadMeta(const nlohmann::json& j, Meta& meta, const std::string& where, std::string* error) {
     if (!j.is_object()) {
         if (error) *error = where + " is not an object";
@@ -61,6 +62,15 @@ bool ReadMeta(const nlohmann::json& j, Meta& meta, const std::string& where, std
             return false;
         }
         meta.pixelsPerUnit = it->get<float>();
+    }
+    if (auto it = j.find("border"); it != j.end()) {
+        bool ok = it->is_array() && it->size() == 4;
+        for (std::size_t i = 0; ok && i < 4; ++i) ok = (*it)[i].is_number() && (*it)[i].get<float>() >= 0.0f;
+        if (!ok) {
+            if (error) *error = where + ".border must be [left, bottom, right, top], none negative";
+            return false;
+        }
+        for (std::size_t i = 0; i < 4; ++i) meta.border[i] = (*it)[i].get<float>();
     }
     return true;
 }
@@ -257,6 +267,10 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, st
         s.v1 = static_cast<float>(e.y + e.image.height) / page.height;
         s.pivot = e.meta.pivot;
         s.pixelsPerUnit = e.meta.pixelsPerUnit * factor;
+        s.borderLeft = e.meta.border[0] * factor;
+        s.borderBottom = e.meta.border[1] * factor;
+        s.borderRight = e.meta.border[2] * factor;
+        s.borderTop = e.meta.border[3] * factor;
     }
     folder_ = folder;
     scale_ = scale;

@@ -16,7 +16,15 @@ void Image::Draw(UiDrawContext& context) {
         return;
     }
     if (sprite_->empty()) return;  // its atlas was unloaded
-    if (type_ == Type::Sliced) {
+    if (type_ == Type::Sliced && slicesFromSprite_) {
+        const render::Sprite& sp = *sprite_;
+        float w = static_cast<float>(sp.rect.width), h = static_cast<float>(sp.rect.height);
+        // Fractions of the picture, drawn at the sprite's own size in canvas units.
+        sliceBorder_ = {sp.borderLeft / w, sp.borderBottom / h, sp.borderRight / w, sp.borderTop / h};
+        sliceSize_ = {sp.borderLeft / sp.pixelsPerUnit, sp.borderBottom / sp.pixelsPerUnit,
+                      sp.borderRight / sp.pixelsPerUnit, sp.borderTop / sp.pixelsPerUnit};
+    }
+    if (type_ == Type::Sliced && (!slicesFromSprite_ || sprite_->sliced())) {
         DrawSliced(context, r, c);
         return;
     }

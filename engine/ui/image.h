@@ -41,6 +41,9 @@ public:
         sliceBorder_ = borderFractions;
         sliceSize_ = borderSize;
     }
+    // Sliced by the borders the sprite's atlas gives it (whatever sprite it shows later, a
+    // theme switch included); a sprite without borders is drawn simple.
+    void SetSlicedBySprite() { type_ = Type::Sliced; slicesFromSprite_ = true; }
     Insets sliceBorder() const { return sliceBorder_; }
     Insets sliceSize() const { return sliceSize_; }
 
@@ -48,6 +51,7 @@ public:
 
 private:
     void DrawSliced(UiDrawContext& context, const Rect& r, render::Color color);
+    bool slicesFromSprite_ = false;
 
     std::shared_ptr<const render::Sprite> sprite_;
     Type type_ = Type::Simple;

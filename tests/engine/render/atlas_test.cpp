@@ -80,6 +80,12 @@ TEST(SpriteAtlasTest, HiScaleDoublesThePixelsAndKeepsWorldSizes) {
     }
     EXPECT_EQ(ChooseAtlasScale(1280), AtlasScale::Lo);
     EXPECT_EQ(ChooseAtlasScale(1920), AtlasScale::Hi);
+    // Nine-slice borders are SVG units in the metadata and texture pixels on the sprite.
+    EXPECT_FLOAT_EQ(lo.Get("blue")->borderLeft, 8.0f);
+    EXPECT_FLOAT_EQ(hi.Get("blue")->borderLeft, 16.0f);
+    EXPECT_FLOAT_EQ(hi.Get("blue")->borderTop, 8.0f);
+    EXPECT_TRUE(hi.Get("blue")->sliced());
+    EXPECT_FALSE(hi.Get("red")->sliced());
 }
 
 TEST(SpriteAtlasTest, ReloadReplacesTexturesWithoutLeakingAndSpritesFollow) {
