@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "app/coming_soon_scene.h"
 #include "app/global_state.h"
 #include "demo/physics_demo_look.h"
 #include "demo/physics_demo_scene.h"
@@ -22,7 +23,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
         demo::BuildPhysicsDemo(world);
         demo::DressPhysicsDemo(world);
     });
-    scenes.Register(COMING_SOON_SCENE, [](engine::World&) {});
+    scenes.Register(COMING_SOON_SCENE, BuildComingSoonScene);
 }
 
 }  // namespace app
