@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include "tools/atlas_preview/sprite_painter.h"
+#include "tools/atlas_preview/svg_document.h"
 
 namespace tools {
 
@@ -145,6 +146,17 @@ bool RenderContactSheet(const themes::SpriteManifest& manifest, const themes::Th
         }
         y += rowH + PAD * 2;
     }
+    // the theme's display icon, which lives beside the atlases
+    const std::filesystem::path iconFile = theme.folder() / "Icon.svg";
+    SvgDocument icon;
+    const bool showIcon = options.atlas.empty() &&
+                          (options.match.empty() || std::string("Icon.svg").find(options.match) != std::string::npos) &&
+                          icon.Load(iconFile);
+    const double iconY = y + HEADER_H;
+    if (showIcon) {
+        headers.push_back({theme.themeName() + "  /  Icon.svg (display icon)", y});
+        y += HEADER_H + icon.height() * options.scale + PAD * 2;
+    }
     cairo_destroy(m);
     cairo_surface_destroy(scratch);
 
@@ -187,6 +199,11 @@ bool RenderContactSheet(const themes::SpriteManifest& manifest, const themes::Th
         cairo_set_source_rgb(cr, 0.6, 0.65, 0.7);
         cairo_move_to(cr, cx - TextWidth(cr, size) / 2, c.y + c.h + 30);
         cairo_show_text(cr, size.c_str());
+    }
+    if (showIcon) {
+        const double w = icon.width() * options.scale, h = icon.height() * options.scale;
+        Backdrop(cr, painter, options.backdrop, PAD, iconY, w, h);
+        icon.Render(cr, PAD, iconY, w, h);
     }
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(page, png.string().c_str());
