@@ -73,8 +73,12 @@ const Placed LEVEL[] = {
     {TO, "Particle.Spark", 0.0, 0.72, 20},
 };
 
-double WorldX(double x) { return SCREEN_W / 2 + x * PX_PER_UNIT; }
-double WorldY(double y) { return SCREEN_H / 2 - y * PX_PER_UNIT; }
+double WorldX(double x) {
+    return SCREEN_W / 2 + x * PX_PER_UNIT;
+}
+double WorldY(double y) {
+    return SCREEN_H / 2 - y * PX_PER_UNIT;
+}
 
 void Text(cairo_t* cr, const char* text, double x, double y, double size, double r, double g,
           double b, bool centred = true) {
@@ -165,9 +169,9 @@ bool RenderMockup(const themes::SpriteManifest& manifest, const themes::ThemeArt
                   Mockup which, const std::filesystem::path& png, double scale, Region region,
                   std::string* error) {
     if (region.width <= 0 || region.height <= 0) region = {0, 0, SCREEN_W, SCREEN_H};
-    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                                       static_cast<int>(region.width * scale),
-                                                       static_cast<int>(region.height * scale));
+    cairo_surface_t* page =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(region.width * scale),
+                                   static_cast<int>(region.height * scale));
     cairo_t* cr = cairo_create(page);
     cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
     cairo_paint(cr);

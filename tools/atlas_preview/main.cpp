@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
         (!mockup.empty() && mockup != "level" && mockup != "complete")) {
         return Usage();
     }
-    if (manifestFile.empty()) manifestFile = themeDir.lexically_normal().parent_path() / "sprites.json";
+    if (manifestFile.empty())
+        manifestFile = themeDir.lexically_normal().parent_path() / "sprites.json";
 
     std::string error;
     themes::SpriteManifest manifest;

@@ -45,9 +45,8 @@ std::vector<std::string> CheckSvgFile(const std::string& label, const std::strin
     if (!doc.hasHeight()) problems.push_back(label + ": no height");
     if (!doc.hasViewBox()) problems.push_back(label + ": no viewBox");
     if (!doc.hasWidth() || !doc.hasHeight()) return problems;
-    if (expectedWidth > 0 &&
-        (std::fabs(doc.width() - expectedWidth) > SIZE_TOLERANCE_PX ||
-         std::fabs(doc.height() - expectedHeight) > SIZE_TOLERANCE_PX)) {
+    if (expectedWidth > 0 && (std::fabs(doc.width() - expectedWidth) > SIZE_TOLERANCE_PX ||
+                              std::fabs(doc.height() - expectedHeight) > SIZE_TOLERANCE_PX)) {
         std::ostringstream out;
         out << label << ": " << doc.width() << " x " << doc.height() << " px, the manifest says "
             << expectedWidth << " x " << expectedHeight;
@@ -57,7 +56,8 @@ std::vector<std::string> CheckSvgFile(const std::string& label, const std::strin
     for (double scale : ATLAS_SCALES) {
         cairo_surface_t* surface = doc.Rasterize(scale);
         if (!surface) {
-            problems.push_back(label + ": librsvg cannot draw it at scale " + std::to_string(scale));
+            problems.push_back(label + ": librsvg cannot draw it at scale " +
+                               std::to_string(scale));
             continue;
         }
         const bool shows = AnyPixelShows(surface);
@@ -73,8 +73,8 @@ std::vector<std::string> CheckSvgFile(const std::string& label, const std::strin
 std::vector<std::string> CheckThemeSvgs(const themes::SpriteManifest& manifest,
                                         const themes::ThemeArtFolder& theme) {
     std::vector<std::string> problems;
-    for (const themes::AtlasSpec& atlas : manifest.atlases()) {
-        for (const themes::SpriteSpec& s : atlas.sprites) {
+    for (const themes::AtlasEntry& atlas : manifest.atlases()) {
+        for (const themes::SpriteEntry& s : atlas.sprites) {
             const std::filesystem::path file = theme.SpritePath(atlas.name, s.name);
             std::error_code ec;
             if (!std::filesystem::exists(file, ec)) continue;

@@ -12,7 +12,7 @@ namespace tools {
 // One SVG file parsed with librsvg, for the art tools and tests (the game rasterises its atlases
 // in the engine). Move-only; owns its librsvg handle.
 class SvgDocument {
-public:
+  public:
     SvgDocument();
     ~SvgDocument();
     SvgDocument(SvgDocument&&) noexcept;
@@ -41,7 +41,7 @@ public:
     // to draw it.
     cairo_surface_t* Rasterize(double scale) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool hasWidth_ = false;

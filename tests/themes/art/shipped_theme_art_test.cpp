@@ -39,7 +39,7 @@ std::string ReadText(const fs::path& file) {
 }
 
 class ShippedThemeArt : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(manifest.Load(ThemesRoot() / "sprites.json", &error)) << error;
@@ -65,16 +65,16 @@ TEST_F(ShippedThemeArt, ManifestHoldsTheFourAtlasesAtTheirScales) {
     const struct {
         const char* atlas;
         float pixelsPerUnit;
-    } expected[] = {{"Track.Components", 512}, {"Track.Other", 512}, {"Track.Planks", 512},
-                    {"UI", 1}};
+    } expected[] = {
+        {"Track.Components", 512}, {"Track.Other", 512}, {"Track.Planks", 512}, {"UI", 1}};
     ASSERT_EQ(manifest.atlases().size(), 4u);
     std::set<std::string> names;
     for (std::size_t i = 0; i < 4; ++i) {
-        const AtlasSpec& atlas = manifest.atlases()[i];
+        const AtlasEntry& atlas = manifest.atlases()[i];
         EXPECT_EQ(atlas.name, expected[i].atlas);
         EXPECT_EQ(atlas.pixelsPerUnit, expected[i].pixelsPerUnit) << atlas.name;
         EXPECT_FALSE(atlas.sprites.empty()) << atlas.name;
-        for (const SpriteSpec& s : atlas.sprites) {
+        for (const SpriteEntry& s : atlas.sprites) {
             // one name, one sprite: a lookup never depends on which atlas is asked
             EXPECT_TRUE(names.insert(s.name).second) << s.name << " is listed twice";
             EXPECT_GE(s.pivot[0], 0.0f) << s.name;
@@ -94,21 +94,33 @@ TEST_F(ShippedThemeArt, ManifestKeepsTheNamesTheGameUses) {
         const char* atlas;
         const char* sprite;
     } used[] = {
-        {"Track.Components", "Switch.TwoSided"},   {"Track.Components", "Switch.OneSided"},
-        {"Track.Components", "Redirector"},        {"Track.Components", "Ball.Yellow"},
-        {"Track.Components", "Ball.Red"},          {"Track.Components", "Ball.Reflection"},
-        {"Track.Components", "Cup.Yellow"},        {"Track.Components", "Cup.Red"},
-        {"Track.Components", "Peg"},               {"Track.Components", "Attachment"},
-        {"Track.Components", "Jewel.1"},           {"Track.Components", "ExtraRun.1"},
-        {"Track.Components", "Plus.4"},            {"Track.Other", "Background.Level"},
-        {"Track.Other", "Rotator"},                {"Track.Other", "Selector"},
-        {"Track.Planks", "Plank.Long"},            {"UI", "UI.Button.Wide"},
-        {"UI", "UI.Icon.Coin"},                    {"UI", "UI.Icon.Star"},
-        {"UI", "UI.Icon.Star.Empty"},              {"UI", "UI.Icon.Token"},
-        {"UI", "UI.Icon.Medal.Gold"},              {"UI", "UI.Slider.Handle"},
+        {"Track.Components", "Switch.TwoSided"},
+        {"Track.Components", "Switch.OneSided"},
+        {"Track.Components", "Redirector"},
+        {"Track.Components", "Ball.Yellow"},
+        {"Track.Components", "Ball.Red"},
+        {"Track.Components", "Ball.Reflection"},
+        {"Track.Components", "Cup.Yellow"},
+        {"Track.Components", "Cup.Red"},
+        {"Track.Components", "Peg"},
+        {"Track.Components", "Attachment"},
+        {"Track.Components", "Jewel.1"},
+        {"Track.Components", "ExtraRun.1"},
+        {"Track.Components", "Plus.4"},
+        {"Track.Other", "Background.Level"},
+        {"Track.Other", "Rotator"},
+        {"Track.Other", "Selector"},
+        {"Track.Planks", "Plank.Long"},
+        {"UI", "UI.Button.Wide"},
+        {"UI", "UI.Icon.Coin"},
+        {"UI", "UI.Icon.Star"},
+        {"UI", "UI.Icon.Star.Empty"},
+        {"UI", "UI.Icon.Token"},
+        {"UI", "UI.Icon.Medal.Gold"},
+        {"UI", "UI.Slider.Handle"},
     };
     for (const auto& u : used) {
-        const AtlasSpec* atlas = manifest.FindAtlas(u.atlas);
+        const AtlasEntry* atlas = manifest.FindAtlas(u.atlas);
         ASSERT_NE(atlas, nullptr) << u.atlas;
         EXPECT_NE(atlas->Find(u.sprite), nullptr) << u.atlas << "/" << u.sprite;
     }
@@ -131,8 +143,9 @@ TEST_F(ShippedThemeArt, EverySvgParsesHasItsSizeAndDraws) {
     ASSERT_FALSE(shipped.empty());
     for (const ThemeArtFolder& theme : shipped) {
         std::vector<std::string> problems = tools::CheckThemeSvgs(manifest, theme);
-        for (std::string& p : tools::CheckSvgFile(theme.themeName() + "/Icon.svg",
-                                                  (theme.folder() / "Icon.svg").string(), 256, 256)) {
+        for (std::string& p :
+             tools::CheckSvgFile(theme.themeName() + "/Icon.svg",
+                                 (theme.folder() / "Icon.svg").string(), 256, 256)) {
             problems.push_back(std::move(p));
         }
         EXPECT_TRUE(problems.empty()) << theme.themeName() << Lines(problems);
@@ -147,8 +160,8 @@ TEST_F(ShippedThemeArt, ThemesZeroAndOneDrawEverySpriteDifferently) {
     ASSERT_TRUE(a && b);
     const std::set<std::string> shared = {"Particle.Glow", "Particle.Confetti"};
     std::vector<std::string> same;
-    for (const AtlasSpec& atlas : manifest.atlases()) {
-        for (const SpriteSpec& s : atlas.sprites) {
+    for (const AtlasEntry& atlas : manifest.atlases()) {
+        for (const SpriteEntry& s : atlas.sprites) {
             if (shared.count(s.name)) continue;
             const std::string ta = ReadText(a->SpritePath(atlas.name, s.name));
             if (!ta.empty() && ta == ReadText(b->SpritePath(atlas.name, s.name))) {

@@ -39,8 +39,8 @@ void Write(const fs::path& file, const std::string& text) {
 std::string Svg(double w, double h, const std::string& extra = "",
                 const std::string& body = "<rect width=\"100%\" height=\"100%\" fill=\"#c33\"/>") {
     std::ostringstream out;
-    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
-        << "\"" << extra << ">" << body << "</svg>";
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\""
+        << extra << ">" << body << "</svg>";
     return out.str();
 }
 
@@ -52,7 +52,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // Public, so the fault table's functions can reach the folders.
 class ThemeArtChecks : public ::testing::Test {
-public:
+  public:
     void SetUp() override {
         static int counter = 0;
         root = fs::temp_directory_path() /
@@ -61,13 +61,14 @@ public:
         std::string error;
         ASSERT_TRUE(manifest.Load(root / "sprites.json", &error)) << error;
         // a complete theme: every sprite at its size, every atlas.json in agreement
-        for (const AtlasSpec& atlas : manifest.atlases()) {
-            std::string meta = "{\"pixelsPerUnit\": " + std::to_string(atlas.pixelsPerUnit) +
-                               ", \"sprites\": {";
+        for (const AtlasEntry& atlas : manifest.atlases()) {
+            std::string meta =
+                "{\"pixelsPerUnit\": " + std::to_string(atlas.pixelsPerUnit) + ", \"sprites\": {";
             for (std::size_t i = 0; i < atlas.sprites.size(); ++i) {
-                const SpriteSpec& s = atlas.sprites[i];
+                const SpriteEntry& s = atlas.sprites[i];
                 const double ppu = atlas.pixelsPerUnit;
-                Write(Sprite(atlas.name, s.name), Svg(s.width * ppu, s.height * ppu, ViewBox(s, ppu)));
+                Write(Sprite(atlas.name, s.name),
+                      Svg(s.width * ppu, s.height * ppu, ViewBox(s, ppu)));
                 meta += (i ? ", \"" : "\"") + s.name + "\": {\"pivot\": [" +
                         std::to_string(s.pivot[0]) + ", " + std::to_string(s.pivot[1]) + "]";
                 if (s.sliced()) meta += ", \"border\": [16, 16, 16, 16]";
@@ -82,7 +83,7 @@ public:
         fs::remove_all(root, ec);
     }
 
-    static std::string ViewBox(const SpriteSpec& s, double ppu) {
+    static std::string ViewBox(const SpriteEntry& s, double ppu) {
         return " viewBox=\"0 0 " + std::to_string(s.width * ppu) + " " +
                std::to_string(s.height * ppu) + "\"";
     }
@@ -116,19 +117,26 @@ TEST_F(ThemeArtChecks, EachFaultIsReported) {
         std::function<void(ThemeArtChecks&)> make;
         const char* reported;
     } cases[] = {
-        {"missing sprite", [](ThemeArtChecks& t) { fs::remove(t.Sprite("Track.Components", "Peg")); },
+        {"missing sprite",
+         [](ThemeArtChecks& t) { fs::remove(t.Sprite("Track.Components", "Peg")); },
          "Tiny/Track.Components/Peg: no SVG"},
         {"sprite the manifest lacks",
-         [](ThemeArtChecks& t) { Write(t.Sprite("Track.Other", "Extra"), Svg(8, 8, " viewBox=\"0 0 8 8\"")); },
+         [](ThemeArtChecks& t) {
+             Write(t.Sprite("Track.Other", "Extra"), Svg(8, 8, " viewBox=\"0 0 8 8\""));
+         },
          "Tiny/Track.Other/Extra: not in the manifest"},
-        {"missing atlas folder", [](ThemeArtChecks& t) { fs::remove_all(t.Folder("Track.Planks")); },
+        {"missing atlas folder",
+         [](ThemeArtChecks& t) { fs::remove_all(t.Folder("Track.Planks")); },
          "Tiny/Track.Planks: atlas folder missing"},
         {"foreign atlas folder",
-         [](ThemeArtChecks& t) { Write(t.Folder("Track.Extra") / "A.svg", Svg(8, 8, " viewBox=\"0 0 8 8\"")); },
+         [](ThemeArtChecks& t) {
+             Write(t.Folder("Track.Extra") / "A.svg", Svg(8, 8, " viewBox=\"0 0 8 8\""));
+         },
          "Tiny/Track.Extra: not one of the four atlases"},
         {"missing atlas.json", [](ThemeArtChecks& t) { fs::remove(t.Folder("UI") / "atlas.json"); },
          "Tiny/UI: atlas.json missing"},
-        {"broken atlas.json", [](ThemeArtChecks& t) { Write(t.Folder("UI") / "atlas.json", "{oops"); },
+        {"broken atlas.json",
+         [](ThemeArtChecks& t) { Write(t.Folder("UI") / "atlas.json", "{oops"); },
          "Tiny/UI: atlas.json is not a JSON object"},
         {"atlas.json at another scale",
          [](ThemeArtChecks& t) {
@@ -144,13 +152,15 @@ TEST_F(ThemeArtChecks, EachFaultIsReported) {
          "Tiny/Track.Other/Arrow: atlas.json pivot [0, 1], manifest [0.5, 0.5]"},
         {"border that disagrees",
          [](ThemeArtChecks& t) {
-             Write(t.Folder("UI") / "atlas.json",
-                   R"({"pixelsPerUnit": 1, "sprites": {"UI.Panel": {"pivot": [0.5, 0.5], "border": [8, 16, 16, 16]}}})");
+             Write(
+                 t.Folder("UI") / "atlas.json",
+                 R"({"pixelsPerUnit": 1, "sprites": {"UI.Panel": {"pivot": [0.5, 0.5], "border": [8, 16, 16, 16]}}})");
          },
          "Tiny/UI/UI.Panel: atlas.json border [8, 16, 16, 16], manifest [16, 16, 16, 16]"},
         {"sprite left out of atlas.json",
          [](ThemeArtChecks& t) {
-             Write(t.Folder("Track.Other") / "atlas.json", R"({"pixelsPerUnit": 512, "sprites": {}})");
+             Write(t.Folder("Track.Other") / "atlas.json",
+                   R"({"pixelsPerUnit": 512, "sprites": {}})");
          },
          "Tiny/Track.Other/Arrow: no entry in atlas.json"},
         {"SVG without a viewBox",
@@ -184,7 +194,8 @@ TEST_F(ThemeArtChecks, EachFaultIsReported) {
         const std::vector<std::string> problems = Problems();
         bool found = false;
         for (const std::string& p : problems) found |= p.rfind(c.reported, 0) == 0;
-        EXPECT_TRUE(found) << c.fault << ": expected \"" << c.reported << "\", got\n" << Joined(problems);
+        EXPECT_TRUE(found) << c.fault << ": expected \"" << c.reported << "\", got\n"
+                           << Joined(problems);
         EXPECT_EQ(problems.size(), 1u) << c.fault << ":\n" << Joined(problems);
     }
 }
