@@ -1,6 +1,8 @@
 #include "tools/atlas_preview/sprite_painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace tools {
@@ -82,6 +84,22 @@ bool SpritePainter::Draw(cairo_t* cr, std::string_view atlas, std::string_view n
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
     return true;
+}
+
+double SpritePainter::Lightness(std::string_view atlas, std::string_view name, double u, double v) {
+    cairo_surface_t* surface = Raster(atlas, name);
+    if (!surface) return 0.0;
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int x = std::clamp(static_cast<int>(u * w), 0, w - 1);
+    const int y = std::clamp(static_cast<int>(v * h), 0, h - 1);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto pixel = *reinterpret_cast<const std::uint32_t*>(
+        data + y * cairo_image_surface_get_stride(surface) + x * 4);
+    // premultiplied ARGB32: these are already weighted by alpha
+    const double r = (pixel >> 16 & 0xff) / 255.0, g = (pixel >> 8 & 0xff) / 255.0,
+                 b = (pixel & 0xff) / 255.0;
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
 bool SpritePainter::DrawSliced(cairo_t* cr, std::string_view atlas, std::string_view name, double x,

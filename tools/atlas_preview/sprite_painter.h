@@ -34,6 +34,9 @@ class SpritePainter {
     // `grow`. False (nothing drawn) when the theme lacks the sprite or it does not parse.
     bool Draw(cairo_t* cr, std::string_view atlas, std::string_view name, double x, double y,
               double degrees = 0.0, double grow = 1.0, double alpha = 1.0);
+    // How light the sprite is at (u, v), 0..1 from its top-left corner: 0 black or transparent,
+    // 1 white. Lets a picture choose a caption colour that reads on the theme's art.
+    double Lightness(std::string_view atlas, std::string_view name, double u, double v);
     // A sliced sprite stretched over the rectangle; its corners keep their size.
     bool DrawSliced(cairo_t* cr, std::string_view atlas, std::string_view name, double x, double y,
                     double w, double h);

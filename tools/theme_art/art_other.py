@@ -140,8 +140,9 @@ def bg_minigame(s, t):
 def bg_glow(s, t):
     c = TILE / 2
     if t.style == "workshop":
-        s.add(circle(c, c, c, fill=s.radial(c * 0.8, c * 0.7, c * 1.1, [(0, "#fff6e0", 0.55), (0.6, "#fff6e0", 0.15),
-                                                                      (1, "#fff6e0", 0)])))
+        # fades to nothing exactly at the edge, so stretching it never shows a rim
+        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#fff6e0", 0.55), (0.6, "#fff6e0", 0.15),
+                                                      (1, "#fff6e0", 0)], fx=c * 0.8, fy=c * 0.7)))
     else:
         s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#b04cff", 0.45), (0.5, "#5a2aff", 0.18),
                                                       (1, "#2a1aff", 0)])))

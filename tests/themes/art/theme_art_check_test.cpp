@@ -15,6 +15,7 @@
 #include "themes/art/sprite_manifest.h"
 #include "themes/art/theme_art_check.h"
 #include "themes/art/theme_art_folder.h"
+#include "tools/atlas_preview/contact_sheet.h"
 #include "tools/atlas_preview/svg_check.h"
 
 namespace themes {
@@ -198,6 +199,27 @@ TEST_F(ThemeArtChecks, EachFaultIsReported) {
                            << Joined(problems);
         EXPECT_EQ(problems.size(), 1u) << c.fault << ":\n" << Joined(problems);
     }
+}
+
+TEST_F(ThemeArtChecks, ContactSheetDrawsEverySpriteAndLeavesGapsVisible) {
+    ThemeArtFolder theme;
+    ASSERT_TRUE(theme.Load(root / "Tiny"));
+    const fs::path png = root / "sheet.png";
+    int drawn = -1;
+    std::string error;
+    ASSERT_TRUE(tools::RenderContactSheet(manifest, theme, png, {}, &error, &drawn)) << error;
+    EXPECT_EQ(drawn, static_cast<int>(manifest.spriteCount()));
+    EXPECT_GT(fs::file_size(png), 0u);
+
+    // a missing sprite is drawn as an empty box, not skipped silently
+    fs::remove(Sprite("Track.Other", "Arrow"));
+    ASSERT_TRUE(theme.Load(root / "Tiny"));
+    ASSERT_TRUE(tools::RenderContactSheet(manifest, theme, png, {}, &error, &drawn)) << error;
+    EXPECT_EQ(drawn, static_cast<int>(manifest.spriteCount()) - 1);
+
+    EXPECT_FALSE(tools::RenderContactSheet(manifest, theme, root / "no" / "such" / "folder.png", {},
+                                           &error, &drawn));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
 }
 
 TEST_F(ThemeArtChecks, AManifestThatCannotBeUsedIsRefused) {
