@@ -19,11 +19,11 @@ bool Fail(std::string* error, const std::string& message) {
 
 }  // namespace
 
-const std::array<const char*, 4> SpriteManifest::ATLAS_NAMES = {
-    "Track.Components", "Track.Other", "Track.Planks", "UI"};
+const std::array<const char*, 4> SpriteManifest::ATLAS_NAMES = {"Track.Components", "Track.Other",
+                                                                "Track.Planks", "UI"};
 
-const SpriteSpec* AtlasSpec::Find(std::string_view spriteName) const {
-    for (const SpriteSpec& s : sprites) {
+const SpriteEntry* AtlasEntry::Find(std::string_view spriteName) const {
+    for (const SpriteEntry& s : sprites) {
         if (s.name == spriteName) return &s;
     }
     return nullptr;
@@ -38,14 +38,14 @@ bool SpriteManifest::Load(const std::filesystem::path& file, std::string* error)
         return Fail(error, file.string() + " has no \"atlases\" object");
     }
 
-    std::vector<AtlasSpec> atlases;
+    std::vector<AtlasEntry> atlases;
     for (const char* atlasName : ATLAS_NAMES) {
         const Json& atlases_json = root["atlases"];
         if (!atlases_json.contains(atlasName)) {
             return Fail(error, std::string("the manifest lacks the atlas ") + atlasName);
         }
         const Json& a = atlases_json[atlasName];
-        AtlasSpec atlas;
+        AtlasEntry atlas;
         atlas.name = atlasName;
         if (!a.contains("pixelsPerUnit") || !a["pixelsPerUnit"].is_number() ||
             a["pixelsPerUnit"].get<float>() <= 0.0f) {
@@ -56,22 +56,22 @@ bool SpriteManifest::Load(const std::filesystem::path& file, std::string* error)
             return Fail(error, atlas.name + ": no \"sprites\" object");
         }
         for (const auto& [name, value] : a["sprites"].items()) {
-            SpriteSpec spec;
-            spec.name = name;
+            SpriteEntry entry;
+            entry.name = name;
             std::array<float, 2> size{};
             if (!value.contains("size") || !ReadNumbers(value["size"], size) || size[0] <= 0 ||
                 size[1] <= 0) {
                 return Fail(error, atlas.name + "/" + name + ": size must be two positive numbers");
             }
-            spec.width = size[0];
-            spec.height = size[1];
-            if (value.contains("pivot") && !ReadNumbers(value["pivot"], spec.pivot)) {
+            entry.width = size[0];
+            entry.height = size[1];
+            if (value.contains("pivot") && !ReadNumbers(value["pivot"], entry.pivot)) {
                 return Fail(error, atlas.name + "/" + name + ": pivot must be two numbers");
             }
-            if (value.contains("border") && !ReadNumbers(value["border"], spec.border)) {
+            if (value.contains("border") && !ReadNumbers(value["border"], entry.border)) {
                 return Fail(error, atlas.name + "/" + name + ": border must be four numbers");
             }
-            atlas.sprites.push_back(std::move(spec));
+            atlas.sprites.push_back(std::move(entry));
         }
         atlases.push_back(std::move(atlas));
     }
@@ -79,8 +79,8 @@ bool SpriteManifest::Load(const std::filesystem::path& file, std::string* error)
     return true;
 }
 
-const AtlasSpec* SpriteManifest::FindAtlas(std::string_view atlasName) const {
-    for (const AtlasSpec& a : atlases_) {
+const AtlasEntry* SpriteManifest::FindAtlas(std::string_view atlasName) const {
+    for (const AtlasEntry& a : atlases_) {
         if (a.name == atlasName) return &a;
     }
     return nullptr;
@@ -88,7 +88,7 @@ const AtlasSpec* SpriteManifest::FindAtlas(std::string_view atlasName) const {
 
 std::size_t SpriteManifest::spriteCount() const {
     std::size_t n = 0;
-    for (const AtlasSpec& a : atlases_) n += a.sprites.size();
+    for (const AtlasEntry& a : atlases_) n += a.sprites.size();
     return n;
 }
 

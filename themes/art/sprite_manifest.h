@@ -9,7 +9,7 @@
 namespace themes {
 
 // One sprite every theme must supply.
-struct SpriteSpec {
+struct SpriteEntry {
     std::string name;
     // Size in world units (track atlases) or reference-canvas units (UI atlas).
     float width = 0.0f;
@@ -23,20 +23,20 @@ struct SpriteSpec {
 };
 
 // One of the four atlases with the sprites it holds, in the manifest's order.
-struct AtlasSpec {
+struct AtlasEntry {
     std::string name;
     // SVG pixels per unit: 512 per world unit for the track atlases, 1 per canvas unit for UI.
     float pixelsPerUnit = 1.0f;
-    std::vector<SpriteSpec> sprites;
+    std::vector<SpriteEntry> sprites;
 
-    const SpriteSpec* Find(std::string_view spriteName) const;
+    const SpriteEntry* Find(std::string_view spriteName) const;
 };
 
 // The shared list of sprite names that every theme supplies (content/themes/sprites.json). A
 // themed object finds its sprite in the current theme's atlas by one of these names, so a name
 // missing from a theme draws that object empty.
 class SpriteManifest {
-public:
+  public:
     // The atlases in theme index order: "Track.Components", "Track.Other", "Track.Planks", "UI".
     static const std::array<const char*, 4> ATLAS_NAMES;
 
@@ -44,12 +44,12 @@ public:
     // one of the four atlases, or a sprite has no positive size.
     bool Load(const std::filesystem::path& file, std::string* error = nullptr);
 
-    const std::vector<AtlasSpec>& atlases() const { return atlases_; }
-    const AtlasSpec* FindAtlas(std::string_view atlasName) const;
+    const std::vector<AtlasEntry>& atlases() const { return atlases_; }
+    const AtlasEntry* FindAtlas(std::string_view atlasName) const;
     std::size_t spriteCount() const;
 
-private:
-    std::vector<AtlasSpec> atlases_;
+  private:
+    std::vector<AtlasEntry> atlases_;
 };
 
 }  // namespace themes

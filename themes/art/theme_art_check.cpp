@@ -29,19 +29,19 @@ std::string Text(const std::array<float, N>& v) {
     return out.str();
 }
 
-void CheckAtlas(const AtlasSpec& spec, const AtlasFolder& found, const std::string& prefix,
+void CheckAtlas(const AtlasEntry& entry, const AtlasFolder& found, const std::string& prefix,
                 std::vector<std::string>& problems) {
     if (!found.exists) {
         problems.push_back(prefix + ": atlas folder missing");
         return;
     }
-    for (const SpriteSpec& s : spec.sprites) {
+    for (const SpriteEntry& s : entry.sprites) {
         if (!std::binary_search(found.svgNames.begin(), found.svgNames.end(), s.name)) {
             problems.push_back(prefix + "/" + s.name + ": no SVG");
         }
     }
     for (const std::string& name : found.svgNames) {
-        if (!spec.Find(name)) problems.push_back(prefix + "/" + name + ": not in the manifest");
+        if (!entry.Find(name)) problems.push_back(prefix + "/" + name + ": not in the manifest");
     }
 
     if (!found.hasMeta) {
@@ -52,13 +52,13 @@ void CheckAtlas(const AtlasSpec& spec, const AtlasFolder& found, const std::stri
         problems.push_back(prefix + ": " + found.metaError);
         return;
     }
-    if (std::fabs(found.metaPixelsPerUnit - spec.pixelsPerUnit) > TOLERANCE) {
+    if (std::fabs(found.metaPixelsPerUnit - entry.pixelsPerUnit) > TOLERANCE) {
         std::ostringstream out;
         out << prefix << ": atlas.json pixelsPerUnit " << found.metaPixelsPerUnit << ", manifest "
-            << spec.pixelsPerUnit;
+            << entry.pixelsPerUnit;
         problems.push_back(out.str());
     }
-    for (const SpriteSpec& s : spec.sprites) {
+    for (const SpriteEntry& s : entry.sprites) {
         auto it = found.meta.find(s.name);
         if (it == found.meta.end()) {
             problems.push_back(prefix + "/" + s.name + ": no entry in atlas.json");
@@ -74,7 +74,7 @@ void CheckAtlas(const AtlasSpec& spec, const AtlasFolder& found, const std::stri
         }
     }
     for (const auto& [name, meta] : found.meta) {
-        if (!spec.Find(name)) {
+        if (!entry.Find(name)) {
             problems.push_back(prefix + "/" + name + ": atlas.json entry not in the manifest");
         }
     }
@@ -87,12 +87,12 @@ std::vector<std::string> CheckThemeArt(const SpriteManifest& manifest,
     std::vector<std::string> problems;
     for (const AtlasFolder& found : theme.atlases()) {
         const std::string prefix = theme.themeName() + "/" + found.name;
-        const AtlasSpec* spec = manifest.FindAtlas(found.name);
-        if (!spec) {
+        const AtlasEntry* entry = manifest.FindAtlas(found.name);
+        if (!entry) {
             problems.push_back(prefix + ": not one of the four atlases");
             continue;
         }
-        CheckAtlas(*spec, found, prefix, problems);
+        CheckAtlas(*entry, found, prefix, problems);
     }
     return problems;
 }

@@ -111,7 +111,8 @@ std::vector<fs::path> FindThemeFolders(const fs::path& root) {
     std::vector<fs::path> out;
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
-        if (e.is_directory(ec) && fs::is_directory(e.path() / "Atlases", ec)) out.push_back(e.path());
+        if (e.is_directory(ec) && fs::is_directory(e.path() / "Atlases", ec))
+            out.push_back(e.path());
     }
     std::sort(out.begin(), out.end());
     return out;

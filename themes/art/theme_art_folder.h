@@ -20,7 +20,8 @@ struct AtlasFolder {
     std::string name;
     std::filesystem::path folder;
     bool exists = false;
-    // File names without ".svg", sorted. A sprite is named by its file: "Ball.Red.svg" is "Ball.Red".
+    // File names without ".svg", sorted. A sprite is named by its file: "Ball.Red.svg" is
+    // "Ball.Red".
     std::vector<std::string> svgNames;
     // atlas.json: whether it was there and readable, and what it holds.
     bool hasMeta = false;
@@ -31,7 +32,7 @@ struct AtlasFolder {
 
 // The art of one theme: its folder under content/themes/, read without rasterising anything.
 class ThemeArtFolder {
-public:
+  public:
     // Reads "<themeFolder>/Atlases/*". False only when themeFolder is not a folder; missing atlas
     // folders and unreadable atlas.json files are recorded and left for the checks to report.
     bool Load(const std::filesystem::path& themeFolder, std::string* error = nullptr);
@@ -44,7 +45,7 @@ public:
     const AtlasFolder* FindAtlas(std::string_view atlasName) const;
     std::filesystem::path SpritePath(std::string_view atlasName, std::string_view spriteName) const;
 
-private:
+  private:
     std::string themeName_;
     std::filesystem::path folder_;
     std::vector<AtlasFolder> atlases_;

@@ -1,5 +1,6 @@
 #include "tools/atlas_preview/level_mockup.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include <cairo.h>
@@ -73,8 +74,12 @@ const Placed LEVEL[] = {
     {TO, "Particle.Spark", 0.0, 0.72, 20},
 };
 
-double WorldX(double x) { return SCREEN_W / 2 + x * PX_PER_UNIT; }
-double WorldY(double y) { return SCREEN_H / 2 - y * PX_PER_UNIT; }
+double WorldX(double x) {
+    return SCREEN_W / 2 + x * PX_PER_UNIT;
+}
+double WorldY(double y) {
+    return SCREEN_H / 2 - y * PX_PER_UNIT;
+}
 
 void Text(cairo_t* cr, const char* text, double x, double y, double size, double r, double g,
           double b, bool centred = true) {
@@ -159,15 +164,71 @@ void CompleteScreen(cairo_t* cr, SpritePainter& p) {
     p.Draw(cr, UI, "UI.Level.Done", 1240, 620);
 }
 
+void MenuScreen(cairo_t* cr, SpritePainter& p) {
+    p.Tile(cr, TO, "Background.Menu", 0, 0, SCREEN_W, SCREEN_H);
+    p.Draw(cr, TO, "Background.Glow", SCREEN_W * 0.5, SCREEN_H * 0.35, 0, 3.5);
+    Header(cr, p);
+    p.DrawSliced(cr, UI, "UI.Ribbon", 270, 250, 900, 170);
+    Text(cr, "One Cup", 720, 330, 70, 1, 1, 1);
+    // a group menu: level buttons with their stars and badges
+    const double ink = p.Lightness(UI, "UI.Button.Level", 0.5, 0.45) > 0.5 ? 0.25 : 0.95;
+    for (int i = 0; i < 12; ++i) {
+        const double x = 230 + (i % 4) * 300, y = 600 + (i / 4) * 330;
+        const bool done = i < 7, pressed = i == 7;
+        p.Draw(cr, UI, pressed ? "UI.Button.Level.Pressed" : "UI.Button.Level", x, y);
+        char number[8];
+        std::snprintf(number, sizeof number, "%d", i + 1);
+        Text(cr, number, x, y - 10, 80, ink + 0.05, ink, ink - 0.05);
+        if (done) {
+            for (int k = 0; k < 3; ++k) {
+                const double sx = x - 70 + k * 70;
+                p.Draw(cr, UI, "UI.Level.Star.Empty", sx, y + 70);
+                if (k < 3 - i % 3) p.Draw(cr, UI, "UI.Level.Star", sx, y + 70);
+            }
+            p.Draw(cr, UI, "UI.Level.Done", x + 95, y - 95, 0, 0.8);
+        }
+        if (i == 9) p.Draw(cr, UI, "UI.Level.TwoCup", x + 95, y - 95, 0, 0.8);
+        if (i == 10) p.Draw(cr, UI, "UI.Level.Jewel", x + 95, y - 95, 0, 0.8);
+        if (i == 11) p.Draw(cr, UI, "UI.Level.Lock", x + 95, y - 95, 0, 0.8);
+    }
+    p.DrawSliced(cr, UI, "UI.Scroll.Track", 1390, 480, 32, 1000);
+    p.DrawSliced(cr, UI, "UI.Scroll.Thumb", 1390, 520, 32, 300);
+    p.Draw(cr, UI, "UI.Scroll.Down", 720, 1560);
+    // settings panel: sliders and toggles
+    p.DrawSliced(cr, UI, "UI.Panel", 80, 1640, 1280, 560);
+    p.Draw(cr, UI, "UI.Icon.Music", 190, 1760, 0, 0.9);
+    p.DrawSliced(cr, UI, "UI.Slider.Track", 280, 1732, 900, 56);
+    p.DrawSliced(cr, UI, "UI.Slider.Fill", 280, 1732, 600, 56);
+    p.Draw(cr, UI, "UI.Slider.Handle", 880, 1760);
+    p.Draw(cr, UI, "UI.Icon.Sound", 190, 1900, 0, 0.9);
+    p.DrawSliced(cr, UI, "UI.Slider.Track", 280, 1872, 900, 56);
+    p.DrawSliced(cr, UI, "UI.Slider.Fill", 280, 1872, 300, 56);
+    p.Draw(cr, UI, "UI.Slider.Handle", 580, 1900);
+    p.Draw(cr, UI, "UI.Toggle.On", 300, 2060);
+    p.Draw(cr, UI, "UI.Toggle.Off", 520, 2060);
+    p.DrawSliced(cr, UI, "UI.Divider", 700, 2052, 560, 16);
+    for (int k = 0; k < 4; ++k) {
+        p.Draw(cr, UI, k == 1 ? "UI.Scroll.Dot.Active" : "UI.Scroll.Dot", 1100 + k * 50, 2110);
+    }
+    // the bottom row of the main menu
+    const char* icons[] = {"UI.Icon.Minigames", "UI.Icon.Calendar", "UI.Icon.Theme",
+                           "UI.Icon.Settings", "UI.Icon.Mail"};
+    for (int k = 0; k < 5; ++k) {
+        const double x = 200 + k * 260;
+        p.Draw(cr, UI, k == 4 ? "UI.Button.Round.Disabled" : "UI.Button.Round", x, 2370);
+        p.Draw(cr, UI, icons[k], x, 2364, 0, 0.8);
+    }
+}
+
 }  // namespace
 
 bool RenderMockup(const themes::SpriteManifest& manifest, const themes::ThemeArtFolder& theme,
                   Mockup which, const std::filesystem::path& png, double scale, Region region,
                   std::string* error) {
     if (region.width <= 0 || region.height <= 0) region = {0, 0, SCREEN_W, SCREEN_H};
-    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32,
-                                                       static_cast<int>(region.width * scale),
-                                                       static_cast<int>(region.height * scale));
+    cairo_surface_t* page =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(region.width * scale),
+                                   static_cast<int>(region.height * scale));
     cairo_t* cr = cairo_create(page);
     cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
     cairo_paint(cr);
@@ -175,10 +236,16 @@ bool RenderMockup(const themes::SpriteManifest& manifest, const themes::ThemeArt
     cairo_scale(cr, scale, scale);
     cairo_translate(cr, -region.x, -region.y);
     SpritePainter reference(manifest, theme, 1.0);
-    if (which == Mockup::Level) {
-        LevelScreen(cr, reference);
-    } else {
-        CompleteScreen(cr, reference);
+    switch (which) {
+        case Mockup::Level:
+            LevelScreen(cr, reference);
+            break;
+        case Mockup::Complete:
+            CompleteScreen(cr, reference);
+            break;
+        case Mockup::Menu:
+            MenuScreen(cr, reference);
+            break;
     }
     cairo_destroy(cr);
     const cairo_status_t status = cairo_surface_write_to_png(page, png.string().c_str());

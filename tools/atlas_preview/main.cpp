@@ -3,7 +3,7 @@
 //   atlas_preview --theme content/themes/Workshop --out sheet.png [--atlas UI] [--scale 0.5]
 //                 [--backdrop checker|light|dark|theme] [--no-marks] [--match TEXT]
 //                 [--page-width PX]
-//   atlas_preview --theme content/themes/Workshop --mockup level|complete --out level.png
+//   atlas_preview --theme content/themes/Workshop --mockup level|complete|menu --out level.png
 //                 [--region X,Y,W,H]   (a part of the 1440 x 2560 screen, reference pixels)
 //
 // The manifest defaults to sprites.json beside the theme folder. Prints what it drew and every
@@ -29,7 +29,7 @@ int Usage() {
                  "usage: atlas_preview --theme DIR --out PNG [--manifest FILE] [--atlas NAME]\n"
                  "                     [--scale S] [--backdrop checker|light|dark|theme]\n"
                  "                     [--no-marks] [--match TEXT] [--page-width PX]\n"
-                 "                     [--mockup level|complete [--region X,Y,W,H]]\n");
+                 "                     [--mockup level|complete|menu [--region X,Y,W,H]]\n");
     return 2;
 }
 
@@ -79,10 +79,11 @@ int main(int argc, char** argv) {
         }
     }
     if (themeDir.empty() || out.empty() || options.scale <= 0 || options.pageWidth < 200 ||
-        (!mockup.empty() && mockup != "level" && mockup != "complete")) {
+        (!mockup.empty() && mockup != "level" && mockup != "complete" && mockup != "menu")) {
         return Usage();
     }
-    if (manifestFile.empty()) manifestFile = themeDir.lexically_normal().parent_path() / "sprites.json";
+    if (manifestFile.empty())
+        manifestFile = themeDir.lexically_normal().parent_path() / "sprites.json";
 
     std::string error;
     themes::SpriteManifest manifest;
@@ -96,7 +97,9 @@ int main(int argc, char** argv) {
     for (const std::string& p : problems) std::fprintf(stderr, "problem: %s\n", p.c_str());
 
     if (!mockup.empty()) {
-        const auto which = mockup == "level" ? tools::Mockup::Level : tools::Mockup::Complete;
+        const auto which = mockup == "level"      ? tools::Mockup::Level
+                           : mockup == "complete" ? tools::Mockup::Complete
+                                                  : tools::Mockup::Menu;
         if (!tools::RenderMockup(manifest, theme, which, out, options.scale, region, &error)) {
             std::fprintf(stderr, "atlas_preview: %s\n", error.c_str());
             return 1;

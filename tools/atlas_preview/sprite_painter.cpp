@@ -1,6 +1,8 @@
 #include "tools/atlas_preview/sprite_painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace tools {
@@ -23,22 +25,23 @@ SpritePainter::~SpritePainter() {
     }
 }
 
-const themes::SpriteSpec* SpritePainter::Spec(std::string_view atlas, std::string_view name) const {
-    const themes::AtlasSpec* a = manifest_.FindAtlas(atlas);
+const themes::SpriteEntry* SpritePainter::Entry(std::string_view atlas,
+                                                std::string_view name) const {
+    const themes::AtlasEntry* a = manifest_.FindAtlas(atlas);
     return a ? a->Find(name) : nullptr;
 }
 
 float SpritePainter::PixelsPerUnit(std::string_view atlas) const {
-    const themes::AtlasSpec* a = manifest_.FindAtlas(atlas);
+    const themes::AtlasEntry* a = manifest_.FindAtlas(atlas);
     return a ? a->pixelsPerUnit : 1.0f;
 }
 
 bool SpritePainter::Size(std::string_view atlas, std::string_view name, double& w,
                          double& h) const {
-    const themes::SpriteSpec* spec = Spec(atlas, name);
-    if (!spec) return false;
-    w = spec->width * PixelsPerUnit(atlas) * scale_;
-    h = spec->height * PixelsPerUnit(atlas) * scale_;
+    const themes::SpriteEntry* entry = Entry(atlas, name);
+    if (!entry) return false;
+    w = entry->width * PixelsPerUnit(atlas) * scale_;
+    h = entry->height * PixelsPerUnit(atlas) * scale_;
     return true;
 }
 
@@ -65,9 +68,9 @@ cairo_surface_t* SpritePainter::Raster(std::string_view atlas, std::string_view 
 
 bool SpritePainter::Draw(cairo_t* cr, std::string_view atlas, std::string_view name, double x,
                          double y, double degrees, double grow, double alpha) {
-    const themes::SpriteSpec* spec = Spec(atlas, name);
+    const themes::SpriteEntry* entry = Entry(atlas, name);
     double w = 0, h = 0;
-    if (!spec || !Size(atlas, name, w, h)) return false;
+    if (!entry || !Size(atlas, name, w, h)) return false;
     // Like the game: rasterise upright at the drawn size, then place and turn the picture.
     cairo_surface_t* surface = Raster(atlas, name, grow);
     if (!surface) return false;
@@ -75,24 +78,40 @@ bool SpritePainter::Draw(cairo_t* cr, std::string_view atlas, std::string_view n
     cairo_translate(cr, x, y);
     // Anticlockwise on screen is a negative angle in cairo's y-down space.
     cairo_rotate(cr, -degrees * std::numbers::pi / 180.0);
-    cairo_set_source_surface(cr, surface, -spec->pivot[0] * w * grow,
-                             -(1.0 - spec->pivot[1]) * h * grow);
+    cairo_set_source_surface(cr, surface, -entry->pivot[0] * w * grow,
+                             -(1.0 - entry->pivot[1]) * h * grow);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
     return true;
 }
 
-bool SpritePainter::DrawSliced(cairo_t* cr, std::string_view atlas, std::string_view name,
-                               double x, double y, double w, double h) {
-    const themes::SpriteSpec* spec = Spec(atlas, name);
+double SpritePainter::Lightness(std::string_view atlas, std::string_view name, double u, double v) {
     cairo_surface_t* surface = Raster(atlas, name);
-    if (!spec || !surface) return false;
+    if (!surface) return 0.0;
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int x = std::clamp(static_cast<int>(u * w), 0, w - 1);
+    const int y = std::clamp(static_cast<int>(v * h), 0, h - 1);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const auto pixel = *reinterpret_cast<const std::uint32_t*>(
+        data + y * cairo_image_surface_get_stride(surface) + x * 4);
+    // premultiplied ARGB32: these are already weighted by alpha
+    const double r = (pixel >> 16 & 0xff) / 255.0, g = (pixel >> 8 & 0xff) / 255.0,
+                 b = (pixel & 0xff) / 255.0;
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+bool SpritePainter::DrawSliced(cairo_t* cr, std::string_view atlas, std::string_view name, double x,
+                               double y, double w, double h) {
+    const themes::SpriteEntry* entry = Entry(atlas, name);
+    cairo_surface_t* surface = Raster(atlas, name);
+    if (!entry || !surface) return false;
     const double sw = cairo_image_surface_get_width(surface);
     const double sh = cairo_image_surface_get_height(surface);
     // Borders are SVG pixels; on screen they keep their size at the painter's scale.
-    const double l = spec->border[0] * scale_, b = spec->border[1] * scale_;
-    const double r = spec->border[2] * scale_, t = spec->border[3] * scale_;
+    const double l = entry->border[0] * scale_, b = entry->border[1] * scale_;
+    const double r = entry->border[2] * scale_, t = entry->border[3] * scale_;
     const double srcX[4] = {0, l, sw - r, sw};
     const double srcY[4] = {0, t, sh - b, sh};
     const double dstX[4] = {x, x + l, x + w - r, x + w};

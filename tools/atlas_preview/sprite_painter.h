@@ -18,7 +18,7 @@ namespace tools {
 // `scale` (1 = the full-size atlas, 0.5 = the half-size one). Observes manifest and theme, which
 // must outlive it; parsed documents and rasters are cached per sprite.
 class SpritePainter {
-public:
+  public:
     SpritePainter(const themes::SpriteManifest& manifest, const themes::ThemeArtFolder& theme,
                   double scale);
     ~SpritePainter();
@@ -26,7 +26,7 @@ public:
     SpritePainter& operator=(const SpritePainter&) = delete;
 
     double scale() const { return scale_; }
-    const themes::SpriteSpec* Spec(std::string_view atlas, std::string_view name) const;
+    const themes::SpriteEntry* Entry(std::string_view atlas, std::string_view name) const;
     // Output size in pixels of a sprite drawn at its own size.
     bool Size(std::string_view atlas, std::string_view name, double& w, double& h) const;
 
@@ -34,6 +34,9 @@ public:
     // `grow`. False (nothing drawn) when the theme lacks the sprite or it does not parse.
     bool Draw(cairo_t* cr, std::string_view atlas, std::string_view name, double x, double y,
               double degrees = 0.0, double grow = 1.0, double alpha = 1.0);
+    // How light the sprite is at (u, v), 0..1 from its top-left corner: 0 black or transparent,
+    // 1 white. Lets a picture choose a caption colour that reads on the theme's art.
+    double Lightness(std::string_view atlas, std::string_view name, double u, double v);
     // A sliced sprite stretched over the rectangle; its corners keep their size.
     bool DrawSliced(cairo_t* cr, std::string_view atlas, std::string_view name, double x, double y,
                     double w, double h);
@@ -41,7 +44,7 @@ public:
     bool Tile(cairo_t* cr, std::string_view atlas, std::string_view name, double x, double y,
               double w, double h);
 
-private:
+  private:
     const themes::SpriteManifest& manifest_;
     const themes::ThemeArtFolder& theme_;
     double scale_;

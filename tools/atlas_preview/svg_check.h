@@ -9,8 +9,9 @@
 namespace tools {
 
 // Parses every SVG of a theme that the manifest names, with librsvg: each must parse, carry a
-// width, a height and a viewBox (the engine rasterises at the intrinsic size), and be as large
-// as the manifest says (size times the atlas's pixels per unit, to a hundredth of a pixel).
+// width, a height and a viewBox (the engine rasterises at the intrinsic size), be as large as the
+// manifest says (size times the atlas's pixels per unit, to a hundredth of a pixel), and draw
+// something at both atlas scales (full and half size).
 // One line per problem, "<theme>/<atlas>/<sprite>: what"; sprites without a file are left to
 // themes::CheckThemeArt.
 std::vector<std::string> CheckThemeSvgs(const themes::SpriteManifest& manifest,

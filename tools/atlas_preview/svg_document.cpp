@@ -55,8 +55,10 @@ void SvgDocument::Adopt(void* raw) {
     RsvgLength w{}, h{};
     RsvgRectangle vb{};
     rsvg_handle_get_intrinsic_dimensions(impl->handle, &hasW, &w, &hasH, &h, &hasVb, &vb);
-    hasWidth_ = hasW;
-    hasHeight_ = hasH;
+    // librsvg 2.54 reports a width and height even when the attributes are absent (they default
+    // to 100%); a size in percent gives no intrinsic size, so it counts as absent here.
+    hasWidth_ = hasW && w.unit != RSVG_UNIT_PERCENT;
+    hasHeight_ = hasH && h.unit != RSVG_UNIT_PERCENT;
     hasViewBox_ = hasVb;
     gdouble pw = 0, ph = 0;
     if (rsvg_handle_get_intrinsic_size_in_pixels(impl->handle, &pw, &ph)) {
@@ -81,8 +83,12 @@ cairo_surface_t* SvgDocument::Rasterize(double scale) const {
     const int ph = static_cast<int>(std::ceil(height_ * scale - 1e-6));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
     cairo_t* cr = cairo_create(surface);
-    Render(cr, 0, 0, width_ * scale, height_ * scale);
+    const bool ok = Render(cr, 0, 0, width_ * scale, height_ * scale);
     cairo_destroy(cr);
+    if (!ok) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
     cairo_surface_flush(surface);
     return surface;
 }

@@ -12,7 +12,7 @@ namespace tools {
 // One SVG file parsed with librsvg, for the art tools and tests (the game rasterises its atlases
 // in the engine). Move-only; owns its librsvg handle.
 class SvgDocument {
-public:
+  public:
     SvgDocument();
     ~SvgDocument();
     SvgDocument(SvgDocument&&) noexcept;
@@ -25,7 +25,8 @@ public:
     bool LoadText(std::string_view text, std::string* error = nullptr);
 
     bool loaded() const { return impl_ != nullptr; }
-    // Which of the root element's width, height and viewBox attributes are present.
+    // Which of the root element's width, height and viewBox attributes are present (a width or
+    // height in percent counts as absent: it gives the document no size of its own).
     bool hasWidth() const { return hasWidth_; }
     bool hasHeight() const { return hasHeight_; }
     bool hasViewBox() const { return hasViewBox_; }
@@ -36,10 +37,11 @@ public:
     // Draws the whole document into the rectangle (x, y, w, h) of cr, in cr's user units.
     bool Render(cairo_t* cr, double x, double y, double w, double h) const;
     // A new premultiplied ARGB32 surface of the document at its intrinsic size times scale
-    // (rounded up); the caller destroys it. Null when the document has no size.
+    // (rounded up); the caller destroys it. Null when the document has no size or librsvg fails
+    // to draw it.
     cairo_surface_t* Rasterize(double scale) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     bool hasWidth_ = false;

@@ -14,7 +14,7 @@ A = "Track.Components"
 
 def ball(colour):
     def fn(s, t):
-        c = s.width / 2
+        c = BALL_SIZE / 2  # drawn in its own 96 x 96 box, so icons can reuse it
         r = BALL_R
         hi, base, mid, dark = colour_of(t, colour)
         # the margin round the body: soft ambient shade (workshop) or the lamp's glow (midnight);
@@ -69,7 +69,7 @@ for _colour, _about in [
 @sprite(A, "Ball.Reflection", BALL_SIZE, BALL_SIZE,
         "highlight laid over a marble while the machine is stopped; keep it upright")
 def ball_reflection(s, t):
-    c = s.width / 2
+    c = BALL_SIZE / 2
     r = BALL_R
     # shade on the far side, light on the near side
     shade = 0.45 if t.style == "workshop" else 0.2

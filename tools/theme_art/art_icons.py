@@ -371,8 +371,8 @@ def badge(inner):
 
 
 def two_cups(s, t):
-    for dx in (-22, 22):
-        s.add(group(glyph_parts(g_cup, t), transform=f"translate({dx + 16},16) scale(0.75)"))
+    for dx in (2, 60):
+        s.add(group(glyph_parts(g_cup, t), transform=f"translate({dx},26) scale(0.58)"))
 
 
 def glyph_parts(fn, t):
@@ -415,19 +415,26 @@ def theme_icon(t):
                 s.add(circle(32 + i * 64, 32 + j * 64, 5, fill=t.bg_hole, opacity="0.6"))
             else:
                 s.add(circle(32 + i * 64, 32 + j * 64, 2, fill=t.accent, opacity="0.5"))
-    s.add(group(wood_bar(s, t, 20, 96, 150, 18, seed=4), transform="rotate(14 95 105)"))
+    s.add(group(wood_bar(s, t, 18, 92, 160, 18, seed=4), transform="rotate(16 98 101)"))
     cup_start = len(s.body)
     art_machinery.cup("Yellow")(s, t)
     cup_parts = s.body[cup_start:]
     del s.body[cup_start:]
-    s.add(group(cup_parts, transform="translate(128,150) scale(0.55)"))
-    for colour, x, y in (("Red", 58, 64), ("Yellow", 150, 110)):
+    s.add(group(cup_parts, transform="translate(126,148) scale(0.52)"))
+    for colour, x, y in (("Red", 66, 72), ("Yellow", 180, 118)):
         b = len(s.body)
         art_components.ball(colour)(s, t)
         art_components.ball_reflection(s, t)
         parts = s.body[b:]
         del s.body[b:]
-        s.add(group(parts, transform=f"translate({x},{y}) scale(0.6)"))
+        k = 0.62
+        s.add(group(parts, transform=f"translate({x - 48 * k:.1f},{y - 48 * k:.1f}) scale({k})"))
+    if t.style == "workshop":
+        s.add(path("M150,86 Q166,92 172,104", fill="none", stroke=t.ink_soft, stroke_width=3,
+                   stroke_linecap="round", stroke_dasharray="2 7"))
+    else:
+        s.add(path("M150,86 Q166,92 172,104", fill="none", stroke=t.accent, stroke_width=3,
+                   stroke_linecap="round", stroke_dasharray="2 7"))
     parts = s.body[start:]
     del s.body[start:]
     s.add(group(parts, clip_path=cp))

@@ -57,9 +57,10 @@ def bg_level(s, t):
         for i in range(8):
             for j in range(8):
                 x, y = 32 + i * 64, 32 + j * 64
-                s.add(circle(x + 1.5, y + 1.5, 7, fill="#ffffff", opacity="0.35"))
-                s.add(circle(x, y, 7, fill=t.bg_hole))
-                s.add(circle(x - 1.2, y - 1.2, 5.5, fill="#3b2a18", opacity="0.8"))
+                # a drilled hole: dark where the top-left rim shades it, lit at the far edge
+                s.add(circle(x + 1.2, y + 1.2, 6, fill="#ffffff", opacity="0.45"))
+                s.add(circle(x, y, 6, fill=t.bg_hole, opacity="0.75"))
+                s.add(circle(x - 1, y - 1, 4.5, fill="#5a4026", opacity="0.6"))
     else:
         s.add(rect(0, 0, TILE, TILE, fill=t.bg))
         s.add(blotches(s, 3, "#3a1f8a", 7, 90, 180, 0.35))
@@ -139,8 +140,9 @@ def bg_minigame(s, t):
 def bg_glow(s, t):
     c = TILE / 2
     if t.style == "workshop":
-        s.add(circle(c, c, c, fill=s.radial(c * 0.8, c * 0.7, c * 1.1, [(0, "#fff6e0", 0.55), (0.6, "#fff6e0", 0.15),
-                                                                      (1, "#fff6e0", 0)])))
+        # fades to nothing exactly at the edge, so stretching it never shows a rim
+        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#fff6e0", 0.55), (0.6, "#fff6e0", 0.15),
+                                                      (1, "#fff6e0", 0)], fx=c * 0.8, fy=c * 0.7)))
     else:
         s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#b04cff", 0.45), (0.5, "#5a2aff", 0.18),
                                                       (1, "#2a1aff", 0)])))
@@ -230,7 +232,7 @@ def arrow(s, t):
         s.add(path(d, fill="none", stroke=t.accent2_hi, stroke_width=3.5, stroke_linejoin="round"))
 
 
-@sprite(A, "Pointer", 160, 192, "tutorial hand; its pivot is the fingertip", pivot=(0.39, 0.97))
+@sprite(A, "Pointer", 160, 192, "tutorial hand; its pivot is the fingertip", pivot=(0.3875, 0.9583))
 def pointer(s, t):
     finger = "M50,34 Q50,8 62,8 Q74,8 74,34 V86"
     hand = ("M50,34 Q50,8 62,8 Q74,8 74,34 V78 Q78,66 90,68 Q100,70 100,82 Q104,72 116,74 Q126,77 125,90 "

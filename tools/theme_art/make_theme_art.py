@@ -16,6 +16,7 @@ leaves nothing stale behind. The output is repeatable: running it twice changes 
 import argparse
 import json
 import os
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source folder free of caches
@@ -47,6 +48,13 @@ def sprite_entry(d, ppu, with_about):
             e["body"] = d.body
         e["about"] = d.about
     return e
+
+
+def to_json(value):
+    """Indented JSON with number lists kept on one line ("size": [0.25, 0.1])."""
+    text = json.dumps(value, indent=2)
+    return re.sub(r"\[\s*([-0-9.,\s]+?)\s*\]",
+                  lambda m: "[" + ", ".join(p.strip() for p in m.group(1).split(",")) + "]", text) + "\n"
 
 
 def write_if_changed(path, text):
@@ -92,7 +100,7 @@ def main():
             "pixelsPerUnit": ppu,
             "sprites": {d.name: sprite_entry(d, ppu, True) for d in SPRITES if d.atlas == atlas},
         }
-    changed = write_if_changed(os.path.join(out, "sprites.json"), json.dumps(manifest, indent=2) + "\n")
+    changed = write_if_changed(os.path.join(out, "sprites.json"), to_json(manifest))
 
     count = 0
     for theme in palettes.THEMES:
@@ -117,7 +125,7 @@ def main():
                     "sprites": {d.name: sprite_entry(d, ppu, False) for d in SPRITES if d.atlas == atlas}}
             for e in meta["sprites"].values():
                 del e["size"]
-            changed |= write_if_changed(os.path.join(folder, "atlas.json"), json.dumps(meta, indent=2) + "\n")
+            changed |= write_if_changed(os.path.join(folder, "atlas.json"), to_json(meta))
         changed |= write_if_changed(os.path.join(out, theme.folder, "Icon.svg"),
                                     art_icons.theme_icon(theme).text_out())
     print(f"{len(SPRITES)} sprites x {len(palettes.THEMES)} themes = {count} drawings in {out}"
