@@ -99,12 +99,23 @@ std::vector<int> ParseElement(std::string_view text, const std::string& where) {
     return keys;
 }
 
-Phrase ParseText(std::string_view text, const std::string& where) {
+// Bar lines must fall on whole bars from the phrase's start: a miscounted bar is reported
+// instead of shifting everything after it.
+Phrase ParseText(std::string_view text, const std::string& where, double beatsPerBar) {
     Phrase phrase;
     double length = 1.0;
     std::size_t at = 0;
     while (at < text.size()) {
-        if (std::isspace(static_cast<unsigned char>(text[at])) != 0 || text[at] == '|') {
+        if (text[at] == '|') {
+            const double bars = phrase.beats / beatsPerBar;
+            if (std::fabs(bars - std::round(bars)) > 1e-6) {
+                Fail(where + ": a bar line falls at beat " + std::to_string(phrase.beats) +
+                     ", not at the end of a bar");
+            }
+            ++at;
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(text[at])) != 0) {
             ++at;
             continue;
         }
@@ -203,10 +214,10 @@ Phrase ParseGrid(const Json& grid, const std::string& where) {
     return phrase;
 }
 
-Phrase ParsePhrase(const Json& value, const std::string& where) {
+Phrase ParsePhrase(const Json& value, const std::string& where, double beatsPerBar) {
     Phrase phrase;
     if (value.is_string()) {
-        phrase = ParseText(value.get<std::string>(), where);
+        phrase = ParseText(value.get<std::string>(), where, beatsPerBar);
     } else if (value.is_object()) {
         phrase = ParseGrid(value, where);
     } else {
@@ -323,13 +334,13 @@ std::vector<Part> ParseParts(const Json& score, NoteSequence& sequence, double s
 
 // Plays the form; returns its length in beats.
 double PlayForm(const Json& score, std::vector<Part>& parts, Builder& builder) {
+    const double beatsPerBar = score.value("beatsPerBar", 4.0);
     std::map<std::string, Phrase> phrases;
-    if (score.contains("phrases")) {
+    if (score.contains("phrases") && beatsPerBar > 0.0) {
         for (const auto& [name, value] : score["phrases"].items()) {
-            phrases.emplace(name, ParsePhrase(value, "phrase '" + name + "'"));
+            phrases.emplace(name, ParsePhrase(value, "phrase '" + name + "'", beatsPerBar));
         }
     }
-    const double beatsPerBar = score.value("beatsPerBar", 4.0);
     if (!(beatsPerBar > 0.0) || !score.contains("sections") || !score["sections"].is_object() ||
         !score["form"].is_array() || score["form"].empty()) {
         Fail("a score with a form needs \"sections\", a non-empty \"form\" and beats per bar above 0");
@@ -400,7 +411,8 @@ double PlayParts(const Json& score, std::vector<Part>& parts, Builder& builder) 
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Json& value = score["parts"][parts[i].name];
         if (value.contains("notes")) {
-            const Phrase phrase = ParsePhrase(value["notes"], "part '" + parts[i].name + "'");
+            const Phrase phrase =
+                ParsePhrase(value["notes"], "part '" + parts[i].name + "'", score.value("beatsPerBar", 4.0));
             builder.Place(phrase, i, 0.0, 1e9, 0, 1.0);
             length = std::max(length, phrase.beats);
         }
