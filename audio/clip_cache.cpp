@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <vector>
 
 #include "audio/digest.h"
@@ -52,22 +53,35 @@ std::string ClipCache::FileName(std::uint64_t key) {
 }
 
 engine::audio::AudioClipPtr ClipCache::Load(std::uint64_t key, std::string name) const {
-    const auto bytes = storage_.ReadAll(FileName(key));
-    if (!bytes || bytes->size() < HEADER_BYTES ||
-        !std::equal(MAGIC.begin(), MAGIC.end(), bytes->begin()) || Get(*bytes, 4, 4) != FORMAT_VERSION ||
-        Get(*bytes, 8, 8) != key) {
+    // One read of the whole file (a song is several megabytes; reading it through a stream
+    // iterator costs more than the rest of the load together).
+    std::ifstream in(storage_.Folder() / FileName(key), std::ios::binary | std::ios::ate);
+    if (!in) {
         return nullptr;
     }
-    const auto channels = static_cast<int>(Get(*bytes, 16, 4));
-    const auto sampleRate = static_cast<int>(Get(*bytes, 20, 4));
-    const std::uint64_t frames = Get(*bytes, 24, 8);
-    if ((channels != 1 && channels != 2) || sampleRate <= 0 ||
-        frames != (bytes->size() - HEADER_BYTES) / 2 / static_cast<std::uint64_t>(channels) ||
-        (bytes->size() - HEADER_BYTES) % (2 * static_cast<std::size_t>(channels)) != 0) {
+    const auto size = static_cast<std::size_t>(in.tellg());
+    if (size < HEADER_BYTES) {
         return nullptr;
     }
-    std::vector<float> samples(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
-    const std::uint8_t* data = bytes->data() + HEADER_BYTES;
+    std::vector<std::uint8_t> bytes(size);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        return nullptr;
+    }
+    if (!std::equal(MAGIC.begin(), MAGIC.end(), bytes.begin()) || Get(bytes, 4, 4) != FORMAT_VERSION ||
+        Get(bytes, 8, 8) != key) {
+        return nullptr;
+    }
+    const auto channels = static_cast<int>(Get(bytes, 16, 4));
+    const auto sampleRate = static_cast<int>(Get(bytes, 20, 4));
+    const std::uint64_t frames = Get(bytes, 24, 8);
+    const std::size_t payload = size - HEADER_BYTES;
+    if ((channels != 1 && channels != 2) || sampleRate <= 0 || payload % (2 * static_cast<std::size_t>(channels)) != 0 ||
+        frames != payload / 2 / static_cast<std::size_t>(channels)) {
+        return nullptr;
+    }
+    std::vector<float> samples(payload / 2);
+    const std::uint8_t* data = bytes.data() + HEADER_BYTES;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(data[2 * i] | (data[2 * i + 1] << 8)));
         samples[i] = static_cast<float>(value) / 32767.0f;

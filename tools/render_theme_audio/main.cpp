@@ -5,7 +5,10 @@
 //
 // Clips come through the game's own loader (same descriptions, renderer and cache), so what
 // is heard here is what the game plays. The exit status is 1 when a slot is missing, silent
-// or clipped, or a description has a fault.
+// (peak below 0.01) or clipped (peak 0.99 or more), a loop's seam steps further than the
+// music does inside it, a noise loop changes level across its seam, or a description has a
+// fault.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -67,7 +70,11 @@ int main(int argc, char** argv) {
         }
         const bool loops = audio::ThemeSounds::SlotLoops(report.slot);
         const tools::ClipMeasure m = tools::Measure(*clip);
-        const bool bad = m.peak >= 0.99f || m.peak < 0.01f || (loops && m.seamStepRatio > 1.0);
+        // A steady noise loop must also keep its level across the seam; a song's seam runs from
+        // its last bar's tail into a downbeat, so only the step is compared there.
+        const bool steady = loops && report.slot >= audio::ThemeSounds::FIRST_EFFECT;
+        const bool bad = m.peak >= 0.99f || m.peak < 0.01f || (loops && m.seamStepRatio > 1.0) ||
+                         (steady && std::fabs(m.seamLevelDb) > 3.0);
         faults += bad ? 1 : 0;
         char seam[32] = "-";
         char seamDb[32] = "-";
