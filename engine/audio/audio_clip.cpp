@@ -9,6 +9,9 @@ AudioClip::AudioClip(std::vector<float> samples, int channels, int sampleRate, s
     : samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate),
       name_(std::move(name)) {
     samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+    if (samples_.capacity() > samples_.size() + samples_.size() / 8) {
+        samples_.shrink_to_fit();  // clips live long: do not keep a builder's spare room
+    }
 }
 
 AudioClipPtr AudioClip::Create(std::vector<float> samples, int channels, int sampleRate,

@@ -13,9 +13,15 @@ namespace {
 
 constexpr std::int64_t TAIL_BLOCK = NoteRenderer::SAMPLE_RATE / 10;
 
-// Guards the registry of loaded SoundFonts and serialises renders: a SoundFont may be used by
-// one synthesiser at a time.
+// Serialises renders: a SoundFont may be used by one synthesiser at a time.
 std::mutex& RenderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Guards the registry of loaded SoundFonts. Separate from the render lock, so that making a
+// renderer on the main loop never waits for a song rendering on a worker.
+std::mutex& RegistryMutex() {
     static std::mutex mutex;
     return mutex;
 }
@@ -115,7 +121,7 @@ NoteRenderer::NoteRenderer() : NoteRenderer({FLUID_R3_PATH, TIM_GM6MB_PATH}) {}
 NoteRenderer::NoteRenderer(const std::vector<std::string>& soundFontPaths) {
     SilenceFluidSynth();
     static std::map<std::string, std::weak_ptr<Bank>> loaded;
-    std::lock_guard lock(RenderMutex());
+    std::lock_guard lock(RegistryMutex());
     for (const std::string& path : soundFontPaths) {
         bank_ = loaded[path].lock();
         if (!bank_) {
@@ -128,11 +134,9 @@ NoteRenderer::NoteRenderer(const std::vector<std::string>& soundFontPaths) {
     }
 }
 
-NoteRenderer::~NoteRenderer() {
-    // The last renderer of a SoundFont frees it; that must not overlap a render borrowing it.
-    std::lock_guard lock(RenderMutex());
-    bank_.reset();
-}
+// The last renderer of a SoundFont frees it. No render can be borrowing it then: a render runs
+// inside a renderer, which holds the SoundFont.
+NoteRenderer::~NoteRenderer() = default;
 
 std::string NoteRenderer::SoundFontPath() const { return bank_ ? bank_->path : std::string(); }
 
@@ -162,7 +166,11 @@ AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name
         fluid_synth_cc(synth, setup.channel, 10, static_cast<int>(std::lround(64 + std::clamp(setup.pan, -1.0f, 1.0f) * 63)));
     }
 
+    // Room for the notes and a typical ring-out up front: growing a long song's buffer by
+    // doubling would briefly need three times its size.
     std::vector<float> samples;
+    const std::int64_t lastEvent = events.empty() ? 0 : events.back().frame;
+    samples.reserve(static_cast<std::size_t>(std::max(lastEvent, loopFrames) + 3 * SAMPLE_RATE) * 2);
     std::int64_t written = 0;
     const auto renderTo = [&](std::int64_t frame) {
         if (frame <= written) {

@@ -14,9 +14,10 @@ namespace engine::audio {
 // plays the clips on the Mixer like any other sound.
 //
 // The SoundFont is loaded once per process and shared by every renderer using the same file;
-// it is freed when the last renderer holding it goes away. Sample data is loaded on demand, per
-// instrument used (FluidR3: ~35 MB resident once loaded, against ~160 MB with every sample in
-// memory; loading takes ~35 ms instead of ~160 ms).
+// it is freed when the last renderer holding it goes away. Sample data is loaded on demand,
+// while a render plays an instrument (measured with FluidR3: 13 MB of heap and 17 MB resident
+// once loaded, and a peak of about 80 MB resident while rendering a four-part song, against
+// 160 MB resident with every sample in memory; loading takes 20-30 ms instead of 160 ms).
 //
 // Renders are deterministic: each uses a fresh synthesiser (reverb, chorus and voices start
 // empty), so the same sequence gives the same samples whatever was rendered before. A render
@@ -26,9 +27,10 @@ public:
     static constexpr const char* FLUID_R3_PATH = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
     static constexpr const char* TIM_GM6MB_PATH = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     static constexpr int SAMPLE_RATE = 48000;
-    // FluidSynth's master gain (its own default of 0.2 is far too quiet); with it a busy
-    // four-part tune peaks around half of full scale.
-    static constexpr double GAIN = 0.6;
+    // FluidSynth's master gain (its own default of 0.2 is far too quiet); with it the
+    // four-part demo tune peaks near -3 dBFS. Clips are float: a louder passage is not wrapped,
+    // and the mixer's soft clipper bends whatever goes past full scale.
+    static constexpr double GAIN = 0.9;
     // A one-shot ends when every voice has died out and the output is below SILENCE; the
     // release after the last note is cut at MAX_TAIL_SECONDS in any case.
     static constexpr double MAX_TAIL_SECONDS = 8.0;
