@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::audio {
 
-Curve::Curve(std::initializer_list<Point> points) : points_(points) {
+Curve::Curve(std::initializer_list<Point> points) : Curve(std::vector<Point>(points)) {}
+
+Curve::Curve(std::vector<Point> points) : points_(std::move(points)) {
     if (points_.empty()) {
         points_.push_back({0.0, 0.0});
     }

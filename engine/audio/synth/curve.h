@@ -19,6 +19,8 @@ public:
     // Implicit on purpose: a constant is written as a plain number.
     Curve(double value = 0.0) : points_{{0.0, value}} {}
     Curve(std::initializer_list<Point> points);
+    // Breakpoints read from content at run time; sorted by time, an empty list is 0.
+    explicit Curve(std::vector<Point> points);
 
     // A sweep from `from` to `to` over `seconds`.
     static Curve Sweep(double from, double to, double seconds) { return {{0.0, from}, {seconds, to}}; }

@@ -1,0 +1,123 @@
+#include "audio/clip_producer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace audio {
+namespace {
+
+using engine::audio::AudioClip;
+using engine::audio::AudioClipPtr;
+
+// A clip being made: interleaved samples that the steps below edit in place.
+struct Buffer {
+    std::vector<float> samples;
+    int channels = 1;
+    int sampleRate = 48000;
+
+    std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+};
+
+Buffer ToBuffer(const AudioClip& clip) { return {clip.Samples(), clip.Channels(), clip.SampleRate()}; }
+
+void Finish(Buffer& buffer, const ClipRecipe& recipe) {
+    const auto rate = static_cast<double>(buffer.sampleRate);
+    const auto channels = static_cast<std::size_t>(buffer.channels);
+    if (recipe.delay > 0.0) {
+        const auto frames = static_cast<std::size_t>(std::llround(recipe.delay * rate));
+        buffer.samples.insert(buffer.samples.begin(), frames * channels, 0.0f);
+    }
+    if (recipe.maxSeconds > 0.0) {
+        const auto keep = static_cast<std::size_t>(std::llround(recipe.maxSeconds * rate));
+        if (buffer.Frames() > keep) {
+            buffer.samples.resize(keep * channels);
+            // A raised-cosine fade into the cut, so the shortened tail ends without a click.
+            const std::size_t fade = std::min(keep, static_cast<std::size_t>(std::llround(recipe.fadeOut * rate)));
+            for (std::size_t i = 0; i < fade; ++i) {
+                const double x = static_cast<double>(i + 1) / static_cast<double>(fade);
+                const auto gain = static_cast<float>(0.5 + 0.5 * std::cos(std::numbers::pi * x));
+                for (std::size_t c = 0; c < channels; ++c) {
+                    buffer.samples[(keep - fade + i) * channels + c] *= gain;
+                }
+            }
+        }
+    }
+    double scale = recipe.gain;
+    if (recipe.peak > 0.0) {
+        float peak = 0.0f;
+        for (float sample : buffer.samples) {
+            peak = std::max(peak, std::fabs(sample));
+        }
+        if (peak > 0.0f) {
+            scale *= recipe.peak / peak;
+        }
+    }
+    if (scale != 1.0) {
+        for (float& sample : buffer.samples) {
+            sample = static_cast<float>(sample * scale);
+        }
+    }
+}
+
+bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name, Buffer& out) {
+    switch (recipe.kind) {
+    case ClipRecipe::Kind::Notes:
+    case ClipRecipe::Kind::Synth: {
+        const AudioClipPtr clip = recipe.kind == ClipRecipe::Kind::Notes ? renderer.RenderNotes(recipe.notes, name)
+                                                                          : renderer.RenderSynth(recipe.synth, name);
+        if (!clip) {
+            return false;
+        }
+        out = ToBuffer(*clip);
+        break;
+    }
+    case ClipRecipe::Kind::Mix: {
+        std::vector<Buffer> parts(recipe.mix.size());
+        out = Buffer{};
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if (!Make(recipe.mix[i], renderer, name, parts[i])) {
+                return false;
+            }
+            out.channels = std::max(out.channels, parts[i].channels);
+            out.sampleRate = parts[i].sampleRate;
+        }
+        std::size_t frames = 0;
+        for (const Buffer& part : parts) {
+            if (part.sampleRate != out.sampleRate) {
+                return false;  // the renderers all work at 48 kHz; a mix never resamples
+            }
+            frames = std::max(frames, part.Frames());
+        }
+        const auto channels = static_cast<std::size_t>(out.channels);
+        out.samples.assign(frames * channels, 0.0f);
+        for (const Buffer& part : parts) {
+            for (std::size_t f = 0; f < part.Frames(); ++f) {
+                for (std::size_t c = 0; c < channels; ++c) {
+                    const std::size_t from = part.channels == 2 ? f * 2 + c : f;
+                    out.samples[f * channels + c] += part.samples[from];
+                }
+            }
+        }
+        break;
+    }
+    }
+    Finish(out, recipe);
+    return true;
+}
+
+}  // namespace
+
+AudioClipPtr ProduceClip(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name) {
+    Buffer buffer;
+    if (!Make(recipe, renderer, name, buffer)) {
+        return nullptr;
+    }
+    for (float& sample : buffer.samples) {
+        sample = Quantise(sample);
+    }
+    return AudioClip::Create(std::move(buffer.samples), buffer.channels, buffer.sampleRate, name);
+}
+
+}  // namespace audio

@@ -1,0 +1,44 @@
+#include "audio/clip_renderer.h"
+
+#include <filesystem>
+
+#include "engine/audio/synth/synth.h"
+
+namespace audio {
+
+EngineClipRenderer::EngineClipRenderer()
+    : EngineClipRenderer({engine::audio::NoteRenderer::FLUID_R3_PATH, engine::audio::NoteRenderer::TIM_GM6MB_PATH}) {}
+
+EngineClipRenderer::EngineClipRenderer(std::vector<std::string> soundFontPaths) {
+    for (const std::string& path : soundFontPaths) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) {
+            soundFontPath_ = path;
+            break;
+        }
+    }
+}
+
+engine::audio::AudioClipPtr EngineClipRenderer::RenderNotes(const engine::audio::NoteSequence& notes,
+                                                            const std::string& name) {
+    std::lock_guard lock(mutex_);
+    if (soundFontPath_.empty()) {
+        return nullptr;
+    }
+    if (!notes_) {
+        notes_ = std::make_unique<engine::audio::NoteRenderer>(std::vector<std::string>{soundFontPath_});
+    }
+    return notes_->Render(notes, name);
+}
+
+engine::audio::AudioClipPtr EngineClipRenderer::RenderSynth(const engine::audio::SynthSound& sound,
+                                                            const std::string& name) {
+    return engine::audio::Synth::Render(sound, name);
+}
+
+void EngineClipRenderer::Idle() {
+    std::lock_guard lock(mutex_);
+    notes_.reset();
+}
+
+}  // namespace audio

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "audio/clip_cache.h"
+#include "audio/clip_renderer.h"
+#include "audio/recipe_parser.h"
+#include "audio/theme_sounds.h"
+
+namespace audio {
+
+// Produces the selected theme's 44 clips in the background and hands them to the main loop,
+// so the first frame never waits for sound. One worker thread reads the theme's descriptions,
+// then makes each clip, from the clip cache when it holds it (milliseconds), else by rendering
+// it (songs take about half a second each) and storing it there. Order: every effect first
+// (they are short and wanted at once), then the song asked for (Prioritize), then the
+// stingers, then the other songs.
+//
+// Only the selected theme's sounds are held; selecting another theme drops them (clips still
+// playing stay alive on their voices) and starts on the new theme's. The ThemeSounds objects
+// stay at fixed addresses for the life of ThemeAudio.
+//
+// Threads: construct, select, poll and read on the main loop; the worker touches only its own
+// queue. Destruction waits for a render in progress to end (under a second).
+class ThemeAudio {
+public:
+    // What became of one clip, for tools and benchmarks.
+    struct ClipReport {
+        std::size_t theme = 0;
+        std::size_t slot = 0;
+        bool fromCache = false;
+        double seconds = 0.0;  // wall-clock time to load or render it
+        std::string problem;   // empty when the clip was made
+    };
+
+    // themeAudioFolders[i]: theme i's audio folder (content/themes/<themeName>/audio); a
+    // folder that does not exist leaves that theme silent. Without a cache every start
+    // renders everything.
+    ThemeAudio(std::vector<std::filesystem::path> themeAudioFolders, std::shared_ptr<ClipRenderer> renderer,
+               std::optional<std::filesystem::path> cacheFolder = ClipCache::DefaultFolder());
+    ~ThemeAudio();
+    ThemeAudio(const ThemeAudio&) = delete;
+    ThemeAudio& operator=(const ThemeAudio&) = delete;
+
+    std::size_t ThemeCount() const { return sounds_.size(); }
+    // Starts on `themeNumber`'s clips. The theme already selected is kept as it is; a number
+    // past the list changes nothing.
+    void SelectTheme(std::size_t themeNumber);
+    // ThemeCount() until a theme is selected.
+    std::size_t SelectedTheme() const { return selected_; }
+    // Makes `slot` of the selected theme the next clip produced after the effects.
+    void Prioritize(std::size_t slot);
+
+    // Main loop, once per frame: puts the clips finished since the last call into their
+    // slots; answers how many.
+    std::size_t Poll();
+    // The sounds of theme `themeNumber` (empty unless selected); none past the list.
+    const ThemeSounds* Sounds(std::size_t themeNumber) const;
+    const ThemeSounds* SelectedSounds() const { return Sounds(selected_); }
+    // Every slot of the selected theme has been dealt with and polled.
+    bool Done() const;
+    // Tools, tests and benchmarks: blocks until the worker has dealt with every slot of the
+    // selected theme, then polls. The game never calls it.
+    void WaitUntilDone();
+    // Reports since the last call, in the order the clips were finished.
+    std::vector<ClipReport> TakeReports();
+    // Faults found in the selected theme's descriptions (after its description was read).
+    std::vector<std::string> Problems() const;
+
+private:
+    struct Finished {
+        std::uint64_t generation;
+        std::size_t slot;
+        engine::audio::AudioClipPtr clip;
+    };
+
+    void Work();
+    // Under the lock: the next slot to make, or SLOT_COUNT when none is pending.
+    std::size_t PickNext();
+    engine::audio::AudioClipPtr Make(const ClipRecipe& recipe, std::size_t slot, ClipReport& report);
+
+    const std::vector<std::filesystem::path> folders_;
+    const std::shared_ptr<ClipRenderer> renderer_;
+    std::optional<ClipCache> cache_;
+    std::vector<std::unique_ptr<ThemeSounds>> sounds_;
+    std::size_t selected_;       // main loop's copy
+    std::size_t delivered_ = 0;  // slots of the selected theme polled (made or failed)
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    // Guarded by mutex_.
+    std::uint64_t generation_ = 0;  // grows at every selection; the worker drops stale work
+    std::size_t workTheme_;
+    std::shared_ptr<const ThemeAudioDescription> description_;
+    std::vector<bool> pending_;
+    std::size_t pendingCount_ = 0;
+    std::size_t prioritized_ = ThemeSounds::SLOT_COUNT;
+    std::size_t busy_ = 0;  // slots taken by the worker and not yet finished
+    std::vector<Finished> done_;
+    std::vector<ClipReport> reports_;
+    bool stop_ = false;
+
+    std::thread worker_;
+};
+
+}  // namespace audio

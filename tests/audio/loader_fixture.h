@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "audio/clip_renderer.h"
+#include "audio/score_parser.h"
+#include "audio/theme_sounds.h"
+
+namespace audio::test {
+
+// Makes short clips at once, counts its calls, and can hold every render until released (so a
+// test can act while the worker is busy). A note clip lasts its loop, or a tenth of a second;
+// a synth clip its length; samples follow the description, so different descriptions give
+// different samples.
+class FakeRenderer : public ClipRenderer {
+public:
+    engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes, const std::string& name) override {
+        Wait();
+        ++notesCalls;
+        const double seconds = notes.loopLength > 0.0 ? notes.loopLength * notes.SecondsPerBeat() : 0.1;
+        return Make(seconds, 2, static_cast<float>(notes.Hash() % 1000) / 2000.0f, name);
+    }
+    engine::audio::AudioClipPtr RenderSynth(const engine::audio::SynthSound& sound, const std::string& name) override {
+        Wait();
+        ++synthCalls;
+        return Make(sound.length, 1, static_cast<float>(sound.seed % 100) / 200.0f, name);
+    }
+    std::string SoundFontPath() const override { return soundFont; }
+
+    void Hold() {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        gate_.notify_all();
+    }
+
+    std::atomic<int> notesCalls{0};
+    std::atomic<int> synthCalls{0};
+    std::string soundFont = "/fonts/fake.sf2";
+
+private:
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        gate_.wait(lock, [&] { return !held_; });
+    }
+    static engine::audio::AudioClipPtr Make(double seconds, int channels, float level, const std::string& name) {
+        const auto frames = static_cast<std::size_t>(std::max(1.0, seconds * 48000));
+        std::vector<float> samples(frames * static_cast<std::size_t>(channels));
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = level * static_cast<float>((i % 97) - 48) / 48.0f;
+        }
+        return engine::audio::AudioClip::Create(std::move(samples), channels, 48000, name);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable gate_;
+    bool held_ = false;
+};
+
+// A folder of its own under the test temporary folder, removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+        : path_(std::filesystem::path(::testing::TempDir()) / ("gizmo_audio_" + name)) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A theme whose 44 slots are all described by tiny recipes: songs and stingers as scores,
+// effects synthesised (their seeds start at `seed`, so two themes differ).
+inline Json TinyTheme(int seed = 1) {
+    Json slots = Json::object();
+    for (std::size_t i = 0; i < ThemeSounds::SLOT_COUNT; ++i) {
+        const std::string name(ThemeSounds::SLOT_NAMES[i]);
+        if (i < ThemeSounds::FIRST_EFFECT) {
+            const bool loop = i < ThemeSounds::FIRST_STINGER;
+            slots[name] = Json{{"score", {{"tempo", 240}, {"loop", loop},
+                                          {"parts", {{"p", {{"program", static_cast<int>(i)}, {"notes", "c4 e4"}}}}}}}};
+        } else {
+            slots[name] = Json{{"synth", {{"length", 0.01 * static_cast<double>(i)}, {"seed", seed + static_cast<int>(i)},
+                                          {"loop", ThemeSounds::SlotLoops(i)}, {"layers", Json::array({{{"wave", "white"}}})}}}};
+        }
+    }
+    return Json{{"slots", slots}};
+}
+
+inline void WriteTheme(const std::filesystem::path& audioFolder, const Json& sounds) {
+    WriteFile(audioFolder / "sounds.json", sounds.dump(2));
+}
+
+}  // namespace audio::test
