@@ -1,23 +1,10 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
+#include "audio/content_error.h"
+#include "audio/phrase_parser.h"
 #include "engine/audio/note_sequence.h"
 
 namespace audio {
-
-// Content files keep their keys in the order written: parts get their channels in that order.
-using Json = nlohmann::ordered_json;
-
-// A theme sound description that cannot be used; the message says where and why.
-class ContentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The notation the themes write their songs, stingers and instrument effects in, turned into a
 // NoteSequence for the SoundFont renderer. A score:
@@ -56,10 +43,5 @@ public:
 // in that section. Without a "form", each part plays its own "notes" (a melodic text or grid)
 // once from the start: the short form for instrument effects.
 engine::audio::NoteSequence ParseScore(const Json& score);
-
-// MIDI key of a pitch name ("c4" = 60, "a4" = 69, "eb3" = 51); -1 when not a pitch.
-int ParsePitch(std::string_view text);
-// General MIDI percussion key of a drum name; -1 when unknown.
-int DrumKey(std::string_view name);
 
 }  // namespace audio

@@ -1,6 +1,7 @@
 #include "audio/sound_effects_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/runtime.h"
 
@@ -59,9 +60,9 @@ engine::audio::AudioClipPtr SoundEffectsManager::GetRandomAudioClip(
     return clips[static_cast<std::size_t>(index)];
 }
 
-void SoundEffectsManager::StartBackgroundNoise(const engine::audio::AudioClipPtr& clip, float volume) {
+void SoundEffectsManager::StartBackgroundNoise(engine::audio::AudioClipPtr clip, float volume) {
     StopBackgroundNoise();
-    backgroundNoise.SetClip(clip);
+    backgroundNoise.SetClip(std::move(clip));
     backgroundNoise.SetVolume(EffectsSetting() * volume);
     backgroundNoise.SetPitch(1.0f);
     backgroundNoise.SetPan(0.0f);

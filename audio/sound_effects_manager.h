@@ -44,8 +44,9 @@ public:
     engine::audio::AudioClipPtr GetRandomAudioClip(std::span<const engine::audio::AudioClipPtr> clips);
 
     // Replaces the noise with `clip`, looping, at clamp(effects setting / 100) x `volume`,
-    // centred, normal pitch. Without a clip the noise just stops.
-    void StartBackgroundNoise(const engine::audio::AudioClipPtr& clip, float volume);
+    // centred, normal pitch. Without a clip the noise just stops. (By value: the noise voice's
+    // own clip may be passed in, and stopping the noise must not empty it first.)
+    void StartBackgroundNoise(engine::audio::AudioClipPtr clip, float volume);
     // Stops the noise if it plays and lets go of its clip.
     void StopBackgroundNoise();
     // StartBackgroundNoise with the current theme's fastForward clip at FAST_FORWARD_NOISE_VOLUME.

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/audio/players_fixture.h"
 
 namespace audio::test {
 namespace {
 
-using Request = void (MusicManager::*)();
+// A song request as a scene makes it. (A plain function object rather than a pointer to the
+// member: GCC 12's undefined-behaviour sanitizer miscompiles member-pointer calls made from a
+// class with two bases, as these parameterised fixtures are.)
+using Request = std::function<void(MusicManager&)>;
 
 struct SongCase {
     const char* name;
@@ -19,21 +24,21 @@ struct SongCase {
 void PrintTo(const SongCase& c, std::ostream* os) { *os << c.name; }
 
 const SongCase SONGS[] = {
-    {"Level", &MusicManager::PlayLevelMusic, MusicManager::SONG_LEVEL, 0, true, 0.4f},
-    {"Minigame", &MusicManager::PlayMinigameMusic, MusicManager::SONG_MINIGAME, 1, true, 0.6f},
-    {"Menu", &MusicManager::PlayMenuMusic, MusicManager::SONG_MENU, 2, true, 0.4f},
-    {"Running", &MusicManager::PlayRunningMusic, MusicManager::SONG_RUNNING, 3, true, 0.4f},
-    {"CompleteBad", &MusicManager::PlayLevelCompleteBadMusic, MusicManager::SONG_COMPLETE_BAD, 4, false, 0.4f},
-    {"CompleteGood", &MusicManager::PlayLevelCompleteGoodMusic, MusicManager::SONG_COMPLETE_GOOD, 5, false, 0.4f},
-    {"CompleteGreat", &MusicManager::PlayLevelCompleteGreatMusic, MusicManager::SONG_COMPLETE_GREAT, 6, false, 0.4f},
-    {"CompleteMedal", &MusicManager::PlayLevelCompleteMedalMusic, MusicManager::SONG_COMPLETE_MEDAL, 7, false, 0.5f},
+    {"Level", std::mem_fn(&MusicManager::PlayLevelMusic), MusicManager::SONG_LEVEL, 0, true, 0.4f},
+    {"Minigame", std::mem_fn(&MusicManager::PlayMinigameMusic), MusicManager::SONG_MINIGAME, 1, true, 0.6f},
+    {"Menu", std::mem_fn(&MusicManager::PlayMenuMusic), MusicManager::SONG_MENU, 2, true, 0.4f},
+    {"Running", std::mem_fn(&MusicManager::PlayRunningMusic), MusicManager::SONG_RUNNING, 3, true, 0.4f},
+    {"CompleteBad", std::mem_fn(&MusicManager::PlayLevelCompleteBadMusic), MusicManager::SONG_COMPLETE_BAD, 4, false, 0.4f},
+    {"CompleteGood", std::mem_fn(&MusicManager::PlayLevelCompleteGoodMusic), MusicManager::SONG_COMPLETE_GOOD, 5, false, 0.4f},
+    {"CompleteGreat", std::mem_fn(&MusicManager::PlayLevelCompleteGreatMusic), MusicManager::SONG_COMPLETE_GREAT, 6, false, 0.4f},
+    {"CompleteMedal", std::mem_fn(&MusicManager::PlayLevelCompleteMedalMusic), MusicManager::SONG_COMPLETE_MEDAL, 7, false, 0.5f},
 };
 
 class EverySong : public PlayersTest, public ::testing::WithParamInterface<SongCase> {};
 
 TEST_P(EverySong, PlaysItsThemeClipWithItsLoopingAndLoudness) {
     const SongCase& c = GetParam();
-    (music->*c.request)();
+    c.request(*music);
     EXPECT_EQ(music->currentSong(), c.song);
     EXPECT_EQ(music->audioSource.clip(), themeA.Slot(c.slot));
     EXPECT_TRUE(music->audioSource.isPlaying());
@@ -46,7 +51,7 @@ TEST_P(EverySong, PlaysItsThemeClipWithItsLoopingAndLoudness) {
 
 TEST_P(EverySong, ThemeSwitchRestartsOnlyTheFourLoopingSongs) {
     const SongCase& c = GetParam();
-    (music->*c.request)();
+    c.request(*music);
     for (int i = 0; i < 30; ++i) {
         Frame();
     }
@@ -102,18 +107,18 @@ class MusicLoudness : public PlayersTest, public ::testing::WithParamInterface<V
 
 TEST_P(MusicLoudness, SettingTimesFactorClamped) {
     context.musicVolume = GetParam().setting;
-    (music->*GetParam().request)();
+    GetParam().request(*music);
     EXPECT_FLOAT_EQ(MusicVolume(), GetParam().expected);
     EXPECT_TRUE(music->audioSource.isPlaying()) << "silent music keeps playing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, MusicLoudness,
-                         ::testing::Values(VolumeCase{"LevelAtHalf", &MusicManager::PlayLevelMusic, 50.0f, 0.2f},
-                                           VolumeCase{"MinigameAtHalf", &MusicManager::PlayMinigameMusic, 50.0f, 0.3f},
-                                           VolumeCase{"MedalAtHalf", &MusicManager::PlayLevelCompleteMedalMusic, 50.0f, 0.25f},
-                                           VolumeCase{"MenuAtZero", &MusicManager::PlayMenuMusic, 0.0f, 0.0f},
-                                           VolumeCase{"MenuAboveRange", &MusicManager::PlayMenuMusic, 250.0f, 0.4f},
-                                           VolumeCase{"RunningBelowRange", &MusicManager::PlayRunningMusic, -20.0f, 0.0f}),
+                         ::testing::Values(VolumeCase{"LevelAtHalf", std::mem_fn(&MusicManager::PlayLevelMusic), 50.0f, 0.2f},
+                                           VolumeCase{"MinigameAtHalf", std::mem_fn(&MusicManager::PlayMinigameMusic), 50.0f, 0.3f},
+                                           VolumeCase{"MedalAtHalf", std::mem_fn(&MusicManager::PlayLevelCompleteMedalMusic), 50.0f, 0.25f},
+                                           VolumeCase{"MenuAtZero", std::mem_fn(&MusicManager::PlayMenuMusic), 0.0f, 0.0f},
+                                           VolumeCase{"MenuAboveRange", std::mem_fn(&MusicManager::PlayMenuMusic), 250.0f, 0.4f},
+                                           VolumeCase{"RunningBelowRange", std::mem_fn(&MusicManager::PlayRunningMusic), -20.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayersTest, SliderMovesReachThePlayingSong) {
