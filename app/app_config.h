@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/settings.h"
 #include "themes/theme.h"
@@ -18,6 +19,8 @@ struct AppConfig {
     bool testMode = false;                // the progress store's test-mode file names
     int startTheme = -1;                  // a theme asked for on the command line
     themes::Theme::AtlasLoader atlasLoader;  // turns a theme's SVG folders into atlases
+    // Where rendered music and effects are kept between starts; none renders every time.
+    std::optional<std::filesystem::path> audioCacheFolder;
 
     // The process's configuration.
     static AppConfig& Current();

@@ -2,7 +2,9 @@
 
 #include "app/global_state.h"
 #include "app/launcher.h"
+#include "app/scene_music.h"
 #include "app/scene_registry.h"
+#include "audio/music_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -50,6 +52,8 @@ void BuildComingSoonScene(engine::World& world) {
     engine::Object* cameraObject = world.CreateObject("Main Camera");
     cameraObject->SetTag(engine::render::Camera::MAIN_CAMERA_TAG);
     cameraObject->AddComponent<engine::render::Camera>()->SetBackgroundColor(Color::FromHex("#1c1410"));
+
+    cameraObject->AddComponent<SceneMusic>()->song = audio::MusicManager::SONG_MENU;
 
     ui::Canvas* canvas = ui::CreateCanvas(world, "Canvas", "UI.1");
     engine::Object* root = &canvas->object();

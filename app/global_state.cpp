@@ -5,6 +5,11 @@
 
 #include "app/app_config.h"
 #include "app/utilities.h"
+#include "audio/clip_renderer.h"
+#include "audio/music_manager.h"
+#include "audio/sound_effects_manager.h"
+#include "audio/theme_audio.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/display_sleep.h"
 #include "themes/title_particles.h"
@@ -14,6 +19,9 @@ namespace app {
 GlobalState* GlobalState::instance = nullptr;
 bool GlobalState::targetFrameRateLocked = false;
 bool GlobalState::backKeyDownThisFrame = false;
+
+GlobalState::GlobalState() = default;
+GlobalState::~GlobalState() = default;
 
 void GlobalState::Awake() {
     if (instance && instance != this) {
@@ -39,10 +47,11 @@ void GlobalState::Establish() {
     persistentState_->RunSecondStarMigration();
 
     themes_ = themes::ThemeList::Load(config.contentFolder / "themes");
+    EstablishAudio();
     std::uint32_t stored = persistentState_->GetCurrentTheme();
     if (config.startTheme >= 0) stored = static_cast<std::uint32_t>(config.startTheme);
-    if (!themes_.SetTheme(stored, AtlasLoader())) {
-        themes_.SetTheme(0, AtlasLoader());
+    if (stored >= themes_.size() || !SetTheme(static_cast<std::uint8_t>(stored))) {
+        SetTheme(0);
         persistentState_->SetCurrentTheme(0);
     }
     catalogue_.SetupLevelNameLookups();
@@ -53,6 +62,36 @@ void GlobalState::Establish() {
     installedFromStore_ = GetInstallerName() == std::optional<std::string>("com.android.vending");
     urlOpener = engine::platform::OpenUrl;
     established_ = true;
+}
+
+void GlobalState::EstablishAudio() {
+    // Every theme's clips are made on a worker thread, so the first frame never waits.
+    std::vector<std::filesystem::path> folders;
+    for (const themes::Theme& theme : themes_.themes()) folders.push_back(theme.folder / "audio");
+    themeAudio_ = std::make_unique<audio::ThemeAudio>(
+        std::move(folders), std::make_shared<audio::EngineClipRenderer>(), AppConfig::Current().audioCacheFolder);
+    engine::audio::Mixer& mixer = engine::audio::AudioSystem::Ensure(runtime()).mixer();
+    musicManager = object().AddComponent<audio::MusicManager>(*this, mixer);
+    soundEffectsManager = object().AddComponent<audio::SoundEffectsManager>(*this, mixer, SOUND_EFFECT_VOICES);
+    onFastForwardStarted = [this] {
+        musicManager->StopMusic();
+        soundEffectsManager->StartFastForwardNoise();
+    };
+    onFastForwardStopped = [this] { soundEffectsManager->StopBackgroundNoise(); };
+}
+
+const audio::ThemeSounds* GlobalState::GetThemeSounds() const {
+    return themeAudio_ ? themeAudio_->SelectedSounds() : nullptr;
+}
+
+float GlobalState::GetMusicVolume() const { return persistentState_ ? persistentState_->GetMusicVolume() : 0.0f; }
+
+float GlobalState::GetSoundEffectsVolume() const {
+    return persistentState_ ? persistentState_->GetSoundEffectsVolume() : 0.0f;
+}
+
+void GlobalState::WantClip(std::size_t slot) {
+    if (themeAudio_) themeAudio_->Prioritize(slot);
 }
 
 themes::Theme::AtlasLoader GlobalState::AtlasLoader() const { return AppConfig::Current().atlasLoader; }
@@ -67,6 +106,7 @@ void GlobalState::OnDestroy() {
 
 void GlobalState::Update() {
     if (instance != this) return;
+    if (themeAudio_) themeAudio_->Poll();  // clips finished on the worker, before the players look
     float frameTime = runtime().time().deltaTime();
     if (!isGamePaused_) timeSinceStartup_ += frameTime;
     if (screenTimeoutTimerSet_) {
@@ -198,7 +238,11 @@ void GlobalState::SetParticleMaterial(engine::Object* object, const themes::Part
     }
 }
 
-bool GlobalState::SetTheme(std::uint8_t themeNumber) { return themes_.SetTheme(themeNumber, AtlasLoader()); }
+bool GlobalState::SetTheme(std::uint8_t themeNumber) {
+    if (!themes_.SetTheme(themeNumber, AtlasLoader())) return false;
+    if (themeAudio_) themeAudio_->SelectTheme(themeNumber);
+    return true;
+}
 
 bool GlobalState::SpendCoinsAndUnlockTheme(std::uint8_t themeNumber, std::uint32_t coinsPrice) {
     auto& store = *persistentState_;

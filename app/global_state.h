@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/constants.h"
+#include "audio/audio_context.h"
 #include "app/scene_catalogue.h"
 #include "app/settings.h"
 #include "engine/core/object.h"
@@ -17,6 +18,12 @@
 #include "save/persistent_state_saver_v1.h"
 #include "themes/theme_list.h"
 #include "themes/theme_source.h"
+
+namespace audio {
+class MusicManager;
+class SoundEffectsManager;
+class ThemeAudio;
+}  // namespace audio
 
 namespace app {
 
@@ -44,7 +51,7 @@ using CoinRewardCallback = std::function<void()>;
 // from anywhere as GlobalState::instance. The first scene that starts establishes it; copies
 // in later scenes remove themselves. It owns the progress store, the themes and the scene
 // catalogue and runs the process-wide clocks and rules.
-class GlobalState : public engine::Component, public themes::ThemeSource {
+class GlobalState : public engine::Component, public themes::ThemeSource, public audio::AudioContext {
 public:
     static GlobalState* instance;
     static bool targetFrameRateLocked;
@@ -52,11 +59,26 @@ public:
     static constexpr float BATTERY_POLL_SECONDS = 5.0f;
     static constexpr float SCREEN_TIMEOUT_SECONDS = 15.0f;
     static constexpr float FAST_TIME_SCALE = 1.75f;
+    static constexpr int SOUND_EFFECT_VOICES = 12;
+
+    GlobalState();
+    ~GlobalState() override;
 
     // Configured references (set before or right after the component is added).
     ObjectTemplate lowBatteryWarning;
     ObjectTemplate themeManagerPrefab;
     AnalyticsEvents* analyticsManager = nullptr;
+
+    // The players on this object, made when it is established.
+    audio::MusicManager* musicManager = nullptr;
+    audio::SoundEffectsManager* soundEffectsManager = nullptr;
+    audio::ThemeAudio* themeAudio() { return themeAudio_.get(); }
+
+    // What the players ask of the application.
+    const audio::ThemeSounds* GetThemeSounds() const override;
+    float GetMusicVolume() const override;
+    float GetSoundEffectsVolume() const override;
+    void WantClip(std::size_t slot) override;
 
     // ---- stores -------------------------------------------------------------------------
     save::PersistentStateSaverV1& GetPersistentState() { return *persistentState_; }
@@ -72,7 +94,7 @@ public:
     static void LockFrameRate(int frameRate);
     void SetTimeScaleFast();
     void SetTimeScaleNormal();
-    bool IsFastForwarding() const { return fastForwarding_; }
+    bool IsFastForwarding() const override { return fastForwarding_; }
     void SetGamePaused(bool paused);
     bool IsGameCurrentlyPaused() const { return isGamePaused_; }
     // Hooks the audio players install so fast forward can swap music for its noise.
@@ -93,9 +115,9 @@ public:
 
     // ---- themes -------------------------------------------------------------------------
     const themes::Theme* GetCurrentTheme() const { return themes_.current(); }
-    int GetThemeCounter() const { return themes_.counter(); }
     const themes::Theme* CurrentTheme() const override { return GetCurrentTheme(); }
     int ThemeCounter() const override { return GetThemeCounter(); }
+    int GetThemeCounter() const override { return themes_.counter(); }
     const themes::ThemeList& themesList() const { return themes_; }
     bool SetTheme(std::uint8_t themeNumber);
     bool SpendCoinsAndUnlockTheme(std::uint8_t themeNumber, std::uint32_t coinsPrice);
@@ -209,12 +231,14 @@ protected:
 
 private:
     void Establish();
+    void EstablishAudio();
     void PollBattery();
     bool OpenWebPath(const std::string& path) const;
     themes::Theme::AtlasLoader AtlasLoader() const;
 
     std::unique_ptr<engine::platform::Storage> storage_;
     std::unique_ptr<save::PersistentStateSaverV1> persistentState_;
+    std::unique_ptr<audio::ThemeAudio> themeAudio_;
     themes::ThemeList themes_;
     SceneCatalogue catalogue_;
     Settings settings_;

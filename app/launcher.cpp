@@ -5,6 +5,7 @@
 
 #include "app/app_config.h"
 #include "app/scene_registry.h"
+#include "audio/clip_cache.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/storage.h"
@@ -29,6 +30,7 @@ void Configure(const CommandLine& options) {
     config.contentFolder = FindContentFolder();
     config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder());
     config.startTheme = options.theme;
+    config.audioCacheFolder = audio::ClipCache::DefaultFolder();
 }
 
 engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {

@@ -2,6 +2,8 @@
 
 #include "app/coming_soon_scene.h"
 #include "app/global_state.h"
+#include "app/scene_music.h"
+#include "audio/music_manager.h"
 #include "demo/physics_demo_look.h"
 #include "demo/physics_demo_scene.h"
 #include "engine/core/world.h"
@@ -22,6 +24,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
         AddApplicationObject(world);
         demo::BuildPhysicsDemo(world);
         demo::DressPhysicsDemo(world);
+        world.CreateObject("Music")->AddComponent<SceneMusic>()->song = audio::MusicManager::SONG_MENU;
     });
     scenes.Register(COMING_SOON_SCENE, BuildComingSoonScene);
 }

@@ -19,6 +19,8 @@ public:
 
     // The runtime's audio system, or null when it has none.
     static AudioSystem* Of(const Runtime& runtime);
+    // The runtime's audio system; adds one on the null device when it has none (tests, tools).
+    static AudioSystem& Ensure(Runtime& runtime);
 
     AudioDevice& device() { return *device_; }
     Mixer& mixer() { return device_->GetMixer(); }

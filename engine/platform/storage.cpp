@@ -99,11 +99,16 @@ std::optional<std::uint64_t> Storage::Size(std::string_view name) const {
 std::optional<std::vector<std::uint8_t>> Storage::ReadAll(std::string_view name) const {
     auto path = PathOf(name);
     if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
+    std::ifstream in(*path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    auto end = in.tellg();
+    if (end < 0) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(end));
+    in.seekg(0);
+    // One read for the whole file: clip caches are tens of megabytes.
+    if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        return std::nullopt;
+    }
     return bytes;
 }
 
