@@ -5,6 +5,7 @@
 
 #include "app/app_config.h"
 #include "app/scene_registry.h"
+#include "app/startup_clock.h"
 #include "audio/clip_cache.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
@@ -55,7 +56,7 @@ engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {
 
 }  // namespace
 
-int Launch(const CommandLine& options) {
+int Launch(const CommandLine& options, std::chrono::steady_clock::time_point programStart) {
     if (!options.headless && !HasDisplay()) {
         std::fprintf(stderr,
                      "gizmodrome: there is no display to open a window on (DISPLAY and "
@@ -91,6 +92,7 @@ int Launch(const CommandLine& options) {
     };
     runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(
         engine::audio::CreateAudioDevice(options.headless)));
+    runtime.AddSystem(std::make_unique<StartupClock>(programStart));
 
     RegisterScenes(runtime.scenes());
     std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/command_line.h"
 
 namespace app {
@@ -7,7 +9,9 @@ namespace app {
 // The scene a plain start opens.
 inline constexpr const char* DEFAULT_START_SCENE = "Demo.Physics";
 
-// Runs the game as the options say and returns the process exit code.
-int Launch(const CommandLine& options);
+// Runs the game as the options say and returns the process exit code. `programStart` is when
+// the program began, for the start-up clock.
+int Launch(const CommandLine& options,
+           std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now());
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // The game's program: reads the command line, installs the engine's services for a window or
 // a headless run, registers every scene and runs the frame loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/launcher.h"
 
 int main(int argc, char** argv) {
+    auto programStart = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseCommandLine(args);
     if (!parsed.error.empty()) {
@@ -20,5 +22,5 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText("gizmodrome").c_str(), stdout);
         return 0;
     }
-    return app::Launch(parsed.options);
+    return app::Launch(parsed.options, programStart);
 }
