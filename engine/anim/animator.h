@@ -33,7 +33,7 @@ namespace engine::anim {
 // Setting or reading a parameter that was never added does nothing and reads as false / 0, so
 // game code that drives an optional animation needs no checks.
 class Animator : public Component {
-public:
+  public:
     enum class ParameterType { Bool, Float, Int, Trigger };
 
     void AddBool(std::string name, bool defaultValue = false);
@@ -88,11 +88,11 @@ public:
     // Moves the machine on by seconds of its own time, as Update does.
     void Advance(float seconds);
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     struct Parameter {
         ParameterType type;
         float value;

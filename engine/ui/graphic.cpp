@@ -6,7 +6,9 @@
 
 namespace engine::ui {
 
-void Graphic::Awake() { rectTransform(); }
+void Graphic::Awake() {
+    rectTransform();
+}
 
 RectTransform& Graphic::rectTransform() {
     if (!rect_ || rect_->isDestroyed()) {
@@ -16,9 +18,13 @@ RectTransform& Graphic::rectTransform() {
     return *rect_;
 }
 
-Canvas* Graphic::canvas() const { return object().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return object().GetComponentInParent<Canvas>();
+}
 
-bool Graphic::HitTest(Vec2 screen) { return rectTransform().ContainsScreenPoint(screen); }
+bool Graphic::HitTest(Vec2 screen) {
+    return rectTransform().ContainsScreenPoint(screen);
+}
 
 render::Color Graphic::DrawColor(const UiDrawContext& context) const {
     render::Color c = color_ * tint_;
@@ -26,8 +32,8 @@ render::Color Graphic::DrawColor(const UiDrawContext& context) const {
     return c;
 }
 
-void Graphic::AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size_t count, render::TextureId texture,
-                       render::Color color) {
+void Graphic::AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size_t count,
+                       render::TextureId texture, render::Color color) {
     if (count == 0) return;
     if (context.clipped && (context.clipWidth <= 0 || context.clipHeight <= 0)) return;
     const Affine2& m = transform().LocalToWorld();
@@ -40,8 +46,10 @@ void Graphic::AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size
     for (std::size_t q = 0; q < count; ++q) {
         const LocalQuad& quad = quads[q];
         const Rect& r = quad.rect;
-        const Vec2 corners[4] = {{r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}, {r.x, r.y}};
-        const float uv[4][2] = {{quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}, {quad.u0, quad.v1}};
+        const Vec2 corners[4] = {
+            {r.x, r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.y}, {r.x, r.y}};
+        const float uv[4][2] = {
+            {quad.u0, quad.v0}, {quad.u1, quad.v0}, {quad.u1, quad.v1}, {quad.u0, quad.v1}};
         int base = static_cast<int>(item.vertices.size());
         for (int i = 0; i < 4; ++i) {
             Vec2 p = context.render.layout.ScreenToTarget(m.Apply(corners[i]));

@@ -23,7 +23,7 @@ struct Insets {
 // shrunk so the two sides meet. Without a sprite the image is a rectangle of its colour.
 // An image with alpha 0 draws nothing but still takes touches (an invisible hit area).
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced };
 
     Image() = default;
@@ -46,7 +46,7 @@ public:
 
     void Draw(UiDrawContext& context) override;
 
-private:
+  private:
     void DrawSliced(UiDrawContext& context, const Rect& r, render::Color color);
 
     std::shared_ptr<const render::Sprite> sprite_;

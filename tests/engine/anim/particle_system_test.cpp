@@ -13,10 +13,11 @@ namespace {
 using anim::ParticleSystem;
 
 class ParticleTest : public ::testing::Test {
-protected:
+  protected:
     ParticleTest() {
         runtime.time().SetTargetFrameRate(50);
-        render = &runtime.AddSystem(std::make_unique<render::RenderSystem>(std::make_unique<render::NullDevice>()));
+        render = &runtime.AddSystem(
+            std::make_unique<render::RenderSystem>(std::make_unique<render::NullDevice>()));
         Object* cam = runtime.world().CreateObject("Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<render::Camera>()->SetOrthographicSize(2.5f);
@@ -125,7 +126,8 @@ TEST_F(ParticleTest, GravityWorldAndLocalSpaceAndScale) {
     EXPECT_NEAR(p->particles()[0].position.y, -0.5f * 9.81f, 0.2f);
 
     // World: particles stay where they were born when the system moves; local: they follow.
-    for (auto space : {ParticleSystem::SimulationSpace::World, ParticleSystem::SimulationSpace::Local}) {
+    for (auto space :
+         {ParticleSystem::SimulationSpace::World, ParticleSystem::SimulationSpace::Local}) {
         Object* obj;
         ParticleSystem* s = Burst(&obj);
         s->simulationSpace = space;
@@ -169,13 +171,16 @@ TEST_F(ParticleTest, SizeAndColourOverLifetimeAndOnACanvas) {
     p->shape = ParticleSystem::Shape::Point;
     p->startSize = 100.0f;  // canvas units
     p->sizeOverLifetime = anim::Curve::Linear(1.0f, 0.0f);
-    p->colorOverLifetime = anim::ColorCurve::Linear(render::Color::White(), render::Color(1, 1, 1, 0));
+    p->colorOverLifetime =
+        anim::ColorCurve::Linear(render::Color::White(), render::Color(1, 1, 1, 0));
     p->sortingOrder = 1;
     Frames(1);
     Frames(25);  // half its life
     const render::DrawItem* drawn = nullptr;
     for (const auto& item : render->lastDrawList().items()) {
-        if (item.vertices.size() == 4 && item.texture == render::WHITE_TEXTURE && item.orderInLayer == 5) drawn = &item;
+        if (item.vertices.size() == 4 && item.texture == render::WHITE_TEXTURE &&
+            item.orderInLayer == 5)
+            drawn = &item;
     }
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->sortingLayer, render->sortingLayers().Value("UI.2"));

@@ -103,7 +103,7 @@ TEST(ScrollViewTest, DragFromAButtonScrollsAndTheButtonDoesNotClick) {
     ScrollFixture f;
     Vec2 onButton{360, 800};
     f.Down(onButton);
-    f.Move(onButton + Vec2{0, 4});   // under the threshold: still a press
+    f.Move(onButton + Vec2{0, 4});  // under the threshold: still a press
     EXPECT_EQ(f.buttonUps, 0);
     f.Move(onButton + Vec2{0, 20});  // the drag begins here and takes the press
     EXPECT_EQ(f.buttonUps, 1);
@@ -151,7 +151,8 @@ TEST(ScrollViewTest, ElasticEdgesSpringBackAndClampedStops) {
     for (int i = 1; i <= 10; ++i) f.Move({360, 700 - 30.0f * i});
     float pulled = f.scroll->contentOffset().y;
     EXPECT_LT(pulled, 0.0f);
-    EXPECT_GT(pulled, -580.0f);  // resisted: less than the 580 units the finger moved after the threshold
+    EXPECT_GT(pulled,
+              -580.0f);  // resisted: less than the 580 units the finger moved after the threshold
     f.Up({360, 400});
     f.Step(60);
     EXPECT_NEAR(f.scroll->contentOffset().y, 0.0f, 0.01f);
