@@ -149,15 +149,18 @@ int Animator::EnterCount(std::string_view name) const {
 }
 
 void Animator::OnEnable() {
-    if (!keepStateOnDisable_ || current_ < 0) Restart();
+    if (!keepStateOnDisable_ || current_ < 0) Restart(hasRun_);
+    hasRun_ = true;
 }
 
 void Animator::StartOver() {
-    Restart();
+    Restart(true);
 }
 
-void Animator::Restart() {
-    for (auto& [name, p] : params_) p.value = p.defaultValue;
+void Animator::Restart(bool resetParameters) {
+    if (resetParameters) {
+        for (auto& [name, p] : params_) p.value = p.defaultValue;
+    }
     current_ = -1;
     if (states_.empty()) return;
     Enter(defaultState_, 0.0f, false);
@@ -302,7 +305,7 @@ bool Animator::TryTransitions() {
 }
 
 void Animator::Advance(float seconds) {
-    if (current_ < 0) Restart();
+    if (current_ < 0) Restart(false);
     if (current_ < 0) return;
     CallEnter();
     if (current_ < 0 || !isActiveAndEnabled()) return;

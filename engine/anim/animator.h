@@ -17,11 +17,12 @@ namespace engine::anim {
 // and transitions between states on parameter conditions or at a state's end.
 //
 // Lifecycle:
-//  - When the animator is enabled (its object shown) it starts over: parameters go back to
-//    their defaults and the default state (the first one added, unless set) is entered, its
-//    first pose applied at once so nothing shows in its end pose for a frame. So re-showing
-//    an object (deactivate, activate) restarts its appear animation. keepStateOnDisable keeps
-//    state and parameters instead.
+//  - When the animator is enabled (its object shown) it starts over: the default state (the
+//    first one added, unless set) is entered, its first pose applied at once so nothing shows
+//    in its end pose for a frame, and, when it had run before, parameters go back to their
+//    defaults (values set while a scene is built, before the first enable, are kept). So
+//    re-showing an object (deactivate, activate) restarts its appear animation.
+//    keepStateOnDisable keeps state and parameters instead.
 //  - Each Update: the entered state's enter callbacks run if they have not yet (the state
 //    entered on enable calls back in the animator's first Update); the state's time advances
 //    by the frame time × animator speed × state speed (× its speed parameter); its tracks and
@@ -107,7 +108,7 @@ class Animator : public Component {
     void AddParameter(std::string name, ParameterType type, float defaultValue);
     Parameter* Find(std::string_view name, ParameterType type);
     const Parameter* Find(std::string_view name, ParameterType type) const;
-    void Restart();
+    void Restart(bool resetParameters);
     void Enter(int state, float normalizedTime, bool callNow);
     void CallEnter();
     void CallExit();
@@ -125,6 +126,7 @@ class Animator : public Component {
     int current_ = -1;
     float stateTime_ = 0.0f;
     bool entered_ = false;  // the current state's enter callbacks ran
+    bool hasRun_ = false;   // enabled before: a later enable resets the parameters
     std::vector<BoundTrack> bound_;
     float speed_ = 1.0f;
     bool unscaledTime_ = false;

@@ -52,6 +52,12 @@ void ParticleSystem::Play() {
     cycleTime_ = 0.0f;
     rateCarry_ = 0.0f;
     delayLeft_ = startDelay;
+    if (prewarm && looping) {
+        // One cycle in steps of a thirtieth of a second, the rate the game rests at.
+        constexpr float STEP = 1.0f / 30.0f;
+        delayLeft_ = 0.0f;
+        for (float t = 0.0f; t < duration; t += STEP) Simulate(STEP);
+    }
 }
 
 void ParticleSystem::Stop(bool clear) {

@@ -72,6 +72,9 @@ class ParticleSystem : public render::RenderableComponent {
     float duration = 5.0f;
     bool looping = true;
     bool playOnAwake = true;
+    // A looping system that starts as if it had run one whole cycle already (smoke already
+    // drifting when a screen opens).
+    bool prewarm = false;
     float startDelay = 0.0f;
     Range startLifetime{5.0f};
     Range startSpeed{5.0f};

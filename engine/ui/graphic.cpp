@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <cmath>
+
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -37,6 +39,10 @@ void Graphic::AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size
     if (count == 0) return;
     if (context.clipped && (context.clipWidth <= 0 || context.clipHeight <= 0)) return;
     const Affine2& m = transform().LocalToWorld();
+    // An unturned element has its corners on whole target pixels: edges stay crisp, and the
+    // quads of a sliced image meet without the one-pixel cracks the software renderer leaves
+    // between triangles that share an edge at a fractional position.
+    const bool snap = std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f;
     render::DrawItem item;
     item.sortingLayer = context.sortingLayer;
     item.orderInLayer = context.sortingOrder;
@@ -53,6 +59,7 @@ void Graphic::AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size
         int base = static_cast<int>(item.vertices.size());
         for (int i = 0; i < 4; ++i) {
             Vec2 p = context.render.layout.ScreenToTarget(m.Apply(corners[i]));
+            if (snap) p = {std::round(p.x), std::round(p.y)};
             item.vertices.push_back({p.x, p.y, color, uv[i][0], uv[i][1]});
         }
         for (int i : {0, 1, 2, 0, 2, 3}) item.indices.push_back(base + i);

@@ -141,5 +141,30 @@ TEST_F(UiScreenshot, ScrollViewClipsItsContent) {
     EXPECT_TRUE(Near(At(360, 640), BACKGROUND));
 }
 
+// The nine quads of a sliced image meet without cracks wherever the image sits (the software
+// renderer leaves a row open between quads sharing an edge at some fractional positions).
+TEST_F(UiScreenshot, SlicedImageHasNoCracks) {
+    std::vector<std::uint8_t> white(8 * 8 * 4, 255);
+    auto sprite = std::make_shared<render::Sprite>();
+    sprite->texture = renderSystem->device().CreateTexture(8, 8, white);
+    sprite->rect = {0, 0, 8, 8};
+    ui::Image* img = ui::CreateImage(runtime.world(), "Sliced", &root(), {300, 151},
+                                     render::Color(1, 0, 0), sprite);
+    img->SetSlices({0.25f, 0.5f, 0.25f, 0.5f}, {75, 75, 75, 75});
+    for (float dy : {0.0f, 0.25f, 0.5f, 0.7f, 1.0f, 1.5f, 2.3f}) {
+        img->rectTransform().SetAnchoredPosition({0.3f, dy});
+        Capture();
+        int first = -1, last = -1, cracks = 0;
+        for (int y = 540; y < 740; ++y) {
+            if (!Near(At(360, y), {255, 0, 0})) continue;
+            if (first < 0) first = y;
+            last = y;
+        }
+        for (int y = first; y <= last; ++y) cracks += Near(At(360, y), {255, 0, 0}) ? 0 : 1;
+        EXPECT_GE(last - first, 74) << dy;
+        EXPECT_EQ(cracks, 0) << dy;
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
