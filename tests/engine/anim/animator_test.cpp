@@ -134,6 +134,19 @@ TEST_F(AnimatorTest, ParametersGoBackToDefaultsWhenShownAgainUnlessKept) {
     EXPECT_TRUE(a->IsInState("Bounce"));
 }
 
+TEST_F(AnimatorTest, ValuesSetWhileTheSceneIsBuiltSurviveTheFirstEnable) {
+    Object* o = runtime.world().CreateObject("pulse");
+    Animator* a = nullptr;
+    {
+        World::ConstructionScope scope(runtime.world());
+        a = o->AddComponent<Animator>();
+        anim::BuildBounce(*a, {});
+        a->SetBool("play", true);  // before the animator was ever enabled
+    }
+    Frames(2);
+    EXPECT_TRUE(a->IsInState("Bounce"));
+}
+
 TEST_F(AnimatorTest, TriggersAreConsumedExitTimesWaitAndAnyStateWins) {
     Animator* a = Make();
     a->AddTrigger("go");

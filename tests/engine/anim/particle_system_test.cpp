@@ -87,6 +87,24 @@ TEST_F(ParticleTest, ContinuousRateAndMaximum) {
     EXPECT_EQ(p->particleCount(), 30u);
 }
 
+TEST_F(ParticleTest, PrewarmedSystemStartsFull) {
+    Object* o = runtime.world().CreateObject("Smoke");
+    ParticleSystem* p = nullptr;
+    {
+        World::ConstructionScope scope(runtime.world());
+        p = o->AddComponent<ParticleSystem>();
+        p->duration = 2.0f;
+        p->rateOverTime = 10.0f;
+        p->startLifetime = 4.0f;
+        p->prewarm = true;
+    }
+    // One 2 s cycle already run: about 20 particles, the oldest nearly 2 s old.
+    EXPECT_NEAR(static_cast<double>(p->particleCount()), 20.0, 1.0);
+    float oldest = 0.0f;
+    for (const auto& part : p->particles()) oldest = std::max(oldest, part.age);
+    EXPECT_GT(oldest, 1.8f);
+}
+
 TEST_F(ParticleTest, SameSeedSameParticles) {
     auto run = [&](std::uint64_t seed) {
         ParticleSystem* p = Burst();

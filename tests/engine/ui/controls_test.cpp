@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/scripted_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -71,6 +72,26 @@ TEST(SliderTest, GrabbingTheHandleDoesNotJumpAndWholeNumbersRound) {
     EXPECT_FLOAT_EQ(f.slider->value(), 10);
     EXPECT_EQ(f.values.back(), 10);
     EXPECT_FLOAT_EQ(f.slider->normalizedValue(), 1.0f);
+}
+
+// The same through a script of the kind `--input FILE` reads (top-left pixels, y down).
+TEST(SliderTest, ScriptedDragSetsTheValue) {
+    SliderFixture f;
+    std::vector<input::ScriptedInput::Event> events;
+    std::string error;
+    // From value 10 to value 80: screen x 180 to 495, at target y 640.
+    ASSERT_TRUE(input::ScriptedInput::Parse(
+        R"([{"t": 0.1, "type": "drag", "x": 180, "y": 640, "toX": 495, "toY": 640, "duration": 0.3, "steps": 12}])",
+        events, &error))
+        << error;
+    auto script = std::make_unique<input::ScriptedInput>();
+    script->SetEvents(events);
+    f.input->AddSource(std::move(script));
+    f.Step(40);
+    EXPECT_NEAR(f.slider->value(), 80.0f, 0.01f);
+    EXPECT_EQ(f.downs, 1);
+    EXPECT_EQ(f.ups, 1);
+    EXPECT_NEAR(f.values.front(), 10.0f, 0.01f);
 }
 
 TEST(SliderTest, NotInteractableIgnoresTouches) {
