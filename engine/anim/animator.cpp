@@ -20,10 +20,18 @@ void Animator::AddParameter(std::string name, ParameterType type, float defaultV
     params_[std::move(name)] = {type, defaultValue, defaultValue};
 }
 
-void Animator::AddBool(std::string name, bool v) { AddParameter(std::move(name), ParameterType::Bool, v ? 1.0f : 0.0f); }
-void Animator::AddFloat(std::string name, float v) { AddParameter(std::move(name), ParameterType::Float, v); }
-void Animator::AddInt(std::string name, int v) { AddParameter(std::move(name), ParameterType::Int, static_cast<float>(v)); }
-void Animator::AddTrigger(std::string name) { AddParameter(std::move(name), ParameterType::Trigger, 0.0f); }
+void Animator::AddBool(std::string name, bool v) {
+    AddParameter(std::move(name), ParameterType::Bool, v ? 1.0f : 0.0f);
+}
+void Animator::AddFloat(std::string name, float v) {
+    AddParameter(std::move(name), ParameterType::Float, v);
+}
+void Animator::AddInt(std::string name, int v) {
+    AddParameter(std::move(name), ParameterType::Int, static_cast<float>(v));
+}
+void Animator::AddTrigger(std::string name) {
+    AddParameter(std::move(name), ParameterType::Trigger, 0.0f);
+}
 
 Animator::Parameter* Animator::Find(std::string_view name, ParameterType type) {
     auto it = params_.find(name);
@@ -117,7 +125,9 @@ AnimatorTransition& Animator::AddTransition(std::string from, std::string to) {
     return transitions_.back();
 }
 
-AnimatorTransition& Animator::AddAnyStateTransition(std::string to) { return AddTransition({}, std::move(to)); }
+AnimatorTransition& Animator::AddAnyStateTransition(std::string to) {
+    return AddTransition({}, std::move(to));
+}
 
 const std::string& Animator::currentState() const {
     return current_ < 0 ? NO_STATE : states_[static_cast<std::size_t>(current_)]->name;
@@ -139,13 +149,18 @@ int Animator::EnterCount(std::string_view name) const {
 }
 
 void Animator::OnEnable() {
-    if (!keepStateOnDisable_ || current_ < 0) Restart();
+    if (!keepStateOnDisable_ || current_ < 0) Restart(hasRun_);
+    hasRun_ = true;
 }
 
-void Animator::StartOver() { Restart(); }
+void Animator::StartOver() {
+    Restart(true);
+}
 
-void Animator::Restart() {
-    for (auto& [name, p] : params_) p.value = p.defaultValue;
+void Animator::Restart(bool resetParameters) {
+    if (resetParameters) {
+        for (auto& [name, p] : params_) p.value = p.defaultValue;
+    }
     current_ = -1;
     if (states_.empty()) return;
     Enter(defaultState_, 0.0f, false);
@@ -174,11 +189,13 @@ void Animator::Enter(int state, float normalizedTime, bool callNow) {
     std::vector<const AnimatorTrack*> order;
     for (const AnimatorTrack& t : s.tracks) order.push_back(&t);
     // Later-starting tracks write over earlier ones that hold their end value.
-    std::stable_sort(order.begin(), order.end(),
-                     [](const AnimatorTrack* a, const AnimatorTrack* b) { return a->begin < b->begin; });
+    std::stable_sort(
+        order.begin(), order.end(),
+        [](const AnimatorTrack* a, const AnimatorTrack* b) { return a->begin < b->begin; });
     for (const AnimatorTrack* t : order) {
         Object* target = t->path.empty() ? &object() : object().Find(t->path);
-        PropertyAccessor accessor = target ? MakeAccessor(*target, t->property) : PropertyAccessor{};
+        PropertyAccessor accessor =
+            target ? MakeAccessor(*target, t->property) : PropertyAccessor{};
         if (accessor) bound_.push_back({t, std::move(accessor), t->from});
     }
     ApplyTracks(this->normalizedTime());
@@ -193,7 +210,8 @@ void Animator::CallEnter() {
     ++enterCounts_[s.name];
     // Callbacks may switch state or hide the object; stop calling once they did.
     for (std::size_t i = 0; i < s.onEnter.size() && current_ == state; ++i) s.onEnter[i](*this);
-    for (std::size_t i = 0; i < s.behaviours.size() && current_ == state; ++i) s.behaviours[i]->OnStateEnter(*this);
+    for (std::size_t i = 0; i < s.behaviours.size() && current_ == state; ++i)
+        s.behaviours[i]->OnStateEnter(*this);
 }
 
 void Animator::CallExit() {
@@ -237,12 +255,24 @@ bool Animator::Holds(const AnimatorTransition& t, bool fromAny) const {
         if (it == params_.end()) return false;
         float v = it->second.value;
         switch (c.mode) {
-            case AnimatorCondition::Mode::If: if (v == 0.0f) return false; break;
-            case AnimatorCondition::Mode::IfNot: if (v != 0.0f) return false; break;
-            case AnimatorCondition::Mode::Greater: if (!(v > c.threshold)) return false; break;
-            case AnimatorCondition::Mode::Less: if (!(v < c.threshold)) return false; break;
-            case AnimatorCondition::Mode::Equals: if (v != c.threshold) return false; break;
-            case AnimatorCondition::Mode::NotEqual: if (v == c.threshold) return false; break;
+            case AnimatorCondition::Mode::If:
+                if (v == 0.0f) return false;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                if (v != 0.0f) return false;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                if (!(v > c.threshold)) return false;
+                break;
+            case AnimatorCondition::Mode::Less:
+                if (!(v < c.threshold)) return false;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                if (v != c.threshold) return false;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                if (v == c.threshold) return false;
+                break;
         }
     }
     return true;
@@ -275,7 +305,7 @@ bool Animator::TryTransitions() {
 }
 
 void Animator::Advance(float seconds) {
-    if (current_ < 0) Restart();
+    if (current_ < 0) Restart(false);
     if (current_ < 0) return;
     CallEnter();
     if (current_ < 0 || !isActiveAndEnabled()) return;
@@ -285,7 +315,8 @@ void Animator::Advance(float seconds) {
     ApplyTracks(nt);
     int state = current_;
     AnimatorState& s = *states_[static_cast<std::size_t>(state)];
-    for (std::size_t i = 0; i < s.behaviours.size() && current_ == state; ++i) s.behaviours[i]->OnStateUpdate(*this, nt);
+    for (std::size_t i = 0; i < s.behaviours.size() && current_ == state; ++i)
+        s.behaviours[i]->OnStateUpdate(*this, nt);
     for (int i = 0; i < TRANSITIONS_PER_UPDATE && isActiveAndEnabled(); ++i) {
         if (!TryTransitions()) break;
     }

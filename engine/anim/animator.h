@@ -17,11 +17,12 @@ namespace engine::anim {
 // and transitions between states on parameter conditions or at a state's end.
 //
 // Lifecycle:
-//  - When the animator is enabled (its object shown) it starts over: parameters go back to
-//    their defaults and the default state (the first one added, unless set) is entered, its
-//    first pose applied at once so nothing shows in its end pose for a frame. So re-showing
-//    an object (deactivate, activate) restarts its appear animation. keepStateOnDisable keeps
-//    state and parameters instead.
+//  - When the animator is enabled (its object shown) it starts over: the default state (the
+//    first one added, unless set) is entered, its first pose applied at once so nothing shows
+//    in its end pose for a frame, and, when it had run before, parameters go back to their
+//    defaults (values set while a scene is built, before the first enable, are kept). So
+//    re-showing an object (deactivate, activate) restarts its appear animation.
+//    keepStateOnDisable keeps state and parameters instead.
 //  - Each Update: the entered state's enter callbacks run if they have not yet (the state
 //    entered on enable calls back in the animator's first Update); the state's time advances
 //    by the frame time × animator speed × state speed (× its speed parameter); its tracks and
@@ -33,7 +34,7 @@ namespace engine::anim {
 // Setting or reading a parameter that was never added does nothing and reads as false / 0, so
 // game code that drives an optional animation needs no checks.
 class Animator : public Component {
-public:
+  public:
     enum class ParameterType { Bool, Float, Int, Trigger };
 
     void AddBool(std::string name, bool defaultValue = false);
@@ -88,11 +89,11 @@ public:
     // Moves the machine on by seconds of its own time, as Update does.
     void Advance(float seconds);
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     struct Parameter {
         ParameterType type;
         float value;
@@ -107,7 +108,7 @@ private:
     void AddParameter(std::string name, ParameterType type, float defaultValue);
     Parameter* Find(std::string_view name, ParameterType type);
     const Parameter* Find(std::string_view name, ParameterType type) const;
-    void Restart();
+    void Restart(bool resetParameters);
     void Enter(int state, float normalizedTime, bool callNow);
     void CallEnter();
     void CallExit();
@@ -125,6 +126,7 @@ private:
     int current_ = -1;
     float stateTime_ = 0.0f;
     bool entered_ = false;  // the current state's enter callbacks ran
+    bool hasRun_ = false;   // enabled before: a later enable resets the parameters
     std::vector<BoundTrack> bound_;
     float speed_ = 1.0f;
     bool unscaledTime_ = false;

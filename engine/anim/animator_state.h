@@ -17,7 +17,7 @@ class Animator;
 // when it is left (the star that plays its sound as it appears and reports when its appear
 // state ends). Owned by the state.
 class StateBehaviour {
-public:
+  public:
     virtual ~StateBehaviour() = default;
     virtual void OnStateEnter(Animator&) {}
     virtual void OnStateUpdate(Animator&, float /*normalizedTime*/) {}
@@ -66,8 +66,9 @@ struct AnimatorState {
         tracks.push_back(std::move(track));
         return *this;
     }
-    AnimatorState& Animate(TweenProperty property, std::optional<TweenValue> from, TweenValue to, Ease ease = Ease::Linear,
-                           float begin = 0.0f, float end = 1.0f, std::string path = {}) {
+    AnimatorState& Animate(TweenProperty property, std::optional<TweenValue> from, TweenValue to,
+                           Ease ease = Ease::Linear, float begin = 0.0f, float end = 1.0f,
+                           std::string path = {}) {
         tracks.push_back({std::move(path), property, from, to, begin, end, ease});
         return *this;
     }
@@ -106,7 +107,8 @@ struct AnimatorTransition {
     std::optional<float> exitTime;
     bool canTransitionToSelf = false;
 
-    AnimatorTransition& When(std::string parameter, AnimatorCondition::Mode mode = AnimatorCondition::Mode::If,
+    AnimatorTransition& When(std::string parameter,
+                             AnimatorCondition::Mode mode = AnimatorCondition::Mode::If,
                              float threshold = 0.0f) {
         conditions.push_back({std::move(parameter), mode, threshold});
         return *this;

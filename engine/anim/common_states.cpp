@@ -14,7 +14,8 @@ using Mode = AnimatorCondition::Mode;
 
 // Where the object sits, as the property the builders move.
 TweenProperty PositionProperty(Object& o) {
-    return o.GetComponent<ui::RectTransform>() ? TweenProperty::AnchoredPosition : TweenProperty::LocalPosition;
+    return o.GetComponent<ui::RectTransform>() ? TweenProperty::AnchoredPosition
+                                               : TweenProperty::LocalPosition;
 }
 
 TweenValue Offset(const TweenValue& home, Vec2 by) {
@@ -24,13 +25,16 @@ TweenValue Offset(const TweenValue& home, Vec2 by) {
     return v;
 }
 
-Vec3 Scaled(Vec3 s, float k) { return {s.x * k, s.y * k, s.z}; }
+Vec3 Scaled(Vec3 s, float k) {
+    return {s.x * k, s.y * k, s.z};
+}
 
 // Shows one side of a card and hides the other once the turn passes its edge.
 class FlipSwap : public StateBehaviour {
-public:
+  public:
     FlipSwap(Object* show, Object* hide)
-        : show_(show ? show->Ref() : WeakRef<Object>()), hide_(hide ? hide->Ref() : WeakRef<Object>()) {}
+        : show_(show ? show->Ref() : WeakRef<Object>()),
+          hide_(hide ? hide->Ref() : WeakRef<Object>()) {}
     void OnStateEnter(Animator&) override { swapped_ = false; }
     void OnStateUpdate(Animator&, float t) override {
         if (swapped_ || t < 0.5f) return;
@@ -41,7 +45,7 @@ public:
         if (!swapped_) Swap();
     }
 
-private:
+  private:
     void Swap() {
         swapped_ = true;
         if (Object* s = show_.get()) s->SetActive(true);
@@ -62,8 +66,10 @@ void BuildAppear(Animator& a, const AppearOptions& o) {
     Vec3 home = a.transform().localScale();
     a.AddState("Appear")
         .Duration(o.duration)
-        .Animate(TweenProperty::LocalScale, TweenValue::Of(Scaled(home, o.fromScale)), TweenValue::Of(home), o.ease);
-    a.AddState("Shown").Animate(TweenProperty::LocalScale, TweenValue::Of(home), TweenValue::Of(home));
+        .Animate(TweenProperty::LocalScale, TweenValue::Of(Scaled(home, o.fromScale)),
+                 TweenValue::Of(home), o.ease);
+    a.AddState("Shown").Animate(TweenProperty::LocalScale, TweenValue::Of(home),
+                                TweenValue::Of(home));
     a.AddTransition("Appear", "Shown").AtExitTime();
     StartIfRunning(a);
 }
@@ -94,11 +100,13 @@ void BuildShowHide(Animator& a, const ShowHideOptions& o) {
     auto pose = [&](AnimatorState& s, bool shown, bool moving, Ease ease) {
         if (o.scale) {
             TweenValue to = TweenValue::Of(shown ? home : Scaled(home, 0.0f));
-            s.Animate(TweenProperty::LocalScale, moving ? std::nullopt : std::optional(to), to, ease);
+            s.Animate(TweenProperty::LocalScale, moving ? std::nullopt : std::optional(to), to,
+                      ease);
         }
         if (o.fade) {
             TweenValue to = TweenValue::Of(shown ? 1.0f : 0.0f);
-            s.Animate(TweenProperty::Alpha, moving ? std::nullopt : std::optional(to), to, Ease::Linear);
+            s.Animate(TweenProperty::Alpha, moving ? std::nullopt : std::optional(to), to,
+                      Ease::Linear);
         }
     };
     pose(a.AddState("Hidden"), false, false, Ease::Linear);
@@ -123,11 +131,13 @@ void BuildFlip(Animator& a, const FlipOptions& o) {
         s.Animate(TweenProperty::LocalEulerAngles, flat, edge, Ease::InQuad, 0.0f, 0.5f);
         s.Animate(TweenProperty::LocalEulerAngles, edge, flat, Ease::OutQuad, 0.5f, 1.0f);
     };
-    a.AddState("Back").Animate(TweenProperty::LocalEulerAngles, flat, flat).OnEnter([face = o.face ? o.face->Ref() : WeakRef<Object>(),
-                                                                                     back = o.back ? o.back->Ref() : WeakRef<Object>()](Animator&) {
-        if (Object* f = face.get()) f->SetActive(false);
-        if (Object* b = back.get()) b->SetActive(true);
-    });
+    a.AddState("Back")
+        .Animate(TweenProperty::LocalEulerAngles, flat, flat)
+        .OnEnter([face = o.face ? o.face->Ref() : WeakRef<Object>(),
+                  back = o.back ? o.back->Ref() : WeakRef<Object>()](Animator&) {
+            if (Object* f = face.get()) f->SetActive(false);
+            if (Object* b = back.get()) b->SetActive(true);
+        });
     AnimatorState& toFace = a.AddState("ToFace").Duration(o.duration);
     turn(toFace);
     toFace.AddBehaviour(std::make_unique<FlipSwap>(o.face, o.back));
@@ -145,13 +155,14 @@ void BuildFlip(Animator& a, const FlipOptions& o) {
 void BuildBounce(Animator& a, const BounceOptions& o) {
     Vec3 home = a.transform().localScale();
     a.AddBool(o.parameter);
-    a.AddState("Idle").Duration(0.15f).Animate(TweenProperty::LocalScale, std::nullopt, TweenValue::Of(home), Ease::OutQuad);
+    a.AddState("Idle").Duration(0.15f).Animate(TweenProperty::LocalScale, std::nullopt,
+                                               TweenValue::Of(home), Ease::OutQuad);
     a.AddState("Bounce")
         .Duration(o.period, true)
-        .Animate(TweenProperty::LocalScale, TweenValue::Of(home), TweenValue::Of(Scaled(home, o.scale)), Ease::OutQuad, 0.0f,
-                 0.5f)
-        .Animate(TweenProperty::LocalScale, TweenValue::Of(Scaled(home, o.scale)), TweenValue::Of(home), Ease::InQuad, 0.5f,
-                 1.0f);
+        .Animate(TweenProperty::LocalScale, TweenValue::Of(home),
+                 TweenValue::Of(Scaled(home, o.scale)), Ease::OutQuad, 0.0f, 0.5f)
+        .Animate(TweenProperty::LocalScale, TweenValue::Of(Scaled(home, o.scale)),
+                 TweenValue::Of(home), Ease::InQuad, 0.5f, 1.0f);
     a.AddTransition("Idle", "Bounce").When(o.parameter);
     a.AddTransition("Bounce", "Idle").WhenNot(o.parameter);
     StartIfRunning(a);
@@ -160,8 +171,11 @@ void BuildBounce(Animator& a, const BounceOptions& o) {
 void BuildScaleToZero(Animator& a, const ScaleToZeroOptions& o) {
     a.AddBool(o.parameter);
     a.AddState("Idle");
-    a.AddState("Shrink").Duration(o.duration).Animate(TweenProperty::LocalScale, std::nullopt, TweenValue::Of(Vec3{0, 0, 0}), o.ease);
-    a.AddState("Gone").Animate(TweenProperty::LocalScale, TweenValue::Of(Vec3{0, 0, 0}), TweenValue::Of(Vec3{0, 0, 0}));
+    a.AddState("Shrink")
+        .Duration(o.duration)
+        .Animate(TweenProperty::LocalScale, std::nullopt, TweenValue::Of(Vec3{0, 0, 0}), o.ease);
+    a.AddState("Gone").Animate(TweenProperty::LocalScale, TweenValue::Of(Vec3{0, 0, 0}),
+                               TweenValue::Of(Vec3{0, 0, 0}));
     a.AddTransition("Idle", "Shrink").When(o.parameter);
     a.AddTransition("Shrink", "Gone").AtExitTime();
     StartIfRunning(a);
@@ -181,7 +195,8 @@ void BuildPlay(Animator& a, const PlayOptions& o) {
     play.cycleOffsetParameter = o.cycleOffsetParameter;
     if (!o.loop) {
         AnimatorState& done = a.AddState("Done");
-        for (const AnimatorTrack& t : o.tracks) done.Animate(t.property, t.to, t.to, Ease::Linear, 0.0f, 1.0f, t.path);
+        for (const AnimatorTrack& t : o.tracks)
+            done.Animate(t.property, t.to, t.to, Ease::Linear, 0.0f, 1.0f, t.path);
         a.AddTransition("Play", "Done").AtExitTime();
     }
     StartIfRunning(a);

@@ -8,7 +8,8 @@ namespace {
 
 template <class K>
 void SortKeys(std::vector<K>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const K& a, const K& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const K& a, const K& b) { return a.time < b.time; });
 }
 
 // Index of the segment [i, i+1] holding t, and the fraction along it.
@@ -23,7 +24,9 @@ std::pair<std::size_t, float> Segment(const std::vector<K>& keys, float t) {
 
 }  // namespace
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) { SortKeys(keys_); }
+Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) {
+    SortKeys(keys_);
+}
 
 float Curve::Evaluate(float t) const {
     if (keys_.empty()) return 1.0f;
@@ -33,7 +36,9 @@ float Curve::Evaluate(float t) const {
     return keys_[i].value + (keys_[i + 1].value - keys_[i].value) * f;
 }
 
-ColorCurve::ColorCurve(std::vector<Key> keys) : keys_(std::move(keys)) { SortKeys(keys_); }
+ColorCurve::ColorCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
+    SortKeys(keys_);
+}
 
 render::Color ColorCurve::Evaluate(float t) const {
     if (keys_.empty()) return render::Color::White();

@@ -9,7 +9,7 @@ namespace engine::anim {
 // A value over 0..1 (a particle's life) given by keys and straight lines between them; before
 // the first key and after the last it holds their values. No keys: constant 1.
 class Curve {
-public:
+  public:
     struct Key {
         float time;
         float value;
@@ -22,25 +22,27 @@ public:
     float Evaluate(float t) const;
     bool empty() const { return keys_.empty(); }
 
-private:
+  private:
     std::vector<Key> keys_;
 };
 
 // Colours over 0..1 the same way (white without keys).
 class ColorCurve {
-public:
+  public:
     struct Key {
         float time;
         render::Color color;
     };
     ColorCurve() = default;
     ColorCurve(std::vector<Key> keys);
-    static ColorCurve Linear(render::Color a, render::Color b) { return ColorCurve({{0.0f, a}, {1.0f, b}}); }
+    static ColorCurve Linear(render::Color a, render::Color b) {
+        return ColorCurve({{0.0f, a}, {1.0f, b}});
+    }
 
     render::Color Evaluate(float t) const;
     bool empty() const { return keys_.empty(); }
 
-private:
+  private:
     std::vector<Key> keys_;
 };
 

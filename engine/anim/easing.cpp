@@ -32,11 +32,16 @@ float OutBounce(float t) {
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             float u = 1.0f - t;
             return 1.0f - u * u * u;
@@ -46,7 +51,8 @@ float Evaluate(Ease ease, float t) {
             float u = 1.0f - t;
             return 1.0f - 4.0f * u * u * u;
         }
-        case Ease::InBack: return t * t * ((BACK_OVERSHOOT + 1.0f) * t - BACK_OVERSHOOT);
+        case Ease::InBack:
+            return t * t * ((BACK_OVERSHOOT + 1.0f) * t - BACK_OVERSHOOT);
         case Ease::OutBack: {
             float u = t - 1.0f;
             return 1.0f + u * u * ((BACK_OVERSHOOT + 1.0f) * u + BACK_OVERSHOOT);
@@ -54,28 +60,43 @@ float Evaluate(Ease ease, float t) {
         case Ease::OutElastic: {
             if (t <= 0.0f || t >= 1.0f) return t;
             // A spring released at 0: decaying swings about 1, three to a second.
-            return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * PI / 3.0f)) + 1.0f;
+            return std::pow(2.0f, -10.0f * t) * std::sin((t * 10.0f - 0.75f) * (2.0f * PI / 3.0f)) +
+                   1.0f;
         }
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutSine: return 0.5f - 0.5f * std::cos(PI * t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutSine:
+            return 0.5f - 0.5f * std::cos(PI * t);
     }
     return t;
 }
 
 const char* EaseName(Ease ease) {
     switch (ease) {
-        case Ease::Linear: return "Linear";
-        case Ease::InQuad: return "InQuad";
-        case Ease::OutQuad: return "OutQuad";
-        case Ease::InOutQuad: return "InOutQuad";
-        case Ease::InCubic: return "InCubic";
-        case Ease::OutCubic: return "OutCubic";
-        case Ease::InOutCubic: return "InOutCubic";
-        case Ease::InBack: return "InBack";
-        case Ease::OutBack: return "OutBack";
-        case Ease::OutElastic: return "OutElastic";
-        case Ease::OutBounce: return "OutBounce";
-        case Ease::InOutSine: return "InOutSine";
+        case Ease::Linear:
+            return "Linear";
+        case Ease::InQuad:
+            return "InQuad";
+        case Ease::OutQuad:
+            return "OutQuad";
+        case Ease::InOutQuad:
+            return "InOutQuad";
+        case Ease::InCubic:
+            return "InCubic";
+        case Ease::OutCubic:
+            return "OutCubic";
+        case Ease::InOutCubic:
+            return "InOutCubic";
+        case Ease::InBack:
+            return "InBack";
+        case Ease::OutBack:
+            return "OutBack";
+        case Ease::OutElastic:
+            return "OutElastic";
+        case Ease::OutBounce:
+            return "OutBounce";
+        case Ease::InOutSine:
+            return "InOutSine";
     }
     return "?";
 }

@@ -6,9 +6,14 @@ namespace engine::anim {
 // ElasticOut overshoot past 1 on the way.
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InBack, OutBack,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
     OutElastic,
     OutBounce,
     InOutSine,

@@ -41,7 +41,9 @@ void ParticleSystem::OnEnable() {
     }
 }
 
-ui::Canvas* ParticleSystem::CanvasAbove() const { return object().GetComponentInParent<ui::Canvas>(); }
+ui::Canvas* ParticleSystem::CanvasAbove() const {
+    return object().GetComponentInParent<ui::Canvas>();
+}
 
 void ParticleSystem::Play() {
     if (playing_ && emitting_) return;
@@ -50,6 +52,12 @@ void ParticleSystem::Play() {
     cycleTime_ = 0.0f;
     rateCarry_ = 0.0f;
     delayLeft_ = startDelay;
+    if (prewarm && looping) {
+        // One cycle in steps of a thirtieth of a second, the rate the game rests at.
+        constexpr float STEP = 1.0f / 30.0f;
+        delayLeft_ = 0.0f;
+        for (float t = 0.0f; t < duration; t += STEP) Simulate(STEP);
+    }
 }
 
 void ParticleSystem::Stop(bool clear) {
@@ -92,7 +100,8 @@ void ParticleSystem::EmitOne() {
             direction = Rotate({0, 1}, random_.Range(-angle, angle));
             break;
         case Shape::Box:
-            position = {random_.Range(-0.5f, 0.5f) * boxSize.x, random_.Range(-0.5f, 0.5f) * boxSize.y};
+            position = {random_.Range(-0.5f, 0.5f) * boxSize.x,
+                        random_.Range(-0.5f, 0.5f) * boxSize.y};
             direction = Rotate({0, 1}, random_.Range(-angle, angle));
             break;
     }
@@ -125,7 +134,8 @@ void ParticleSystem::EmitDue(float from, float to) {
         for (int k = 0; k < std::max(1, b.cycles); ++k) {
             float at = b.time + static_cast<float>(k) * b.interval;
             if (at >= from && at < to) {
-                int count = b.minCount >= b.maxCount ? b.minCount : random_.Range(b.minCount, b.maxCount + 1);
+                int count = b.minCount >= b.maxCount ? b.minCount
+                                                     : random_.Range(b.minCount, b.maxCount + 1);
                 Emit(count);
             }
         }
@@ -189,7 +199,8 @@ void ParticleSystem::CollectDrawItems(const render::RenderContext& context, rend
         item.sortingLayer = context.sortingLayers.Value(canvas->sortingLayerName());
         item.orderInLayer = canvas->sortingOrder() + sortingOrder;
     } else {
-        item.sortingLayer = context.sortingLayers.Value(sortingLayerName.empty() ? "Default" : sortingLayerName);
+        item.sortingLayer =
+            context.sortingLayers.Value(sortingLayerName.empty() ? "Default" : sortingLayerName);
         item.orderInLayer = sortingOrder;
     }
     item.blend = blend;
@@ -217,7 +228,8 @@ void ParticleSystem::CollectDrawItems(const render::RenderContext& context, rend
         if (size <= 0.0f || c.a <= 0.0f) continue;
         Vec2 hx = Rotate({size * 0.5f, 0.0f}, p.rotation);
         Vec2 hy = Rotate({0.0f, size * aspect * 0.5f}, p.rotation);
-        const Vec2 corners[4] = {p.position - hx + hy, p.position + hx + hy, p.position + hx - hy, p.position - hx - hy};
+        const Vec2 corners[4] = {p.position - hx + hy, p.position + hx + hy, p.position + hx - hy,
+                                 p.position - hx - hy};
         const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         int base = static_cast<int>(item.vertices.size());
         for (int i = 0; i < 4; ++i) {

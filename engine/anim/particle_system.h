@@ -41,7 +41,7 @@ namespace engine::anim {
 // order; on a canvas with no layer set, in the canvas's layer at the canvas's order plus its
 // own. Particles are drawn oldest first.
 class ParticleSystem : public render::RenderableComponent {
-public:
+  public:
     struct Range {
         float min = 0.0f, max = 0.0f;
         Range() = default;
@@ -57,7 +57,7 @@ public:
     struct Burst {
         float time = 0.0f;  // seconds into each cycle
         int minCount = 10, maxCount = 10;
-        int cycles = 1;       // repeats within a cycle
+        int cycles = 1;         // repeats within a cycle
         float interval = 0.1f;  // seconds between the repeats
     };
     enum class SimulationSpace { Local, World };
@@ -72,11 +72,14 @@ public:
     float duration = 5.0f;
     bool looping = true;
     bool playOnAwake = true;
+    // A looping system that starts as if it had run one whole cycle already (smoke already
+    // drifting when a screen opens).
+    bool prewarm = false;
     float startDelay = 0.0f;
     Range startLifetime{5.0f};
     Range startSpeed{5.0f};
     Range startSize{1.0f};
-    Range startRotation{0.0f};   // degrees
+    Range startRotation{0.0f};    // degrees
     Range angularVelocity{0.0f};  // degrees per second
     ColorRange startColor;
     float gravityModifier = 0.0f;
@@ -136,12 +139,12 @@ public:
 
     void CollectDrawItems(const render::RenderContext& context, render::DrawList& out) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void EmitOne();
     void EmitDue(float from, float to);
     // Gravity in the space particles live in, per second².

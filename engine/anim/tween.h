@@ -20,7 +20,7 @@ namespace engine::anim {
 // A tween whose object is destroyed stops quietly, without completing. Tweens are run by the
 // runtime's TweenSystem; the builder methods return the tween for chaining.
 class Tween {
-public:
+  public:
     enum class LoopType { Restart, PingPong };
 
     Tween(PropertyAccessor accessor, TweenValue to, float duration);
@@ -46,7 +46,7 @@ public:
     // Moves the tween on by seconds; false once it is over (complete or killed).
     bool Advance(float seconds);
 
-private:
+  private:
     void Apply(float fraction);
     void Finish();
 
@@ -70,7 +70,7 @@ private:
 
 // A reference to a running tween that turns empty when the tween is over.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
     bool isAlive() const {
@@ -81,7 +81,7 @@ public:
         if (auto t = tween_.lock()) t->Kill(complete);
     }
 
-private:
+  private:
     std::weak_ptr<Tween> tween_;
 };
 

@@ -33,25 +33,38 @@ PropertyAccessor TransformAccessor(Object& o, TweenProperty p) {
     auto get = [p](Object& obj) -> TweenValue {
         Transform& t = obj.transform();
         switch (p) {
-            case TweenProperty::LocalPosition: return TweenValue::Of(t.localPosition());
-            case TweenProperty::Position: return TweenValue::Of(t.position());
-            case TweenProperty::LocalScale: return TweenValue::Of(t.localScale());
-            case TweenProperty::Rotation: return TweenValue::Of(t.localEulerAngles().z);
-            default: return TweenValue::Of(t.localEulerAngles());
+            case TweenProperty::LocalPosition:
+                return TweenValue::Of(t.localPosition());
+            case TweenProperty::Position:
+                return TweenValue::Of(t.position());
+            case TweenProperty::LocalScale:
+                return TweenValue::Of(t.localScale());
+            case TweenProperty::Rotation:
+                return TweenValue::Of(t.localEulerAngles().z);
+            default:
+                return TweenValue::Of(t.localEulerAngles());
         }
     };
     auto set = [p](Object& obj, const TweenValue& v) {
         Transform& t = obj.transform();
         switch (p) {
-            case TweenProperty::LocalPosition: t.SetLocalPosition(v.AsVec3()); break;
-            case TweenProperty::Position: t.SetPosition(v.AsVec3()); break;
-            case TweenProperty::LocalScale: t.SetLocalScale(v.AsVec3()); break;
+            case TweenProperty::LocalPosition:
+                t.SetLocalPosition(v.AsVec3());
+                break;
+            case TweenProperty::Position:
+                t.SetPosition(v.AsVec3());
+                break;
+            case TweenProperty::LocalScale:
+                t.SetLocalScale(v.AsVec3());
+                break;
             case TweenProperty::Rotation: {
                 Vec3 e = t.localEulerAngles();
                 t.SetLocalEulerAngles({e.x, e.y, v.AsFloat()});
                 break;
             }
-            default: t.SetLocalEulerAngles(v.AsVec3()); break;
+            default:
+                t.SetLocalEulerAngles(v.AsVec3());
+                break;
         }
     };
     return Bind<Object>(&o, o.Ref(), get, set);
@@ -95,13 +108,16 @@ PropertyAccessor MakeAccessor(Object& o, TweenProperty p) {
         case TweenProperty::Position:
         case TweenProperty::LocalScale:
         case TweenProperty::Rotation:
-        case TweenProperty::LocalEulerAngles: return TransformAccessor(o, p);
+        case TweenProperty::LocalEulerAngles:
+            return TransformAccessor(o, p);
         case TweenProperty::AnchoredPosition: {
             auto* rt = o.GetComponent<ui::RectTransform>();
             return Bind<ui::RectTransform>(
                 rt, rt ? rt->Ref<ui::RectTransform>() : WeakRef<ui::RectTransform>(),
                 [](ui::RectTransform& r) { return TweenValue::Of(r.anchoredPosition()); },
-                [](ui::RectTransform& r, const TweenValue& v) { r.SetAnchoredPosition(v.AsVec2()); });
+                [](ui::RectTransform& r, const TweenValue& v) {
+                    r.SetAnchoredPosition(v.AsVec2());
+                });
         }
         case TweenProperty::Alpha: {
             if (auto* group = o.GetComponent<ui::CanvasGroup>()) {
@@ -144,7 +160,8 @@ PropertyAccessor MakeAccessor(Object& o, TweenProperty p) {
             }
             return {};
         }
-        case TweenProperty::SubtreeAlpha: return SubtreeAlphaAccessor(o);
+        case TweenProperty::SubtreeAlpha:
+            return SubtreeAlphaAccessor(o);
     }
     return {};
 }

@@ -42,7 +42,8 @@ struct TweenValue {
     // a + (b - a) × t on every channel (t may leave 0..1: overshooting eases).
     static TweenValue Lerp(const TweenValue& a, const TweenValue& b, float t) {
         TweenValue out = a;
-        for (int i = 0; i < 4; ++i) out.v[static_cast<std::size_t>(i)] = a.v[i] + (b.v[i] - a.v[i]) * t;
+        for (int i = 0; i < 4; ++i)
+            out.v[static_cast<std::size_t>(i)] = a.v[i] + (b.v[i] - a.v[i]) * t;
         return out;
     }
     bool operator==(const TweenValue&) const = default;

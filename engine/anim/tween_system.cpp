@@ -18,23 +18,38 @@ Tween& TweenSystem::Add(PropertyAccessor accessor, TweenValue to, float duration
 }
 
 Tween& TweenSystem::Make(Object& object, TweenProperty property, TweenValue to, float duration) {
-    tweens_.push_back({std::make_shared<Tween>(MakeAccessor(object, property), to, duration), &object});
+    tweens_.push_back(
+        {std::make_shared<Tween>(MakeAccessor(object, property), to, duration), &object});
     return *tweens_.back().tween;
 }
 
-Tween& TweenSystem::Move(Object& o, Vec3 p, float d) { return Make(o, TweenProperty::LocalPosition, TweenValue::Of(p), d); }
-Tween& TweenSystem::MoveWorld(Object& o, Vec3 p, float d) { return Make(o, TweenProperty::Position, TweenValue::Of(p), d); }
+Tween& TweenSystem::Move(Object& o, Vec3 p, float d) {
+    return Make(o, TweenProperty::LocalPosition, TweenValue::Of(p), d);
+}
+Tween& TweenSystem::MoveWorld(Object& o, Vec3 p, float d) {
+    return Make(o, TweenProperty::Position, TweenValue::Of(p), d);
+}
 Tween& TweenSystem::MoveAnchored(Object& o, Vec2 p, float d) {
     return Make(o, TweenProperty::AnchoredPosition, TweenValue::Of(p), d);
 }
-Tween& TweenSystem::Scale(Object& o, Vec3 s, float d) { return Make(o, TweenProperty::LocalScale, TweenValue::Of(s), d); }
-Tween& TweenSystem::Rotate(Object& o, float deg, float d) { return Make(o, TweenProperty::Rotation, TweenValue::Of(deg), d); }
-Tween& TweenSystem::Turn(Object& o, Vec3 e, float d) { return Make(o, TweenProperty::LocalEulerAngles, TweenValue::Of(e), d); }
-Tween& TweenSystem::Fade(Object& o, float a, float d) { return Make(o, TweenProperty::Alpha, TweenValue::Of(a), d); }
+Tween& TweenSystem::Scale(Object& o, Vec3 s, float d) {
+    return Make(o, TweenProperty::LocalScale, TweenValue::Of(s), d);
+}
+Tween& TweenSystem::Rotate(Object& o, float deg, float d) {
+    return Make(o, TweenProperty::Rotation, TweenValue::Of(deg), d);
+}
+Tween& TweenSystem::Turn(Object& o, Vec3 e, float d) {
+    return Make(o, TweenProperty::LocalEulerAngles, TweenValue::Of(e), d);
+}
+Tween& TweenSystem::Fade(Object& o, float a, float d) {
+    return Make(o, TweenProperty::Alpha, TweenValue::Of(a), d);
+}
 Tween& TweenSystem::FadeSubtree(Object& o, float a, float d) {
     return Make(o, TweenProperty::SubtreeAlpha, TweenValue::Of(a), d);
 }
-Tween& TweenSystem::Tint(Object& o, render::Color c, float d) { return Make(o, TweenProperty::Color, TweenValue::Of(c), d); }
+Tween& TweenSystem::Tint(Object& o, render::Color c, float d) {
+    return Make(o, TweenProperty::Color, TweenValue::Of(c), d);
+}
 
 TweenHandle TweenSystem::LastHandle() const {
     return tweens_.empty() ? TweenHandle() : TweenHandle(tweens_.back().tween);
@@ -54,8 +69,8 @@ void TweenSystem::KillAll(bool complete) {
 }
 
 std::size_t TweenSystem::activeCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens_.begin(), tweens_.end(), [](const Entry& e) { return e.tween->isAlive(); }));
+    return static_cast<std::size_t>(std::count_if(
+        tweens_.begin(), tweens_.end(), [](const Entry& e) { return e.tween->isAlive(); }));
 }
 
 void TweenSystem::Advance(float scaledSeconds, float realSeconds) {

@@ -23,7 +23,7 @@ namespace engine::anim {
 // the property's value when its delay ends. A tween made during a frame first moves in that
 // frame's EndFrame.
 class TweenSystem : public System {
-public:
+  public:
     // The runtime's tween system, added if it has none.
     static TweenSystem& Of(Runtime& runtime);
 
@@ -32,7 +32,9 @@ public:
     Tween& MoveWorld(Object& object, Vec3 position, float duration);
     Tween& MoveAnchored(Object& object, Vec2 anchoredPosition, float duration);
     Tween& Scale(Object& object, Vec3 localScale, float duration);
-    Tween& Scale(Object& object, float uniform, float duration) { return Scale(object, {uniform, uniform, 1.0f}, duration); }
+    Tween& Scale(Object& object, float uniform, float duration) {
+        return Scale(object, {uniform, uniform, 1.0f}, duration);
+    }
     Tween& Rotate(Object& object, float degrees, float duration);
     Tween& Turn(Object& object, Vec3 localEulerAngles, float duration);
     // The object's canvas group, else its UI graphic, else its sprite renderer.
@@ -54,7 +56,7 @@ public:
 
     void EndFrame(Runtime& runtime) override;
 
-private:
+  private:
     struct Entry {
         std::shared_ptr<Tween> tween;
         const Object* object;  // for KillTweensOf; compared, never dereferenced

@@ -8,7 +8,7 @@ namespace engine::ui {
 // button while it is interactable, and not when the touch turned into a drag of something
 // around it (a scroll view) or slid off before lifting.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
 
     void OnPointerClick(PointerEventData& data) override;

@@ -49,7 +49,9 @@ void ClipTo(UiDrawContext& context, const RectTransform& rt) {
 
 }  // namespace
 
-void Canvas::Awake() { rectTransform(); }
+void Canvas::Awake() {
+    rectTransform();
+}
 
 void Canvas::OnEnable() {
     RenderableComponent::OnEnable();
@@ -190,7 +192,8 @@ void Canvas::Raycast(Vec2 screen, int sortingLayerValue, int canvasIndex, std::v
     RaycastObject(object(), screen, key, depth, out);
 }
 
-void Canvas::RaycastObject(Object& object, Vec2 screen, const Hit& key, int& depth, std::vector<Hit>& out) {
+void Canvas::RaycastObject(Object& object, Vec2 screen, const Hit& key, int& depth,
+                           std::vector<Hit>& out) {
     if (object.isDestroyed() || !object.activeInHierarchy()) return;
     if (&object != &this->object()) {
         if (const Canvas* c = object.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return;

@@ -35,7 +35,7 @@ struct UiDrawContext;
 //
 // The canvas registers with the runtime's UI system (created on first use) while enabled.
 class Canvas : public render::RenderableComponent {
-public:
+  public:
     static constexpr float REFERENCE_WIDTH = 1440.0f;
     static constexpr float REFERENCE_HEIGHT = 2560.0f;
     // Screen pixels per canvas unit for a game area of that size.
@@ -82,14 +82,15 @@ public:
     };
     void Raycast(Vec2 screen, int sortingLayerValue, int canvasIndex, std::vector<Hit>& out);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void DrawObject(Object& object, UiDrawContext& context, bool isSelf);
-    void RaycastObject(Object& object, Vec2 screen, const Hit& key, int& depth, std::vector<Hit>& out);
+    void RaycastObject(Object& object, Vec2 screen, const Hit& key, int& depth,
+                       std::vector<Hit>& out);
     // The alpha and clip a nested canvas inherits from groups and masks above it.
     void InheritedState(UiDrawContext& context) const;
 

@@ -11,7 +11,7 @@ namespace engine::ui {
 // the buttons and sliders below stop answering; with blocksRaycasts off touches pass through
 // the subtree as if it were not there. A disabled group has no effect.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = std::clamp(a, 0.0f, 1.0f); }
     bool interactable() const { return interactable_; }
@@ -19,7 +19,7 @@ public:
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool b) { blocksRaycasts_ = b; }
 
-private:
+  private:
     float alpha_ = 1.0f;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

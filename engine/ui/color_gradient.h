@@ -23,8 +23,10 @@ struct ColorGradient {
 // Gradients by name ("Title.Gold", "Text.Blue"), registered by themes and looked up by
 // labels. Registering a name again replaces its gradient.
 class ColorGradientPresets {
-public:
-    void Register(std::string name, ColorGradient gradient) { presets_[std::move(name)] = gradient; }
+  public:
+    void Register(std::string name, ColorGradient gradient) {
+        presets_[std::move(name)] = gradient;
+    }
     std::optional<ColorGradient> Find(std::string_view name) const {
         auto it = presets_.find(name);
         if (it == presets_.end()) return std::nullopt;
@@ -33,7 +35,7 @@ public:
     void Clear() { presets_.clear(); }
     std::size_t size() const { return presets_.size(); }
 
-private:
+  private:
     std::map<std::string, ColorGradient, std::less<>> presets_;
 };
 

@@ -36,8 +36,12 @@ void Send(Object* target, F&& fn) {
     }
 }
 
-Object* Get(const WeakRef<Object>& ref) { return ref.get(); }
-WeakRef<Object> RefOf(Object* o) { return o ? o->Ref() : WeakRef<Object>(); }
+Object* Get(const WeakRef<Object>& ref) {
+    return ref.get();
+}
+WeakRef<Object> RefOf(Object* o) {
+    return o ? o->Ref() : WeakRef<Object>();
+}
 
 }  // namespace
 
@@ -70,7 +74,8 @@ bool EventSystem::IsPointerOverUI(int fingerId) const {
 }
 
 bool EventSystem::IsAnyPointerOverUI() const {
-    return std::any_of(pointers_.begin(), pointers_.end(), [](const auto& e) { return e.second.overUI; });
+    return std::any_of(pointers_.begin(), pointers_.end(),
+                       [](const auto& e) { return e.second.overUI; });
 }
 
 const PointerEventData* EventSystem::Pointer(int fingerId) const {
@@ -95,9 +100,8 @@ void EventSystem::Process(const std::vector<input::Touch>& touches) {
     std::erase_if(pointers_, [](const auto& e) { return e.second.finished; });
     // A finger the input system no longer reports (reset, focus lost) ends without a click.
     for (auto& [id, p] : pointers_) {
-        bool seen = std::any_of(touches.begin(), touches.end(), [id = id](const input::Touch& t) {
-            return t.fingerId == id;
-        });
+        bool seen = std::any_of(touches.begin(), touches.end(),
+                                [id = id](const input::Touch& t) { return t.fingerId == id; });
         if (!seen) {
             Release(p, nullptr, true);
             p.finished = true;
@@ -156,8 +160,9 @@ void EventSystem::Press(Gesture& p, Object* hit) {
     Sync(p);
     Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(p.data); });
     Sync(p);
-    Send<IInitializePotentialDragHandler>(Get(p.drag),
-                                          [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(p.data); });
+    Send<IInitializePotentialDragHandler>(Get(p.drag), [&](IInitializePotentialDragHandler& h) {
+        h.OnInitializePotentialDrag(p.data);
+    });
 }
 
 void EventSystem::Drag(Gesture& p) {
@@ -165,7 +170,8 @@ void EventSystem::Drag(Gesture& p) {
     if (!drag) return;
     if (!p.data.dragging) {
         float moved = Vec2::Distance(p.data.position, p.data.pressPosition);
-        bool start = p.data.useDragThreshold ? moved >= dragThreshold() : (moved > 0.0f || p.data.delta != Vec2{});
+        bool start = p.data.useDragThreshold ? moved >= dragThreshold()
+                                             : (moved > 0.0f || p.data.delta != Vec2{});
         if (!start) return;
         p.data.dragging = true;
         Sync(p);
@@ -192,9 +198,11 @@ void EventSystem::Release(Gesture& p, Object* hit, bool canceled) {
     Sync(p);
     Send<IPointerUpHandler>(Get(p.press), [&](IPointerUpHandler& h) { h.OnPointerUp(p.data); });
     Object* click = Get(p.click);
-    if (!canceled && p.data.eligibleForClick && click && FindHandlerOwner<IPointerClickHandler>(hit) == click) {
+    if (!canceled && p.data.eligibleForClick && click &&
+        FindHandlerOwner<IPointerClickHandler>(hit) == click) {
         Sync(p);
-        Send<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
+        Send<IPointerClickHandler>(click,
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
     }
     if (p.data.dragging) {
         Sync(p);

@@ -32,7 +32,7 @@ class UiSystem;
 //  - a cancelled touch ends like a lifted one, without the click.
 // Elements that are destroyed or deactivated mid-gesture simply receive nothing more.
 class EventSystem {
-public:
+  public:
     explicit EventSystem(UiSystem& ui) : ui_(ui) {}
 
     // Routes one frame's touches (the input system's list). Called by the UI system at the
@@ -63,7 +63,7 @@ public:
     // Cancels every gesture (a scene change).
     void CancelAll();
 
-private:
+  private:
     struct Gesture {
         PointerEventData data;
         WeakRef<Object> hovered, enter, press, click, drag;

@@ -10,11 +10,16 @@ namespace engine::ui {
 // the inventory that starts a placement drag, a tutorial's touch area). Each event list
 // answers the matching handler interface; an element with an EventTrigger takes its own
 // drags, so a drag that starts on it does not scroll a view around it.
-class EventTrigger : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                     public IPointerClickHandler, public IBeginDragHandler, public IDragHandler,
+class EventTrigger : public Component,
+                     public IPointerDownHandler,
+                     public IPointerUpHandler,
+                     public IPointerClickHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
                      public IEndDragHandler {
-public:
-    UiEvent<const PointerEventData&> onPointerDown, onPointerUp, onPointerClick, onBeginDrag, onDrag, onEndDrag;
+  public:
+    UiEvent<const PointerEventData&> onPointerDown, onPointerUp, onPointerClick, onBeginDrag,
+        onDrag, onEndDrag;
 
     void OnPointerDown(PointerEventData& d) override { onPointerDown.Invoke(d); }
     void OnPointerUp(PointerEventData& d) override { onPointerUp.Invoke(d); }

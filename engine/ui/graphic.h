@@ -33,7 +33,7 @@ struct UiDrawContext {
 //
 // Needs a RectTransform on its object; one is added when the graphic wakes without it.
 class Graphic : public Component {
-public:
+  public:
     render::Color color() const { return color_; }
     virtual void SetColor(render::Color c) { color_ = c; }
     float alpha() const { return color_.a; }
@@ -57,7 +57,7 @@ public:
     // Whether a screen-pixel point hits the graphic (its rectangle by default).
     virtual bool HitTest(Vec2 screen);
 
-protected:
+  protected:
     void Awake() override;
 
     // A rectangle of the element's local space (canvas units about the pivot) and the texture
@@ -67,15 +67,16 @@ protected:
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     };
     // One draw item of quads in the context's sorting and clip; nothing when clipped away.
-    void AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size_t count, render::TextureId texture,
-                  render::Color color);
-    void AddQuad(UiDrawContext& context, const LocalQuad& quad, render::TextureId texture, render::Color color) {
+    void AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size_t count,
+                  render::TextureId texture, render::Color color);
+    void AddQuad(UiDrawContext& context, const LocalQuad& quad, render::TextureId texture,
+                 render::Color color) {
         AddQuads(context, &quad, 1, texture, color);
     }
     // The colour items are drawn with: colour × tint × the groups' alpha.
     render::Color DrawColor(const UiDrawContext& context) const;
 
-private:
+  private:
     render::Color color_ = render::Color::White();
     render::Color tint_ = render::Color::White();
     bool raycastTarget_ = true;

@@ -29,7 +29,8 @@ void Image::Draw(UiDrawContext& context) {
         return;
     }
     if (preserveAspect_) {
-        float aspect = static_cast<float>(sprite_->rect.width) / static_cast<float>(sprite_->rect.height);
+        float aspect =
+            static_cast<float>(sprite_->rect.width) / static_cast<float>(sprite_->rect.height);
         float w = r.width, h = r.height;
         if (w / h > aspect) {
             w = h * aspect;
@@ -44,7 +45,8 @@ void Image::Draw(UiDrawContext& context) {
 void Image::DrawSliced(UiDrawContext& context, const Rect& r, render::Color color) {
     const render::Sprite& s = *sprite_;
     // Border widths on screen, shrunk together when the rectangle is too small for both.
-    float left = sliceSize_.left, right = sliceSize_.right, bottom = sliceSize_.bottom, top = sliceSize_.top;
+    float left = sliceSize_.left, right = sliceSize_.right, bottom = sliceSize_.bottom,
+          top = sliceSize_.top;
     if (left + right > r.width && left + right > 0.0f) {
         float k = r.width / (left + right);
         left *= k;

@@ -23,7 +23,7 @@ struct Insets {
 // shrunk so the two sides meet. Without a sprite the image is a rectangle of its colour.
 // An image with alpha 0 draws nothing but still takes touches (an invisible hit area).
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Sliced };
 
     Image() = default;
@@ -49,7 +49,7 @@ public:
 
     void Draw(UiDrawContext& context) override;
 
-private:
+  private:
     void DrawSliced(UiDrawContext& context, const Rect& r, render::Color color);
     bool slicesFromSprite_ = false;
 

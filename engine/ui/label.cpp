@@ -14,27 +14,39 @@ namespace {
 
 HorizontalAlignment Horizontal(TextAnchor a) {
     switch (static_cast<int>(a) % 3) {
-        case 0: return HorizontalAlignment::Left;
-        case 1: return HorizontalAlignment::Center;
-        default: return HorizontalAlignment::Right;
+        case 0:
+            return HorizontalAlignment::Left;
+        case 1:
+            return HorizontalAlignment::Center;
+        default:
+            return HorizontalAlignment::Right;
     }
 }
 
 VerticalAlignment Vertical(TextAnchor a) {
     switch (static_cast<int>(a) / 3) {
-        case 0: return VerticalAlignment::Top;
-        case 1: return VerticalAlignment::Middle;
-        default: return VerticalAlignment::Bottom;
+        case 0:
+            return VerticalAlignment::Top;
+        case 1:
+            return VerticalAlignment::Middle;
+        default:
+            return VerticalAlignment::Bottom;
     }
 }
 
-int ToPixels(float canvasUnits, float scale) { return static_cast<int>(std::lround(canvasUnits * scale)); }
+int ToPixels(float canvasUnits, float scale) {
+    return static_cast<int>(std::lround(canvasUnits * scale));
+}
 
 }  // namespace
 
-Label::~Label() { FreeTexture(); }
+Label::~Label() {
+    FreeTexture();
+}
 
-void Label::OnDestroy() { FreeTexture(); }
+void Label::OnDestroy() {
+    FreeTexture();
+}
 
 void Label::FreeTexture() {
     if (device_ && texture_ != render::WHITE_TEXTURE) device_->DestroyTexture(texture_);
@@ -55,7 +67,8 @@ Label::Key Label::MakeKey(float scale, float rectWidth, unsigned generation) con
     k.text = text_;
     k.family = fontFamily_;
     k.pixelSize = std::max(1, ToPixels(fontSize_, scale));
-    k.wrapWidth = wrapping_ ? std::max(1, static_cast<int>(std::floor(rectWidth * scale + 0.01f))) : 0;
+    k.wrapWidth =
+        wrapping_ ? std::max(1, static_cast<int>(std::floor(rectWidth * scale + 0.01f))) : 0;
     k.lineSpacing = ToPixels(lineSpacing_, scale);
     k.alignment = Horizontal(alignment_);
     k.richText = richText_;
@@ -98,7 +111,8 @@ void Label::Rasterize(const Key& key, TextRasterizer& rasterizer, render::Graphi
         if (device_ && texture_ != render::WHITE_TEXTURE) device_->DestroyTexture(texture_);
         texture_ = render::WHITE_TEXTURE;
         imageWidth_ = imageHeight_ = 0;
-    } else if (texture_ != render::WHITE_TEXTURE && img.width == imageWidth_ && img.height == imageHeight_) {
+    } else if (texture_ != render::WHITE_TEXTURE && img.width == imageWidth_ &&
+               img.height == imageHeight_) {
         device.UpdateTexture(texture_, img.rgba);
     } else {
         if (texture_ != render::WHITE_TEXTURE) device.DestroyTexture(texture_);

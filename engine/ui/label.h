@@ -16,9 +16,15 @@ namespace engine::ui {
 
 // Where text sits in its rectangle.
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // Text in its element's rectangle, drawn with the runtime's text rasterizer.
@@ -36,7 +42,7 @@ enum class TextAnchor {
 // change the vertex colour and never re-rasterise, so fades cost nothing. The texture is freed
 // when the label is destroyed.
 class Label : public Graphic {
-public:
+  public:
     Label() = default;
     explicit Label(std::string text) : text_(std::move(text)) {}
     ~Label() override;
@@ -84,10 +90,10 @@ public:
 
     void Draw(UiDrawContext& context) override;
 
-protected:
+  protected:
     void OnDestroy() override;
 
-private:
+  private:
     // Everything the picture's pixels depend on.
     struct Key {
         std::string text;

@@ -125,7 +125,9 @@ Rect RectTransform::ScreenRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Vec2 RectTransform::ScreenToLocal(Vec2 screen) const { return transform().InverseTransformPoint(screen); }
+Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {
+    return transform().InverseTransformPoint(screen);
+}
 
 bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
     // A collapsed transform (scale 0 mid-animation) contains nothing.
@@ -152,7 +154,8 @@ void RectTransform::ApplyLayout(const Rect& parent) {
     Vec2 size = box + sizeDelta_;
     Vec2 pivotAt = aMin + Scale(box, pivot_) + anchoredPosition_;
     Vec3 local = transform().localPosition();
-    if (local.x != pivotAt.x || local.y != pivotAt.y) transform().SetLocalPosition({pivotAt, local.z});
+    if (local.x != pivotAt.x || local.y != pivotAt.y)
+        transform().SetLocalPosition({pivotAt, local.z});
     LayoutChildren({-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y});
 }
 

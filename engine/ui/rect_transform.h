@@ -24,7 +24,7 @@ namespace engine::ui {
 // picks up re-parenting and screen resizes. An element whose parent has no RectTransform
 // treats the parent as a zero-size rectangle at its origin.
 class RectTransform : public Component {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -81,10 +81,10 @@ public:
     void SetDrivenByCanvas(bool driven) { drivenByCanvas_ = driven; }
     bool drivenByCanvas() const { return drivenByCanvas_; }
 
-protected:
+  protected:
     void Awake() override { ApplyLayout(); }
 
-private:
+  private:
     static Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
     Rect ParentRectOrEmpty() const;
     void LayoutChildren(const Rect& ownRect);

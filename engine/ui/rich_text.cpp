@@ -43,10 +43,13 @@ std::optional<Color> ParseHexColor(std::string_view v, bool& hasAlpha) {
     }
     hasAlpha = v.size() == 8;
     if (v.size() == 3) {
-        return Color::FromBytes(static_cast<std::uint8_t>(digits[0] * 17), static_cast<std::uint8_t>(digits[1] * 17),
+        return Color::FromBytes(static_cast<std::uint8_t>(digits[0] * 17),
+                                static_cast<std::uint8_t>(digits[1] * 17),
                                 static_cast<std::uint8_t>(digits[2] * 17));
     }
-    auto byte = [&](int i) { return static_cast<std::uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]); };
+    auto byte = [&](int i) {
+        return static_cast<std::uint8_t>(digits[2 * i] * 16 + digits[2 * i + 1]);
+    };
     return Color::FromBytes(byte(0), byte(1), byte(2), hasAlpha ? byte(3) : 255);
 }
 
@@ -70,7 +73,7 @@ std::optional<Color> NamedColor(const std::string& name) {
 // The parser's state: a stack of colours (the base at the bottom), an alpha that overrides
 // the colour's while set, and the depth of <b>.
 class Parser {
-public:
+  public:
     Parser(Color base) { colors_.push_back(base); }
 
     void Text(std::string_view text) {
@@ -138,7 +141,7 @@ public:
 
     std::vector<TextRun> Finish() { return std::move(runs_); }
 
-private:
+  private:
     void Append(char c) {
         Color color = colors_.back();
         if (alpha_) color.a = *alpha_;
@@ -174,7 +177,8 @@ std::vector<TextRun> RichText::Parse(std::string_view markup, Color baseColor, b
         std::size_t close = markup.find('>', open + 1);
         // A '<' that starts no complete tag, or one that opens another '<' first, is text.
         std::size_t nextOpen = markup.find('<', open + 1);
-        if (close == std::string_view::npos || (nextOpen != std::string_view::npos && nextOpen < close)) {
+        if (close == std::string_view::npos ||
+            (nextOpen != std::string_view::npos && nextOpen < close)) {
             parser.Text("<");
             pos = open + 1;
             continue;

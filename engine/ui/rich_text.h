@@ -29,7 +29,7 @@ struct TextRun {
 // open is ignored. '\r' is dropped. Adjacent runs of the same style are merged; empty text
 // gives no runs.
 class RichText {
-public:
+  public:
     // Runs of markup drawn with baseColor where no tag says otherwise. With richText false the
     // text is taken literally (one run).
     static std::vector<TextRun> Parse(std::string_view markup, render::Color baseColor,

@@ -12,7 +12,9 @@ namespace engine::ui {
 
 namespace {
 
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far content pulled `overshoot` past an edge actually moves: less and less the further
 // it is pulled, never more than the view's size.
@@ -54,7 +56,8 @@ void ScrollView::SetContent(RectTransform* content) {
 
 void ScrollView::SetViewport(RectTransform* viewport) {
     viewport_ = viewport ? viewport->Ref<RectTransform>() : WeakRef<RectTransform>();
-    if (viewport && !viewport->GetComponent<RectMask>()) viewport->object().AddComponent<RectMask>();
+    if (viewport && !viewport->GetComponent<RectMask>())
+        viewport->object().AddComponent<RectMask>();
 }
 
 RectTransform* ScrollView::viewport() const {
@@ -150,7 +153,9 @@ Vec2 ScrollView::ToContentParent(Vec2 screen) const {
     return parent ? parent->transform().InverseTransformPoint(screen) : screen;
 }
 
-void ScrollView::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollView::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = {};
+}
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
     if (!content_.get()) return;
@@ -175,7 +180,9 @@ void ScrollView::OnDrag(PointerEventData& data) {
     SetPosition(position);
 }
 
-void ScrollView::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollView::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollView::LateUpdate() {
     RectTransform* c = content_.get();
@@ -242,9 +249,12 @@ void ScrollView::SetNormalizedPosition(Vec2 n) {
     if (!c || !v || !parent) return;
     Rect content = ContentBounds(), view = ViewBounds();
     Vec2 d{};
-    if (horizontal_ && content.width > view.width) d.x = (view.x - n.x * (content.width - view.width)) - content.x;
-    if (vertical_ && content.height > view.height) d.y = (view.y - n.y * (content.height - view.height)) - content.y;
-    Vec2 inParent = parent->transform().WorldToLocal().ApplyVector(v->transform().LocalToWorld().ApplyVector(d));
+    if (horizontal_ && content.width > view.width)
+        d.x = (view.x - n.x * (content.width - view.width)) - content.x;
+    if (vertical_ && content.height > view.height)
+        d.y = (view.y - n.y * (content.height - view.height)) - content.y;
+    Vec2 inParent = parent->transform().WorldToLocal().ApplyVector(
+        v->transform().LocalToWorld().ApplyVector(d));
     SetContentOffset(contentOffset() + inParent);
 }
 

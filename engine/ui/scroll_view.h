@@ -23,9 +23,12 @@ class RectTransform;
 // The viewport gets a RectMask, so content is clipped to it and hidden content takes no
 // touches. Drags on gaps between items need a graphic that takes touches on the scroll view
 // or the viewport (a transparent Image does). Time is unscaled: menus scroll while paused.
-class ScrollView : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
-public:
+class ScrollView : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     void SetContent(RectTransform* content);
@@ -69,12 +72,12 @@ public:
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     // The content's and the viewport's rectangles in the viewport's local space.
     Rect ContentBounds() const;
     Rect ViewBounds() const;

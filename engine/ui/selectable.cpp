@@ -44,9 +44,15 @@ void Selectable::ApplyTint() {
     Graphic* g = targetGraphic();
     if (!g) return;
     switch (state()) {
-        case State::Normal: g->SetTint(colors_.normal); break;
-        case State::Pressed: g->SetTint(colors_.pressed); break;
-        case State::Disabled: g->SetTint(colors_.disabled); break;
+        case State::Normal:
+            g->SetTint(colors_.normal);
+            break;
+        case State::Pressed:
+            g->SetTint(colors_.pressed);
+            break;
+        case State::Disabled:
+            g->SetTint(colors_.disabled);
+            break;
     }
 }
 

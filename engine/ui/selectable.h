@@ -23,9 +23,12 @@ struct ColorBlock {
 // the state tint of the target graphic (the graphic on the same object unless set), and
 // pointer down / up events for the game's own reactions (a tutorial that waits for the
 // player to touch a slider).
-class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
-                   public IPointerEnterHandler, public IPointerExitHandler {
-public:
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
+  public:
     enum class State { Normal, Pressed, Disabled };
 
     bool interactable() const { return interactable_; }
@@ -54,13 +57,13 @@ public:
     void OnPointerEnter(PointerEventData& data) override;
     void OnPointerExit(PointerEventData& data) override;
 
-protected:
+  protected:
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
     void LateUpdate() override { ApplyTint(); }  // canvas groups may have changed
     void ApplyTint();
 
-private:
+  private:
     bool interactable_ = true;
     bool pointerDown_ = false;
     bool pointerInside_ = false;

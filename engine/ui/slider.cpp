@@ -44,7 +44,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - minValue_) / (maxValue_ - minValue_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(minValue_ + (maxValue_ - minValue_) * n); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(minValue_ + (maxValue_ - minValue_) * n);
+}
 
 void Slider::SetFillRect(RectTransform* fill) {
     fill_ = fill ? fill->Ref<RectTransform>() : WeakRef<RectTransform>();
@@ -96,7 +98,9 @@ void Slider::OnPointerDown(PointerEventData& data) {
     UpdateFromPointer(data.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
+}
 
 void Slider::OnDrag(PointerEventData& data) {
     if (!IsInteractable()) return;
@@ -108,7 +112,10 @@ void Slider::UpdateVisuals() {
     if (reversed()) n = 1.0f - n;
     int axis = horizontal() ? 0 : 1;
     auto along = [axis](Vec2 v, float a) {
-        if (axis == 0) v.x = a; else v.y = a;
+        if (axis == 0)
+            v.x = a;
+        else
+            v.y = a;
         return v;
     };
     if (RectTransform* fill = fill_.get()) {

@@ -19,7 +19,7 @@ class RectTransform;
 // onValueChanged runs with the new value whenever SetValue or a touch changes it; with
 // wholeNumbers the value is rounded to an integer.
 class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float minValue() const { return minValue_; }
@@ -47,14 +47,18 @@ public:
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 
-protected:
+  protected:
     void Awake() override { UpdateVisuals(); }
 
-private:
+  private:
     void Set(float value, bool notify);
     float Clamp(float v) const;
-    bool horizontal() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft; }
-    bool reversed() const { return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom; }
+    bool horizontal() const {
+        return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+    }
+    bool reversed() const {
+        return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+    }
     RectTransform* Track();
     // The normalised value under a screen point, less the grab offset.
     void UpdateFromPointer(Vec2 screen);

@@ -76,7 +76,8 @@ TextImage TextImage::Compose(const TextLayout& layout, TextRasterizer& rasterize
             d.x = pad + piece.x;
             d.y = pad + line.baseline - m.ascent;
             rasterizer.Render(piece.face, pixelSize, 0, piece.text, d.fill);
-            if (outline > 0) rasterizer.Render(piece.face, pixelSize, outline, piece.text, d.outline);
+            if (outline > 0)
+                rasterizer.Render(piece.face, pixelSize, outline, piece.text, d.outline);
             drawn.push_back(std::move(d));
         }
     }

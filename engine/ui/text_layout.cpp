@@ -17,9 +17,13 @@ struct Item {
 };
 
 class Builder {
-public:
-    Builder(const std::vector<TextRun>& runs, TextRasterizer& rasterizer, const TextLayout::Options& options)
-        : runs_(runs), rasterizer_(rasterizer), options_(options), size_(std::max(1, options.pixelSize)) {
+  public:
+    Builder(const std::vector<TextRun>& runs, TextRasterizer& rasterizer,
+            const TextLayout::Options& options)
+        : runs_(runs),
+          rasterizer_(rasterizer),
+          options_(options),
+          size_(std::max(1, options.pixelSize)) {
         for (std::size_t r = 0; r < runs.size(); ++r) {
             const std::string& text = runs[r].text;
             for (std::size_t pos = 0; pos < text.size();) {
@@ -49,14 +53,15 @@ public:
         }
         for (TextLayout::Line& line : out.lines) {
             int shift = 0;
-            if (options_.alignment == HorizontalAlignment::Center) shift = (out.width - line.width) / 2;
+            if (options_.alignment == HorizontalAlignment::Center)
+                shift = (out.width - line.width) / 2;
             if (options_.alignment == HorizontalAlignment::Right) shift = out.width - line.width;
             for (TextLayout::Piece& p : line.pieces) p.x += shift;
         }
         return out;
     }
 
-private:
+  private:
     static bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
     // Width of items [begin, end), measured piece by piece as they will be drawn.
@@ -101,7 +106,9 @@ private:
                 continue;
             }
             std::size_t wordEnd = i;
-            while (wordEnd < n && items_[wordEnd].codePoint != '\n' && !IsSpace(items_[wordEnd].codePoint)) ++wordEnd;
+            while (wordEnd < n && items_[wordEnd].codePoint != '\n' &&
+                   !IsSpace(items_[wordEnd].codePoint))
+                ++wordEnd;
             if (!Fits(lineStart, wordEnd)) {
                 // The word goes to a new line, unless it already starts one.
                 if (TrimEnd(lineStart, i) > lineStart) {
@@ -132,7 +139,8 @@ private:
             TextLayout::Piece piece;
             piece.face = items_[i].face;
             piece.color = runs_[items_[i].run].color;
-            while (j < drawnEnd && items_[j].run == items_[i].run && items_[j].face == items_[i].face) {
+            while (j < drawnEnd && items_[j].run == items_[i].run &&
+                   items_[j].face == items_[i].face) {
                 piece.text += items_[j].utf8;
                 ++j;
             }
@@ -156,7 +164,8 @@ private:
 
 }  // namespace
 
-TextLayout TextLayout::Build(const std::vector<TextRun>& runs, TextRasterizer& rasterizer, const Options& options) {
+TextLayout TextLayout::Build(const std::vector<TextRun>& runs, TextRasterizer& rasterizer,
+                             const Options& options) {
     return Builder(runs, rasterizer, options).Build();
 }
 

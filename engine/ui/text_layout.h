@@ -42,12 +42,13 @@ struct TextLayout {
     struct Options {
         std::string family = DEFAULT_FONT_FAMILY;
         int pixelSize = 16;
-        int wrapWidth = 0;  // pixels; 0 or less: no wrapping
+        int wrapWidth = 0;    // pixels; 0 or less: no wrapping
         int lineSpacing = 0;  // extra pixels between lines
         HorizontalAlignment alignment = HorizontalAlignment::Left;
     };
 
-    static TextLayout Build(const std::vector<TextRun>& runs, TextRasterizer& rasterizer, const Options& options);
+    static TextLayout Build(const std::vector<TextRun>& runs, TextRasterizer& rasterizer,
+                            const Options& options);
 };
 
 }  // namespace engine::ui

@@ -34,7 +34,7 @@ struct CoverageBitmap {
 // The SDL_ttf implementation lives in engine/ui/sdl; tests may install a fake with fixed
 // metrics. Sizes are whole pixels; a size below 1 is treated as 1.
 class TextRasterizer {
-public:
+  public:
     virtual ~TextRasterizer() = default;
 
     // The face to draw codePoint with, for a family and style; the fallback when the family's
@@ -47,7 +47,8 @@ public:
     // Draws a string in one face. With outline > 0 the mask is the glyphs grown by that many
     // pixels on every side (and that much larger). False, with an empty mask, when nothing
     // can be drawn (no font file could be opened).
-    virtual bool Render(int face, int pixelSize, int outline, std::string_view utf8, CoverageBitmap& out) = 0;
+    virtual bool Render(int face, int pixelSize, int outline, std::string_view utf8,
+                        CoverageBitmap& out) = 0;
 };
 
 // The default family of the game's texts.

@@ -12,7 +12,7 @@ namespace engine::ui {
 // apply from the next invocation.
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = std::uint64_t;
 
@@ -47,7 +47,7 @@ public:
         if (--invoking_ == 0) Compact();
     }
 
-private:
+  private:
     struct Entry {
         ListenerId id;
         Listener fn;

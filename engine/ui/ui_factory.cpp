@@ -36,7 +36,8 @@ Image* CreateImage(World& world, std::string name, Object* parent, Vec2 size, re
     return image;
 }
 
-Label* CreateLabel(World& world, std::string name, Object* parent, Vec2 size, std::string text, float fontSize) {
+Label* CreateLabel(World& world, std::string name, Object* parent, Vec2 size, std::string text,
+                   float fontSize) {
     RectTransform* rt = CreateUiObject(world, std::move(name), parent, size);
     auto* label = rt->object().AddComponent<Label>(std::move(text));
     label->SetFontSize(fontSize);
@@ -48,7 +49,8 @@ Button* CreateButton(World& world, std::string name, Object* parent, Vec2 size, 
     Image* image = CreateImage(world, std::move(name), parent, size, background, std::move(sprite));
     auto* button = image->object().AddComponent<Button>();
     if (!text.empty()) {
-        Label* label = CreateLabel(world, "Text", &image->object(), {}, std::move(text), size.y * 0.45f);
+        Label* label =
+            CreateLabel(world, "Text", &image->object(), {}, std::move(text), size.y * 0.45f);
         label->rectTransform().Stretch();
         label->SetColor(render::Color::FromBytes(40, 40, 48));
         label->SetRaycastTarget(false);
@@ -57,18 +59,20 @@ Button* CreateButton(World& world, std::string name, Object* parent, Vec2 size, 
     return button;
 }
 
-SliderParts CreateSlider(World& world, std::string name, Object* parent, Vec2 size, float minValue, float maxValue,
-                         float value) {
+SliderParts CreateSlider(World& world, std::string name, Object* parent, Vec2 size, float minValue,
+                         float maxValue, float value) {
     RectTransform* root = CreateUiObject(world, std::move(name), parent, size);
     Object& o = root->object();
     SliderParts parts{};
-    parts.background = CreateImage(world, "Background", &o, {}, render::Color::FromBytes(60, 64, 80));
+    parts.background =
+        CreateImage(world, "Background", &o, {}, render::Color::FromBytes(60, 64, 80));
     parts.background->rectTransform().Stretch(0, size.y * 0.3f, 0, size.y * 0.3f);
 
     float half = size.y * 0.5f;
     RectTransform* fillArea = CreateUiObject(world, "Fill Area", &o);
     fillArea->Stretch(half, size.y * 0.3f, half, size.y * 0.3f);
-    parts.fill = CreateImage(world, "Fill", &fillArea->object(), {}, render::Color::FromBytes(120, 200, 255));
+    parts.fill = CreateImage(world, "Fill", &fillArea->object(), {},
+                             render::Color::FromBytes(120, 200, 255));
     // The fill reaches under the handle's centre: half a handle wider than the value.
     parts.fill->rectTransform().Set({0, 0}, {0, 1}, {0.5f, 0.5f}, {}, {half * 2.0f, 0});
     parts.fill->rectTransform().SetOffsetMin({-half, 0});
@@ -76,7 +80,8 @@ SliderParts CreateSlider(World& world, std::string name, Object* parent, Vec2 si
 
     RectTransform* handleArea = CreateUiObject(world, "Handle Slide Area", &o);
     handleArea->Stretch(half, 0, half, 0);
-    parts.handle = CreateImage(world, "Handle", &handleArea->object(), {size.y, 0}, render::Color::White());
+    parts.handle =
+        CreateImage(world, "Handle", &handleArea->object(), {size.y, 0}, render::Color::White());
 
     parts.slider = o.AddComponent<Slider>();
     parts.slider->SetTargetGraphic(parts.handle);
@@ -87,7 +92,8 @@ SliderParts CreateSlider(World& world, std::string name, Object* parent, Vec2 si
     return parts;
 }
 
-ScrollViewParts CreateScrollView(World& world, std::string name, Object* parent, Vec2 size, float contentHeight) {
+ScrollViewParts CreateScrollView(World& world, std::string name, Object* parent, Vec2 size,
+                                 float contentHeight) {
     Image* view = CreateImage(world, std::move(name), parent, size, render::Color::Clear());
     Object& o = view->object();
     RectTransform* viewport = CreateUiObject(world, "Viewport", &o);

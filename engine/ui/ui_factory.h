@@ -27,13 +27,16 @@ class Slider;
 // components of one control, wired together; callers move and restyle the parts afterwards.
 
 // An object with only a RectTransform.
-RectTransform* CreateUiObject(World& world, std::string name, Object* parent, Vec2 size = {100, 100});
+RectTransform* CreateUiObject(World& world, std::string name, Object* parent,
+                              Vec2 size = {100, 100});
 // A root canvas in a sorting layer.
-Canvas* CreateCanvas(World& world, std::string name, std::string sortingLayer = "Default", int sortingOrder = 0);
+Canvas* CreateCanvas(World& world, std::string name, std::string sortingLayer = "Default",
+                     int sortingOrder = 0);
 // An image of a sprite, or of its colour alone without one.
 Image* CreateImage(World& world, std::string name, Object* parent, Vec2 size, render::Color color,
                    std::shared_ptr<const render::Sprite> sprite = nullptr);
-Label* CreateLabel(World& world, std::string name, Object* parent, Vec2 size, std::string text, float fontSize);
+Label* CreateLabel(World& world, std::string name, Object* parent, Vec2 size, std::string text,
+                   float fontSize);
 
 // A button: an image (the touch area and the tinted background) with a label child "Text"
 // filling it (absent when text is empty).
@@ -49,8 +52,8 @@ struct SliderParts {
     Image* fill;
     Image* handle;
 };
-SliderParts CreateSlider(World& world, std::string name, Object* parent, Vec2 size, float minValue, float maxValue,
-                         float value);
+SliderParts CreateSlider(World& world, std::string name, Object* parent, Vec2 size, float minValue,
+                         float maxValue, float value);
 
 // A vertical scroll view: a transparent image on the view (drags in gaps), "Viewport"
 // filling it (with its mask) and "Content" anchored to the viewport's top, as wide as it and
@@ -60,6 +63,7 @@ struct ScrollViewParts {
     RectTransform* viewport;
     RectTransform* content;
 };
-ScrollViewParts CreateScrollView(World& world, std::string name, Object* parent, Vec2 size, float contentHeight);
+ScrollViewParts CreateScrollView(World& world, std::string name, Object* parent, Vec2 size,
+                                 float contentHeight);
 
 }  // namespace engine::ui

@@ -10,11 +10,15 @@
 namespace engine::ui {
 
 UiSystem::UiSystem(Runtime& runtime)
-    : runtime_(runtime), events_(*this), defaultLayers_(std::make_unique<render::SortingLayers>()) {}
+    : runtime_(runtime),
+      events_(*this),
+      defaultLayers_(std::make_unique<render::SortingLayers>()) {}
 
 UiSystem::~UiSystem() = default;
 
-UiSystem* UiSystem::Of(const Runtime& runtime) { return runtime.GetSystem<UiSystem>(); }
+UiSystem* UiSystem::Of(const Runtime& runtime) {
+    return runtime.GetSystem<UiSystem>();
+}
 
 UiSystem& UiSystem::Ensure(Runtime& runtime) {
     if (UiSystem* ui = Of(runtime)) return *ui;
@@ -38,7 +42,8 @@ Vec2 UiSystem::screenSize() const {
     }
     if (const input::Input* input = input::Input::Of(runtime_)) {
         if (input->screenWidth() > 0 && input->screenHeight() > 0) {
-            return {static_cast<float>(input->screenWidth()), static_cast<float>(input->screenHeight())};
+            return {static_cast<float>(input->screenWidth()),
+                    static_cast<float>(input->screenHeight())};
         }
     }
     return {static_cast<float>(render::ScreenLayout::DEFAULT_WIDTH),
@@ -51,15 +56,19 @@ float UiSystem::scaleFactor() const {
 }
 
 const render::SortingLayers& UiSystem::sortingLayers() const {
-    if (const render::RenderSystem* render = render::RenderSystem::Of(runtime_)) return render->sortingLayers();
+    if (const render::RenderSystem* render = render::RenderSystem::Of(runtime_))
+        return render->sortingLayers();
     return *defaultLayers_;
 }
 
 void UiSystem::Register(Canvas* canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+        canvases_.push_back(canvas);
 }
 
-void UiSystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
+void UiSystem::Unregister(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+}
 
 void UiSystem::RefreshCanvases() {
     // A handler may enable a canvas while we walk; work on a copy.
@@ -92,6 +101,8 @@ void UiSystem::BeginFrame(Runtime& runtime) {
     events_.Process(input ? input->touches() : none);
 }
 
-void UiSystem::SceneUnloading(Runtime&) { events_.CancelAll(); }
+void UiSystem::SceneUnloading(Runtime&) {
+    events_.CancelAll();
+}
 
 }  // namespace engine::ui

@@ -31,7 +31,7 @@ namespace engine::ui {
 // BeginFrame: lays out every root canvas (the screen may have been resized), then routes the
 // frame's touches through the event system, all before any component's Update.
 class UiSystem : public System {
-public:
+  public:
     explicit UiSystem(Runtime& runtime);
     ~UiSystem() override;
 
@@ -71,7 +71,7 @@ public:
     void BeginFrame(Runtime& runtime) override;
     void SceneUnloading(Runtime& runtime) override;
 
-private:
+  private:
     Runtime& runtime_;
     EventSystem events_;
     ColorGradientPresets gradients_;

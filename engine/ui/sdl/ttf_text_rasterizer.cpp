@@ -52,7 +52,9 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-std::unique_ptr<TextRasterizer> CreateTtfTextRasterizer() { return std::make_unique<TtfTextRasterizer>(); }
+std::unique_ptr<TextRasterizer> CreateTtfTextRasterizer() {
+    return std::make_unique<TtfTextRasterizer>();
+}
 
 TtfTextRasterizer::TtfTextRasterizer() {
     if (TTF_WasInit() == 0) {
@@ -104,7 +106,8 @@ bool TtfTextRasterizer::Provides(int face, char32_t codePoint) {
 int TtfTextRasterizer::FaceFor(std::string_view family, bool bold, char32_t codePoint) {
     std::string f = Lower(family);
     int primary = bold ? FACE_DEJAVU_BOLD : FACE_DEJAVU;
-    if (f.rfind("comfortaa", 0) == 0 || f.empty()) primary = bold ? FACE_COMFORTAA_BOLD : FACE_COMFORTAA;
+    if (f.rfind("comfortaa", 0) == 0 || f.empty())
+        primary = bold ? FACE_COMFORTAA_BOLD : FACE_COMFORTAA;
     int fallback = bold ? FACE_DEJAVU_BOLD : FACE_DEJAVU;
     // Spaces and controls are drawn by whatever face is around them; keep the primary.
     if (codePoint <= ' ' || Provides(primary, codePoint)) return primary;
@@ -127,14 +130,16 @@ int TtfTextRasterizer::MeasureWidth(int face, int pixelSize, std::string_view ut
     return w;
 }
 
-bool TtfTextRasterizer::Render(int face, int pixelSize, int outline, std::string_view utf8, CoverageBitmap& out) {
+bool TtfTextRasterizer::Render(int face, int pixelSize, int outline, std::string_view utf8,
+                               CoverageBitmap& out) {
     out = CoverageBitmap{};
     TTF_Font* font = Font(face, pixelSize);
     if (!font || utf8.empty()) return false;
     std::string text(utf8);
     outline = std::max(0, outline);
     if (TTF_GetFontOutline(font) != outline) TTF_SetFontOutline(font, outline);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (outline != 0) TTF_SetFontOutline(font, 0);
     if (!rendered) return false;
     // Read the alpha of each pixel through a known format, whatever SDL_ttf chose.
@@ -146,8 +151,10 @@ bool TtfTextRasterizer::Render(int face, int pixelSize, int outline, std::string
     out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
     SDL_LockSurface(surface);
     for (int y = 0; y < out.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
-        for (int x = 0; x < out.width; ++x) out.pixels[static_cast<std::size_t>(y) * out.width + x] = row[x * 4 + 3];
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) +
+                          static_cast<std::size_t>(y) * surface->pitch;
+        for (int x = 0; x < out.width; ++x)
+            out.pixels[static_cast<std::size_t>(y) * out.width + x] = row[x * 4 + 3];
     }
     SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);

@@ -20,7 +20,7 @@ namespace engine::ui {
 // An open font is kept per face and pixel size; glyph coverage is answered per face and
 // code point once and remembered. Initialises SDL_ttf for as long as it lives.
 class TtfTextRasterizer : public TextRasterizer {
-public:
+  public:
     TtfTextRasterizer();
     ~TtfTextRasterizer() override;
     TtfTextRasterizer(const TtfTextRasterizer&) = delete;
@@ -29,13 +29,14 @@ public:
     int FaceFor(std::string_view family, bool bold, char32_t codePoint) override;
     FontMetrics Metrics(int face, int pixelSize) override;
     int MeasureWidth(int face, int pixelSize, std::string_view utf8) override;
-    bool Render(int face, int pixelSize, int outline, std::string_view utf8, CoverageBitmap& out) override;
+    bool Render(int face, int pixelSize, int outline, std::string_view utf8,
+                CoverageBitmap& out) override;
 
     // The file of a face, empty when it was not found.
     const std::filesystem::path& FaceFile(int face) const;
     static constexpr int FACE_COUNT = 4;
 
-private:
+  private:
     _TTF_Font* Font(int face, int pixelSize);
     bool Provides(int face, char32_t codePoint);
 

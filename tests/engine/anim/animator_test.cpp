@@ -15,7 +15,7 @@ using anim::Animator;
 using Log = std::vector<std::string>;
 
 class AnimatorTest : public ::testing::Test {
-protected:
+  protected:
     AnimatorTest() { runtime.time().SetTargetFrameRate(50); }
     Animator* Make(Object** out = nullptr) {
         Object* o = runtime.world().CreateObject("animated");
@@ -73,9 +73,9 @@ TEST_F(AnimatorTest, EnterAndExitOncePerVisit) {
     Frames(30);
     a->SetBool("show", true);
     Frames(30);
-    EXPECT_EQ(log, (Log{"Hidden:Enter", "Hidden:Exit", "Showing:Enter", "Showing:Exit", "Shown:Enter", "Shown:Exit",
-                        "Hiding:Enter", "Hiding:Exit", "Hidden:Enter", "Hidden:Exit", "Showing:Enter", "Showing:Exit",
-                        "Shown:Enter"}));
+    EXPECT_EQ(log, (Log{"Hidden:Enter", "Hidden:Exit", "Showing:Enter", "Showing:Exit",
+                        "Shown:Enter", "Shown:Exit", "Hiding:Enter", "Hiding:Exit", "Hidden:Enter",
+                        "Hidden:Exit", "Showing:Enter", "Showing:Exit", "Shown:Enter"}));
     EXPECT_EQ(a->EnterCount("Showing"), 2);
     EXPECT_EQ(o->transform().localScale(), Vec3(1, 1, 1));
 
@@ -109,7 +109,8 @@ TEST_F(AnimatorTest, ReshowingRestartsTheAppearAnimation) {
     EXPECT_TRUE(a->IsInState("Appear"));
     EXPECT_EQ(o->transform().localScale(), Vec3(0, 0, 1));
     Frames(30);
-    EXPECT_EQ(log, (Log{"Appear:Enter", "Appear:Exit", "Shown:Enter", "Appear:Enter", "Appear:Exit", "Shown:Enter"}));
+    EXPECT_EQ(log, (Log{"Appear:Enter", "Appear:Exit", "Shown:Enter", "Appear:Enter", "Appear:Exit",
+                        "Shown:Enter"}));
 }
 
 TEST_F(AnimatorTest, ParametersGoBackToDefaultsWhenShownAgainUnlessKept) {
@@ -133,6 +134,19 @@ TEST_F(AnimatorTest, ParametersGoBackToDefaultsWhenShownAgainUnlessKept) {
     EXPECT_TRUE(a->IsInState("Bounce"));
 }
 
+TEST_F(AnimatorTest, ValuesSetWhileTheSceneIsBuiltSurviveTheFirstEnable) {
+    Object* o = runtime.world().CreateObject("pulse");
+    Animator* a = nullptr;
+    {
+        World::ConstructionScope scope(runtime.world());
+        a = o->AddComponent<Animator>();
+        anim::BuildBounce(*a, {});
+        a->SetBool("play", true);  // before the animator was ever enabled
+    }
+    Frames(2);
+    EXPECT_TRUE(a->IsInState("Bounce"));
+}
+
 TEST_F(AnimatorTest, TriggersAreConsumedExitTimesWaitAndAnyStateWins) {
     Animator* a = Make();
     a->AddTrigger("go");
@@ -150,7 +164,7 @@ TEST_F(AnimatorTest, TriggersAreConsumedExitTimesWaitAndAnyStateWins) {
     Frames(1);
     EXPECT_TRUE(a->IsInState("Run"));
     EXPECT_FALSE(a->GetBool("go"));  // consumed by the transition
-    Frames(5);                        // 0.1 s: half way
+    Frames(5);                       // 0.1 s: half way
     EXPECT_TRUE(a->IsInState("Run"));
     EXPECT_NEAR(a->normalizedTime(), 0.5f, 0.06f);
     Frames(6);
@@ -173,7 +187,8 @@ TEST_F(AnimatorTest, SpeedParameterAndCycleOffset) {
     opts.loop = true;
     opts.speedParameter = "animationSpeed";
     opts.cycleOffsetParameter = "offset";
-    opts.tracks.push_back({"", anim::TweenProperty::LocalPosition, anim::TweenValue::Of(Vec3{0, 0, 0}),
+    opts.tracks.push_back({"", anim::TweenProperty::LocalPosition,
+                           anim::TweenValue::Of(Vec3{0, 0, 0}),
                            anim::TweenValue::Of(Vec3{10, 0, 0}), 0.0f, 1.0f, anim::Ease::Linear});
     anim::BuildPlay(*a, opts);
     a->SetFloat("animationSpeed", 2.0f);
@@ -263,12 +278,12 @@ TEST_F(AnimatorTest, CommonStatesEndWhereTheyShould) {
 
 // A behaviour that counts its calls, owned by the state it is attached to.
 class CountingBehaviour : public anim::StateBehaviour {
-public:
+  public:
     CountingBehaviour(int& enters, int& exits) : enters_(enters), exits_(exits) {}
     void OnStateEnter(Animator&) override { ++enters_; }
     void OnStateExit(Animator&) override { ++exits_; }
 
-private:
+  private:
     int& enters_;
     int& exits_;
 };

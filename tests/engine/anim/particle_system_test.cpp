@@ -13,10 +13,11 @@ namespace {
 using anim::ParticleSystem;
 
 class ParticleTest : public ::testing::Test {
-protected:
+  protected:
     ParticleTest() {
         runtime.time().SetTargetFrameRate(50);
-        render = &runtime.AddSystem(std::make_unique<render::RenderSystem>(std::make_unique<render::NullDevice>()));
+        render = &runtime.AddSystem(
+            std::make_unique<render::RenderSystem>(std::make_unique<render::NullDevice>()));
         Object* cam = runtime.world().CreateObject("Camera");
         cam->SetTag("MainCamera");
         cam->AddComponent<render::Camera>()->SetOrthographicSize(2.5f);
@@ -86,6 +87,24 @@ TEST_F(ParticleTest, ContinuousRateAndMaximum) {
     EXPECT_EQ(p->particleCount(), 30u);
 }
 
+TEST_F(ParticleTest, PrewarmedSystemStartsFull) {
+    Object* o = runtime.world().CreateObject("Smoke");
+    ParticleSystem* p = nullptr;
+    {
+        World::ConstructionScope scope(runtime.world());
+        p = o->AddComponent<ParticleSystem>();
+        p->duration = 2.0f;
+        p->rateOverTime = 10.0f;
+        p->startLifetime = 4.0f;
+        p->prewarm = true;
+    }
+    // One 2 s cycle already run: about 20 particles, the oldest nearly 2 s old.
+    EXPECT_NEAR(static_cast<double>(p->particleCount()), 20.0, 1.0);
+    float oldest = 0.0f;
+    for (const auto& part : p->particles()) oldest = std::max(oldest, part.age);
+    EXPECT_GT(oldest, 1.8f);
+}
+
 TEST_F(ParticleTest, SameSeedSameParticles) {
     auto run = [&](std::uint64_t seed) {
         ParticleSystem* p = Burst();
@@ -125,7 +144,8 @@ TEST_F(ParticleTest, GravityWorldAndLocalSpaceAndScale) {
     EXPECT_NEAR(p->particles()[0].position.y, -0.5f * 9.81f, 0.2f);
 
     // World: particles stay where they were born when the system moves; local: they follow.
-    for (auto space : {ParticleSystem::SimulationSpace::World, ParticleSystem::SimulationSpace::Local}) {
+    for (auto space :
+         {ParticleSystem::SimulationSpace::World, ParticleSystem::SimulationSpace::Local}) {
         Object* obj;
         ParticleSystem* s = Burst(&obj);
         s->simulationSpace = space;
@@ -169,13 +189,16 @@ TEST_F(ParticleTest, SizeAndColourOverLifetimeAndOnACanvas) {
     p->shape = ParticleSystem::Shape::Point;
     p->startSize = 100.0f;  // canvas units
     p->sizeOverLifetime = anim::Curve::Linear(1.0f, 0.0f);
-    p->colorOverLifetime = anim::ColorCurve::Linear(render::Color::White(), render::Color(1, 1, 1, 0));
+    p->colorOverLifetime =
+        anim::ColorCurve::Linear(render::Color::White(), render::Color(1, 1, 1, 0));
     p->sortingOrder = 1;
     Frames(1);
     Frames(25);  // half its life
     const render::DrawItem* drawn = nullptr;
     for (const auto& item : render->lastDrawList().items()) {
-        if (item.vertices.size() == 4 && item.texture == render::WHITE_TEXTURE && item.orderInLayer == 5) drawn = &item;
+        if (item.vertices.size() == 4 && item.texture == render::WHITE_TEXTURE &&
+            item.orderInLayer == 5)
+            drawn = &item;
     }
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->sortingLayer, render->sortingLayers().Value("UI.2"));

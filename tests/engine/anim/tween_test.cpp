@@ -15,8 +15,9 @@ namespace {
 using anim::Ease;
 
 TEST(EasingTest, EveryEaseStartsAtZeroAndEndsAtOne) {
-    const Ease all[] = {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                        Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::OutElastic, Ease::OutBounce, Ease::InOutSine};
+    const Ease all[] = {Ease::Linear,  Ease::InQuad,     Ease::OutQuad,    Ease::InOutQuad,
+                        Ease::InCubic, Ease::OutCubic,   Ease::InOutCubic, Ease::InBack,
+                        Ease::OutBack, Ease::OutElastic, Ease::OutBounce,  Ease::InOutSine};
     for (Ease e : all) {
         EXPECT_NEAR(anim::Evaluate(e, 0.0f), 0.0f, 1e-6f) << anim::EaseName(e);
         EXPECT_NEAR(anim::Evaluate(e, 1.0f), 1.0f, 1e-6f) << anim::EaseName(e);
@@ -32,19 +33,22 @@ TEST(EasingTest, Shapes) {
     };
     // Worked out by hand from each curve's formula.
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},      {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},     {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InOutSine, 0.5f, 0.5f},     {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
-        {Ease::OutBounce, 2.0f / 2.75f, 1.0f},
+        {Ease::Linear, 0.25f, 0.25f},          {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},          {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},         {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.75f, 0.9375f},    {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::OutBounce, 1.0f / 2.75f, 1.0f}, {Ease::OutBounce, 2.0f / 2.75f, 1.0f},
     };
-    for (const Case& c : cases) EXPECT_NEAR(anim::Evaluate(c.ease, c.t), c.value, 1e-4f) << anim::EaseName(c.ease);
+    for (const Case& c : cases)
+        EXPECT_NEAR(anim::Evaluate(c.ease, c.t), c.value, 1e-4f) << anim::EaseName(c.ease);
     // Back overshoots past the end, elastic swings about it, bounce never passes it.
     float maxBack = 0, maxElastic = 0, minElasticLate = 2, maxBounce = 0;
     for (int i = 0; i <= 100; ++i) {
         float t = i / 100.0f;
         maxBack = std::max(maxBack, anim::Evaluate(Ease::OutBack, t));
         maxElastic = std::max(maxElastic, anim::Evaluate(Ease::OutElastic, t));
-        if (t > 0.2f) minElasticLate = std::min(minElasticLate, anim::Evaluate(Ease::OutElastic, t));
+        if (t > 0.2f)
+            minElasticLate = std::min(minElasticLate, anim::Evaluate(Ease::OutElastic, t));
         maxBounce = std::max(maxBounce, anim::Evaluate(Ease::OutBounce, t));
     }
     EXPECT_GT(maxBack, 1.05f);
@@ -55,7 +59,7 @@ TEST(EasingTest, Shapes) {
 }
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     TweenTest() : tweens(anim::TweenSystem::Of(runtime)) { runtime.time().SetTargetFrameRate(50); }
     Object* Make(const char* name) { return runtime.world().CreateObject(name); }
     // Frames of 0.02 s.
@@ -102,7 +106,9 @@ TEST_F(TweenTest, MidwayFollowsTheEaseAndStartsFromTheCurrentValue) {
     tweens.Move(*o, {20, 0, 0}, 0.2f).SetEase(Ease::Linear);
     Frames(5);  // 0.1 s
     EXPECT_NEAR(o->transform().localPosition().x, 15.0f, 1e-4f);
-    tweens.Move(*o, {0, 0, 0}, 0.2f).SetEase(Ease::InQuad).From(anim::TweenValue::Of(Vec3{40, 0, 0}));
+    tweens.Move(*o, {0, 0, 0}, 0.2f)
+        .SetEase(Ease::InQuad)
+        .From(anim::TweenValue::Of(Vec3{40, 0, 0}));
     // From shows at once: no frame at the old value.
     EXPECT_EQ(o->transform().localPosition().x, 40.0f);
 }
@@ -110,7 +116,10 @@ TEST_F(TweenTest, MidwayFollowsTheEaseAndStartsFromTheCurrentValue) {
 TEST_F(TweenTest, DelayLoopsPingPongAndCompletionOnce) {
     Object* o = Make("o");
     int completions = 0;
-    tweens.Move(*o, {1, 0, 0}, 0.1f).SetEase(Ease::Linear).SetDelay(0.1f).SetLoops(3, anim::Tween::LoopType::PingPong)
+    tweens.Move(*o, {1, 0, 0}, 0.1f)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.1f)
+        .SetLoops(3, anim::Tween::LoopType::PingPong)
         .OnComplete([&] { ++completions; });
     Frames(4);  // 0.08 s: still waiting
     EXPECT_EQ(o->transform().localPosition().x, 0.0f);
@@ -123,7 +132,9 @@ TEST_F(TweenTest, DelayLoopsPingPongAndCompletionOnce) {
     EXPECT_EQ(completions, 1);
 
     Object* r = Make("r");
-    tweens.Rotate(*r, 90.0f, 0.1f).SetEase(Ease::Linear).SetLoops(2, anim::Tween::LoopType::PingPong);
+    tweens.Rotate(*r, 90.0f, 0.1f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, anim::Tween::LoopType::PingPong);
     Frames(20);
     EXPECT_EQ(r->transform().localEulerAngles().z, 0.0f);  // there and back
 

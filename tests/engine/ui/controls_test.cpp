@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/input/scripted_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -73,6 +74,26 @@ TEST(SliderTest, GrabbingTheHandleDoesNotJumpAndWholeNumbersRound) {
     EXPECT_FLOAT_EQ(f.slider->normalizedValue(), 1.0f);
 }
 
+// The same through a script of the kind `--input FILE` reads (top-left pixels, y down).
+TEST(SliderTest, ScriptedDragSetsTheValue) {
+    SliderFixture f;
+    std::vector<input::ScriptedInput::Event> events;
+    std::string error;
+    // From value 10 to value 80: screen x 180 to 495, at target y 640.
+    ASSERT_TRUE(input::ScriptedInput::Parse(
+        R"([{"t": 0.1, "type": "drag", "x": 180, "y": 640, "toX": 495, "toY": 640, "duration": 0.3, "steps": 12}])",
+        events, &error))
+        << error;
+    auto script = std::make_unique<input::ScriptedInput>();
+    script->SetEvents(events);
+    f.input->AddSource(std::move(script));
+    f.Step(40);
+    EXPECT_NEAR(f.slider->value(), 80.0f, 0.01f);
+    EXPECT_EQ(f.downs, 1);
+    EXPECT_EQ(f.ups, 1);
+    EXPECT_NEAR(f.values.front(), 10.0f, 0.01f);
+}
+
 TEST(SliderTest, NotInteractableIgnoresTouches) {
     SliderFixture f;
     f.slider->SetInteractable(false);
@@ -103,7 +124,7 @@ TEST(ScrollViewTest, DragFromAButtonScrollsAndTheButtonDoesNotClick) {
     ScrollFixture f;
     Vec2 onButton{360, 800};
     f.Down(onButton);
-    f.Move(onButton + Vec2{0, 4});   // under the threshold: still a press
+    f.Move(onButton + Vec2{0, 4});  // under the threshold: still a press
     EXPECT_EQ(f.buttonUps, 0);
     f.Move(onButton + Vec2{0, 20});  // the drag begins here and takes the press
     EXPECT_EQ(f.buttonUps, 1);
@@ -151,7 +172,8 @@ TEST(ScrollViewTest, ElasticEdgesSpringBackAndClampedStops) {
     for (int i = 1; i <= 10; ++i) f.Move({360, 700 - 30.0f * i});
     float pulled = f.scroll->contentOffset().y;
     EXPECT_LT(pulled, 0.0f);
-    EXPECT_GT(pulled, -580.0f);  // resisted: less than the 580 units the finger moved after the threshold
+    EXPECT_GT(pulled,
+              -580.0f);  // resisted: less than the 580 units the finger moved after the threshold
     f.Up({360, 400});
     f.Step(60);
     EXPECT_NEAR(f.scroll->contentOffset().y, 0.0f, 0.01f);

@@ -15,10 +15,14 @@ namespace engine::test {
 namespace {
 
 // Writes every pointer event it receives into a shared log as "name:Event".
-class Probe : public Component, public ui::IPointerDownHandler, public ui::IPointerUpHandler,
-              public ui::IPointerClickHandler, public ui::IBeginDragHandler, public ui::IDragHandler,
+class Probe : public Component,
+              public ui::IPointerDownHandler,
+              public ui::IPointerUpHandler,
+              public ui::IPointerClickHandler,
+              public ui::IBeginDragHandler,
+              public ui::IDragHandler,
               public ui::IEndDragHandler {
-public:
+  public:
     Probe(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void OnPointerDown(ui::PointerEventData&) override { log_.push_back(name_ + ":Down"); }
     void OnPointerUp(ui::PointerEventData&) override { log_.push_back(name_ + ":Up"); }
@@ -27,7 +31,7 @@ public:
     void OnDrag(ui::PointerEventData&) override { log_.push_back(name_ + ":Drag"); }
     void OnEndDrag(ui::PointerEventData&) override { log_.push_back(name_ + ":EndDrag"); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     std::string name_;
 };
@@ -56,8 +60,8 @@ TEST(EventSystemTest, DragReachesOnlyTheElementWhereItBegan) {
     TwoBoxes f;
     f.DragAndLift(TwoBoxes::A, TwoBoxes::B, 6);
     // Down, then the drag starts at the first move past the threshold (50 px a step).
-    Log expected = {"A:Down", "A:BeginDrag", "A:Drag", "A:Drag", "A:Drag", "A:Drag", "A:Drag", "A:Drag", "A:Up",
-                    "A:EndDrag"};
+    Log expected = {"A:Down", "A:BeginDrag", "A:Drag", "A:Drag", "A:Drag",
+                    "A:Drag", "A:Drag",      "A:Drag", "A:Up",   "A:EndDrag"};
     EXPECT_EQ(f.log, expected);
 }
 
@@ -74,7 +78,9 @@ struct ClickCase {
     Log expected;
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClickTable : public ::testing::TestWithParam<ClickCase> {};
 
@@ -89,8 +95,10 @@ TEST_P(ClickTable, ClickNeedsReleaseOverThePressedElement) {
         auto* button = image->object().AddComponent<ui::Button>();
         std::string n = name;
         button->onClick.AddListener([&f, n] { f.log.push_back(n + ":Click"); });
-        button->onPointerDown.AddListener([&f, n](const ui::PointerEventData&) { f.log.push_back(n + ":Down"); });
-        button->onPointerUp.AddListener([&f, n](const ui::PointerEventData&) { f.log.push_back(n + ":Up"); });
+        button->onPointerDown.AddListener(
+            [&f, n](const ui::PointerEventData&) { f.log.push_back(n + ":Down"); });
+        button->onPointerUp.AddListener(
+            [&f, n](const ui::PointerEventData&) { f.log.push_back(n + ":Up"); });
     }
     f.Down(c.down);
     if (c.viaOther) f.Move(c.down == TwoBoxes::A ? TwoBoxes::B : TwoBoxes::A);
@@ -101,11 +109,13 @@ TEST_P(ClickTable, ClickNeedsReleaseOverThePressedElement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, ClickTable,
-    ::testing::Values(ClickCase{"PressAndReleaseOnA", TwoBoxes::A, TwoBoxes::A, false, {"A:Down", "A:Up", "A:Click"}},
-                      ClickCase{"SlideOffBeforeLifting", TwoBoxes::A, TwoBoxes::B, false, {"A:Down", "A:Up"}},
-                      ClickCase{"SlideOffAndBack", TwoBoxes::A, TwoBoxes::A, true, {"A:Down", "A:Up", "A:Click"}},
-                      ClickCase{"PressOutsideReleaseOnA", {360, 200}, TwoBoxes::A, false, {}},
-                      ClickCase{"PressBReleaseOnA", TwoBoxes::B, TwoBoxes::A, false, {"B:Down", "B:Up"}}));
+    ::testing::Values(
+        ClickCase{
+            "PressAndReleaseOnA", TwoBoxes::A, TwoBoxes::A, false, {"A:Down", "A:Up", "A:Click"}},
+        ClickCase{"SlideOffBeforeLifting", TwoBoxes::A, TwoBoxes::B, false, {"A:Down", "A:Up"}},
+        ClickCase{"SlideOffAndBack", TwoBoxes::A, TwoBoxes::A, true, {"A:Down", "A:Up", "A:Click"}},
+        ClickCase{"PressOutsideReleaseOnA", {360, 200}, TwoBoxes::A, false, {}},
+        ClickCase{"PressBReleaseOnA", TwoBoxes::B, TwoBoxes::A, false, {"B:Down", "B:Up"}}));
 
 TEST(EventSystemTest, PointerOverUi) {
     TwoBoxes f;
@@ -142,7 +152,8 @@ TEST(EventSystemTest, PointerOverUi) {
 TEST(EventSystemTest, TopmostElementWins) {
     TwoBoxes f;
     // C overlaps A, later in the hierarchy: drawn over it, so it takes the touch.
-    ui::Image* c = ui::CreateImage(f.world(), "C", &f.canvasObject(), {200, 200}, render::Color::White());
+    ui::Image* c =
+        ui::CreateImage(f.world(), "C", &f.canvasObject(), {200, 200}, render::Color::White());
     c->rectTransform().SetAnchoredPosition({-300, 0});
     c->object().AddComponent<Probe>(f.log, "C");
     EXPECT_EQ(f.ui->events().Raycast(TwoBoxes::A), &c->object());
@@ -152,7 +163,8 @@ TEST(EventSystemTest, TopmostElementWins) {
 
     // A modal canvas in a higher sorting layer wins whatever the hierarchy.
     ui::Canvas* modal = ui::CreateCanvas(f.world(), "Modal", "Modals");
-    ui::Image* m = ui::CreateImage(f.world(), "M", &modal->object(), {200, 200}, render::Color::White());
+    ui::Image* m =
+        ui::CreateImage(f.world(), "M", &modal->object(), {200, 200}, render::Color::White());
     m->rectTransform().SetAnchoredPosition({-300, 0});
     f.canvasObject().SetAsLastSibling();
     f.Step();
@@ -230,7 +242,8 @@ TEST(EventSystemTest, TwoFingersAreSeparateGestures) {
     f.input->FingerMove(1, TwoBoxes::A + Vec2{0, 40});
     f.Step();
     f.Up(TwoBoxes::A + Vec2{0, 40}, 1);
-    EXPECT_EQ(f.log, (Log{"A:Down", "B:Down", "A:BeginDrag", "A:Drag", "B:Up", "B:Click", "A:Up", "A:EndDrag"}));
+    EXPECT_EQ(f.log, (Log{"A:Down", "B:Down", "A:BeginDrag", "A:Drag", "B:Up", "B:Click", "A:Up",
+                          "A:EndDrag"}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace engine::test {
 // size apart. Face 0 regular, 1 bold, 2 the fallback, which alone has the characters from
 // U+2000 up. Spaces draw nothing.
 class FakeTextRasterizer : public ui::TextRasterizer {
-public:
+  public:
     int FaceFor(std::string_view, bool bold, char32_t codePoint) override {
         if (codePoint >= 0x2000) return 2;
         return bold ? 1 : 0;
@@ -23,7 +23,8 @@ public:
     int MeasureWidth(int face, int pixelSize, std::string_view utf8) override {
         return static_cast<int>(ui::Utf8Length(utf8)) * CharWidth(face, pixelSize);
     }
-    bool Render(int face, int pixelSize, int outline, std::string_view utf8, ui::CoverageBitmap& out) override {
+    bool Render(int face, int pixelSize, int outline, std::string_view utf8,
+                ui::CoverageBitmap& out) override {
         ++renders;
         ui::FontMetrics m = Metrics(face, pixelSize);
         int w = CharWidth(face, pixelSize);
@@ -42,7 +43,9 @@ public:
         }
         return true;
     }
-    static int CharWidth(int face, int pixelSize) { return face == 1 ? pixelSize * 3 / 4 : pixelSize / 2; }
+    static int CharWidth(int face, int pixelSize) {
+        return face == 1 ? pixelSize * 3 / 4 : pixelSize / 2;
+    }
 
     int renders = 0;
 };

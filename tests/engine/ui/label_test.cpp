@@ -21,7 +21,8 @@ std::vector<render::DrawItem> TextItems(UiFixture& f) {
 
 TEST(LabelTest, PictureIsCachedUntilItsPixelsChange) {
     UiFixture f;
-    ui::Label* label = ui::CreateLabel(f.world(), "Coins", &f.canvasObject(), {400, 200}, "x 12,345", 40);
+    ui::Label* label =
+        ui::CreateLabel(f.world(), "Coins", &f.canvasObject(), {400, 200}, "x 12,345", 40);
     f.Step(3);
     EXPECT_EQ(label->rasterizeCount(), 1);
     EXPECT_EQ(f.nullDevice->textureCount(), 1u);
@@ -65,21 +66,23 @@ struct AlignCase {
 
 TEST(LabelTest, NineAlignmentsPlaceTheBlock) {
     const AlignCase cases[] = {
-        {ui::TextAnchor::UpperLeft, 260, 590},   {ui::TextAnchor::UpperCenter, 340, 590},
-        {ui::TextAnchor::UpperRight, 420, 590},  {ui::TextAnchor::MiddleLeft, 260, 630},
+        {ui::TextAnchor::UpperLeft, 260, 590},    {ui::TextAnchor::UpperCenter, 340, 590},
+        {ui::TextAnchor::UpperRight, 420, 590},   {ui::TextAnchor::MiddleLeft, 260, 630},
         {ui::TextAnchor::MiddleCenter, 340, 630}, {ui::TextAnchor::MiddleRight, 420, 630},
-        {ui::TextAnchor::LowerLeft, 260, 670},   {ui::TextAnchor::LowerCenter, 340, 670},
+        {ui::TextAnchor::LowerLeft, 260, 670},    {ui::TextAnchor::LowerCenter, 340, 670},
         {ui::TextAnchor::LowerRight, 420, 670},
     };
     for (const AlignCase& c : cases) {
         UiFixture f;
-        ui::Label* label = ui::CreateLabel(f.world(), "L", &f.canvasObject(), {400, 200}, "abcd", 40);
+        ui::Label* label =
+            ui::CreateLabel(f.world(), "L", &f.canvasObject(), {400, 200}, "abcd", 40);
         label->SetAlignment(c.anchor);
         f.Step();
         auto items = TextItems(f);
         ASSERT_EQ(items.size(), 1u);
         // The picture has a transparent margin around the block.
-        float pad = static_cast<float>((items[0].vertices[1].x - items[0].vertices[0].x - 40.0f) / 2.0f);
+        float pad =
+            static_cast<float>((items[0].vertices[1].x - items[0].vertices[0].x - 40.0f) / 2.0f);
         EXPECT_NEAR(items[0].vertices[0].x + pad, c.x, 1e-3f) << static_cast<int>(c.anchor);
         EXPECT_NEAR(items[0].vertices[0].y + pad, c.y, 1e-3f) << static_cast<int>(c.anchor);
     }
@@ -102,8 +105,10 @@ TEST(LabelTest, WrapsAtItsWidthAndReportsPreferredSize) {
 
 TEST(LabelTest, GradientPresetsByName) {
     UiFixture f;
-    ui::Label* label = ui::CreateLabel(f.world(), "Title", &f.canvasObject(), {400, 200}, "Well done!", 40);
-    f.ui->gradients().Register("Title.Gold", {render::Color::FromBytes(255, 240, 150), render::Color::FromBytes(230, 140, 0)});
+    ui::Label* label =
+        ui::CreateLabel(f.world(), "Title", &f.canvasObject(), {400, 200}, "Well done!", 40);
+    f.ui->gradients().Register("Title.Gold", {render::Color::FromBytes(255, 240, 150),
+                                              render::Color::FromBytes(230, 140, 0)});
     EXPECT_TRUE(label->SetColorGradientPreset("Title.Gold"));
     ASSERT_TRUE(label->colorGradient().has_value());
     EXPECT_EQ(label->colorGradient()->bottom, render::Color::FromBytes(230, 140, 0));
@@ -133,7 +138,8 @@ TEST(TtfTextRasterizerTest, GameFontsWithFallback) {
     // Real glyphs: an "I" is a filled bar down its middle and empty at its sides.
     ui::TextLayout::Options o;
     o.pixelSize = 48;
-    ui::TextLayout layout = ui::TextLayout::Build(ui::RichText::Parse("I", render::Color::White()), ttf, o);
+    ui::TextLayout layout =
+        ui::TextLayout::Build(ui::RichText::Parse("I", render::Color::White()), ttf, o);
     ui::TextImage img = ui::TextImage::Compose(layout, ttf, 48, {});
     ASSERT_FALSE(img.image.empty());
     int cx = img.image.width / 2, cy = img.padding + layout.lines[0].baseline - 10;

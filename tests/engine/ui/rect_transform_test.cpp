@@ -17,7 +17,9 @@ struct LayoutCase {
     float xMin, yMin, xMax, yMax;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutTable : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -49,15 +51,56 @@ TEST_P(LayoutTable, ChildRectangleInParentSpace) {
 INSTANTIATE_TEST_SUITE_P(
     Ui, LayoutTable,
     ::testing::Values(
-        LayoutCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, -100, -50, 100, 50},
-        LayoutCase{"CentredMoved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, -20}, {200, 100}, -50, -70, 150, 30},
-        LayoutCase{"PivotBottomLeft", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {200, 100}, 0, 0, 200, 100},
-        LayoutCase{"TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, 390, 190, 490, 240},
-        LayoutCase{"StretchFull", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, -500, -250, 500, 250},
-        LayoutCase{"StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, -480, -240, 480, 240},
-        LayoutCase{"BottomBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-100, 80}, -450, -220, 450, -140},
-        LayoutCase{"StretchTopLeftPivot", {0, 0}, {1, 1}, {0, 1}, {10, -10}, {-20, -20}, -490, -240, 490, 240},
-        LayoutCase{"LeftHalf", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, -500, -250, 0, 250}));
+        LayoutCase{"Centred",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {200, 100},
+                   -100,
+                   -50,
+                   100,
+                   50},
+        LayoutCase{"CentredMoved",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {50, -20},
+                   {200, 100},
+                   -50,
+                   -70,
+                   150,
+                   30},
+        LayoutCase{"PivotBottomLeft",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0, 0},
+                   {0, 0},
+                   {200, 100},
+                   0,
+                   0,
+                   200,
+                   100},
+        LayoutCase{
+            "TopRightCorner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, 390, 190, 490, 240},
+        LayoutCase{
+            "StretchFull", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, -500, -250, 500, 250},
+        LayoutCase{
+            "StretchInset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20}, -480, -240, 480, 240},
+        LayoutCase{
+            "BottomBar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {-100, 80}, -450, -220, 450, -140},
+        LayoutCase{"StretchTopLeftPivot",
+                   {0, 0},
+                   {1, 1},
+                   {0, 1},
+                   {10, -10},
+                   {-20, -20},
+                   -490,
+                   -240,
+                   490,
+                   240},
+        LayoutCase{
+            "LeftHalf", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, -500, -250, 0, 250}));
 
 TEST(RectTransformTest, OffsetSettersMoveOneCornerOnly) {
     UiFixture f;
@@ -124,11 +167,15 @@ struct ScaleCase {
 };
 
 TEST(CanvasTest, ScaleFactorAveragesTheTwoAxes) {
-    const ScaleCase cases[] = {{720, 1280, 0.5f}, {1080, 1920, 0.75f}, {1440, 2560, 1.0f}, {562, 1000, 0.3904514f},
+    const ScaleCase cases[] = {{720, 1280, 0.5f},
+                               {1080, 1920, 0.75f},
+                               {1440, 2560, 1.0f},
+                               {562, 1000, 0.3904514f},
                                {1000, 1000, 0.5425347f}};
     for (const ScaleCase& c : cases) {
-        EXPECT_NEAR(ui::Canvas::ScaleFactorFor(static_cast<float>(c.width), static_cast<float>(c.height)), c.scale,
-                    1e-5f)
+        EXPECT_NEAR(
+            ui::Canvas::ScaleFactorFor(static_cast<float>(c.width), static_cast<float>(c.height)),
+            c.scale, 1e-5f)
             << c.width << "x" << c.height;
     }
 }

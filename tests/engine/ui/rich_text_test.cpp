@@ -11,7 +11,9 @@ using ui::TextRun;
 
 const Color BASE = Color::FromBytes(10, 20, 30);
 
-Color WithAlpha(Color c, int alphaByte) { return c.WithAlpha(alphaByte / 255.0f); }
+Color WithAlpha(Color c, int alphaByte) {
+    return c.WithAlpha(alphaByte / 255.0f);
+}
 
 struct ParseCase {
     const char* name;
@@ -19,11 +21,15 @@ struct ParseCase {
     std::vector<TextRun> expected;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RichTextTable : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(RichTextTable, Runs) { EXPECT_EQ(RichText::Parse(GetParam().markup, BASE), GetParam().expected); }
+TEST_P(RichTextTable, Runs) {
+    EXPECT_EQ(RichText::Parse(GetParam().markup, BASE), GetParam().expected);
+}
 
 const Color RED = Color::FromBytes(255, 0, 0);
 const Color GOLD = Color::FromBytes(0xff, 0xcc, 0x00);
@@ -31,8 +37,7 @@ const Color GOLD = Color::FromBytes(0xff, 0xcc, 0x00);
 INSTANTIATE_TEST_SUITE_P(
     Ui, RichTextTable,
     ::testing::Values(
-        ParseCase{"Plain", "x 12,345", {{"x 12,345", BASE, false}}},
-        ParseCase{"Empty", "", {}},
+        ParseCase{"Plain", "x 12,345", {{"x 12,345", BASE, false}}}, ParseCase{"Empty", "", {}},
         // The pending ellipsis: one dimmed dot walking along.
         ParseCase{"AlphaRuns",
                   "<alpha=#60>.<alpha=#FF>.<alpha=#FF>.",
@@ -43,15 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NestedColours",
                   "<color=red>a<color=#ffcc00>b</color>c</color>d",
                   {{"a", RED, false}, {"b", GOLD, false}, {"c", RED, false}, {"d", BASE, false}}},
-        ParseCase{"ShortHexAndQuotedName",
-                  "<color=#f00>a</color><COLOR=\"red\">b",
-                  {{"ab", RED, false}}},
+        ParseCase{
+            "ShortHexAndQuotedName", "<color=#f00>a</color><COLOR=\"red\">b", {{"ab", RED, false}}},
         ParseCase{"EightDigitColourSetsAlpha",
                   "<color=#ff000080>a</color>b",
                   {{"a", WithAlpha(RED, 0x80), false}, {"b", WithAlpha(BASE, 0x80), false}}},
         ParseCase{"AlphaOutlivesColour",
                   "<alpha=#00><color=red>a</color>b</alpha>c",
-                  {{"a", WithAlpha(RED, 0), false}, {"b", WithAlpha(BASE, 0), false}, {"c", BASE, false}}},
+                  {{"a", WithAlpha(RED, 0), false},
+                   {"b", WithAlpha(BASE, 0), false},
+                   {"c", BASE, false}}},
         ParseCase{"BoldAndBreak",
                   "<b>Paused</b><br>tap",
                   {{"Paused", BASE, true}, {"\ntap", BASE, false}}},

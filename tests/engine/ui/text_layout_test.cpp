@@ -21,7 +21,8 @@ std::vector<std::string> Lines(const TextLayout& layout) {
     return out;
 }
 
-TextLayout Lay(const std::string& markup, int wrap, HorizontalAlignment align = HorizontalAlignment::Left) {
+TextLayout Lay(const std::string& markup, int wrap,
+               HorizontalAlignment align = HorizontalAlignment::Left) {
     FakeTextRasterizer fake;
     TextLayout::Options o;
     o.pixelSize = 20;
@@ -37,16 +38,23 @@ struct WrapCase {
     std::vector<std::string> lines;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WrapTable : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(WrapTable, BreaksLines) { EXPECT_EQ(Lines(Lay(GetParam().text, GetParam().wrap)), GetParam().lines); }
+TEST_P(WrapTable, BreaksLines) {
+    EXPECT_EQ(Lines(Lay(GetParam().text, GetParam().wrap)), GetParam().lines);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Ui, WrapTable,
     ::testing::Values(
-        WrapCase{"NoWrap", "Bronze and Silver Medals Awarded!", 0, {"Bronze and Silver Medals Awarded!"}},
+        WrapCase{"NoWrap",
+                 "Bronze and Silver Medals Awarded!",
+                 0,
+                 {"Bronze and Silver Medals Awarded!"}},
         WrapCase{"FitsExactly", "abc def", 70, {"abc def"}},
         WrapCase{"BreaksAtSpaces", "abc def ghi", 70, {"abc def", "ghi"}},
         WrapCase{"TrailingSpacesDoNotBreak", "abc    def", 30, {"abc", "def"}},
@@ -94,15 +102,16 @@ TEST(TextImageTest, ColoursGradientOutlineAndShadowLandWhereTheyShould) {
     FakeTextRasterizer fake;
     TextLayout::Options o;
     o.pixelSize = 20;
-    TextLayout layout =
-        TextLayout::Build(ui::RichText::Parse("<color=#ff0000>a</color> <alpha=#80>b", render::Color::White()), fake, o);
+    TextLayout layout = TextLayout::Build(
+        ui::RichText::Parse("<color=#ff0000>a</color> <alpha=#80>b", render::Color::White()), fake,
+        o);
     ui::TextImage::Effects fx;
     fx.gradient = ui::ColorGradient{render::Color::White(), render::Color::Black()};
     ui::TextImage img = ui::TextImage::Compose(layout, fake, 20, fx);
     const int pad = img.padding;
     ASSERT_EQ(img.image.width, 30 + 2 * pad);
     ASSERT_EQ(img.image.height, 20 + 2 * pad);
-    const std::uint8_t* top = img.image.At(pad + 5, pad);        // top row of 'a': red
+    const std::uint8_t* top = img.image.At(pad + 5, pad);          // top row of 'a': red
     const std::uint8_t* bottom = img.image.At(pad + 5, pad + 19);  // bottom row: nearly black
     EXPECT_GT(top[0], 240);
     EXPECT_EQ(top[1], 0);

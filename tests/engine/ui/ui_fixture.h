@@ -17,7 +17,7 @@ namespace engine::test {
 // with fixed-metric text, and one root canvas. Fingers act through the input system and each
 // helper steps one frame, as the game would see a real finger.
 class UiFixture {
-public:
+  public:
     UiFixture(int width = 720, int height = 1280) {
         input = &runtime.AddSystem(std::make_unique<input::Input>());
         auto device = std::make_unique<render::NullDevice>(width, height);
@@ -34,7 +34,9 @@ public:
     World& world() { return runtime.world(); }
     Object& canvasObject() { return canvas->object(); }
     // Canvas units from the canvas centre to screen pixels.
-    static Vec2 Screen(Vec2 canvasUnits) { return {360.0f + canvasUnits.x * 0.5f, 640.0f + canvasUnits.y * 0.5f}; }
+    static Vec2 Screen(Vec2 canvasUnits) {
+        return {360.0f + canvasUnits.x * 0.5f, 640.0f + canvasUnits.y * 0.5f};
+    }
 
     void Down(Vec2 screen, int finger = 0) {
         input->FingerDown(finger, screen);
@@ -55,7 +57,8 @@ public:
     // A finger dragged from a to b in `steps` moves, one per frame, then lifted at b.
     void DragAndLift(Vec2 a, Vec2 b, int steps = 10, int finger = 0) {
         Down(a, finger);
-        for (int i = 1; i <= steps; ++i) Move(Vec2::Lerp(a, b, static_cast<float>(i) / steps), finger);
+        for (int i = 1; i <= steps; ++i)
+            Move(Vec2::Lerp(a, b, static_cast<float>(i) / steps), finger);
         Up(b, finger);
     }
     void Step(int frames = 1) { runtime.StepFrames(frames); }
