@@ -13,6 +13,8 @@
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/anim/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -83,6 +85,9 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
     }
+    // Installed up front, so none is first added from inside another system's step.
+    engine::ui::UiSystem::Ensure(runtime);
+    engine::anim::TweenSystem::Of(runtime);
     // Theme atlases are drawn for the game area's height, on the window's device.
     engine::render::RenderSystem* render = services->render;
     AppConfig::Current().atlasLoader = [render](const std::filesystem::path& folder) {

@@ -6,6 +6,9 @@
 #include "audio/music_manager.h"
 #include "demo/physics_demo_look.h"
 #include "demo/physics_demo_scene.h"
+#include "app/app_config.h"
+#include "audio/sound_effects_manager.h"
+#include "showcase/showcase.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -27,6 +30,15 @@ void RegisterScenes(engine::SceneManager& scenes) {
         world.CreateObject("Music")->AddComponent<SceneMusic>()->song = audio::MusicManager::SONG_MENU;
     });
     scenes.Register(COMING_SOON_SCENE, BuildComingSoonScene);
+    scenes.Register(showcase::SHOWCASE_SCENE, [](engine::World& world) {
+        AddApplicationObject(world);
+        showcase::ShowcaseOptions options;
+        options.contentFolder = AppConfig::Current().contentFolder;
+        options.onClickSound = [] {
+            if (GlobalState* g = GlobalState::instance; g && g->soundEffectsManager) g->soundEffectsManager->PlayUIClick();
+        };
+        showcase::BuildShowcase(world, options);
+    });
 }
 
 }  // namespace app
