@@ -26,8 +26,4 @@ struct AppConfig {
     static AppConfig& Current();
 };
 
-// The folder of the game's content: $GIZMO_CONTENT_DIR, else "content" beside the program's
-// source tree or the working folder.
-std::filesystem::path FindContentFolder();
-
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "audio/clip_cache.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/content_folder.h"
 #include "engine/platform/storage.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
@@ -30,7 +31,7 @@ void Configure(const CommandLine& options) {
     AppConfig& config = AppConfig::Current();
     config.dataFolder = options.dataDir.empty() ? engine::platform::Storage::DefaultDataFolder()
                                                 : std::filesystem::path(options.dataDir);
-    config.contentFolder = FindContentFolder();
+    config.contentFolder = engine::platform::FindContentFolder();
     config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder());
     config.startTheme = options.theme;
     config.audioCacheFolder = audio::ClipCache::DefaultFolder();

@@ -1,5 +1,7 @@
 #include "showcase/showcase.h"
 
+#include "engine/platform/content_folder.h"
+
 #include <cstdlib>
 
 #include "engine/core/runtime.h"
@@ -51,19 +53,12 @@ void BuildFooter(engine::World& world, engine::Object& canvas) {
 
 }  // namespace
 
-std::filesystem::path DefaultContentFolder() {
-    if (const char* dir = std::getenv("GIZMO_CONTENT_DIR"); dir && *dir) return dir;
-    if (const char* src = std::getenv("GIZMO_SOURCE_DIR"); src && *src)
-        return std::filesystem::path(src) / "content";
-    return "content";
-}
-
 void BuildShowcase(engine::World& world, const ShowcaseOptions& options) {
     engine::Runtime& runtime = world.runtime();
     engine::Object* root = world.CreateObject("Showcase");
     auto* controller = root->AddComponent<ShowcaseController>();
     std::filesystem::path content =
-        options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder;
+        options.contentFolder.empty() ? engine::platform::FindContentFolder() : options.contentFolder;
     controller->LoadAtlas(content / "showcase");
     controller->SetClickSound(options.onClickSound);
 

@@ -29,7 +29,5 @@ void RegisterShowcase(engine::SceneManager& scenes, ShowcaseOptions options = {}
 // Builds the showcase into a world (the scene builder; tests call it directly).
 void BuildShowcase(engine::World& world, const ShowcaseOptions& options);
 
-// The content folder when none is given.
-std::filesystem::path DefaultContentFolder();
 
 }  // namespace showcase
