@@ -29,5 +29,4 @@ void RegisterShowcase(engine::SceneManager& scenes, ShowcaseOptions options = {}
 // Builds the showcase into a world (the scene builder; tests call it directly).
 void BuildShowcase(engine::World& world, const ShowcaseOptions& options);
 
-
 }  // namespace showcase

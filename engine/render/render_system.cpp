@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include "engine/platform/device.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -48,6 +50,12 @@ RenderSystem* RenderSystem::Of(const Runtime& runtime) {
 
 void RenderSystem::RefreshLayout() {
     layout_ = ScreenLayout::Letterbox(device_->width(), device_->height());
+    // The game area is the game's screen; a desktop window has no cut-outs, so all of it is
+    // safe.
+    auto& screen = platform::CurrentScreen();
+    screen.width = layout_.gameArea.width;
+    screen.height = layout_.gameArea.height;
+    screen.safeArea = {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
 
 void RenderSystem::Register(Renderable* renderable) {

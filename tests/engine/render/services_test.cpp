@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/input/scripted_input.h"
 #include "tests/engine/render/render_fixture.h"
 
@@ -33,6 +34,21 @@ TEST(EngineServicesTest, HeadlessRunFeedsTheScriptAndDrawsOffscreen) {
     EXPECT_TRUE(services->input->backPressed());
     EXPECT_EQ(services->render->framesRendered(), 1);
     std::filesystem::remove(script);
+}
+
+TEST(EngineServicesTest, TheGameAreaIsTheScreenTheGameSees) {
+    Runtime runtime(Runtime::Options{true});
+    EngineServicesOptions options;
+    options.device = EngineServicesOptions::Device::Null;
+    options.width = 1000;  // wider than 9:16: letterboxed to 562 x 1000
+    options.height = 1000;
+    ASSERT_TRUE(InstallEngineServices(runtime, options));
+    runtime.StepFrames(1);
+    const auto& screen = platform::CurrentScreen();
+    EXPECT_EQ(screen.height, 1000);
+    EXPECT_EQ(screen.width, runtime.GetSystem<RenderSystem>()->layout().gameArea.width);
+    EXPECT_LT(screen.width, 600);
+    EXPECT_EQ(screen.safeArea, (Rect{0, 0, static_cast<float>(screen.width), 1000.0f}));
 }
 
 TEST(EngineServicesTest, AFailureLeavesTheRuntimeWithoutSystems) {
