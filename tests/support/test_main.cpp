@@ -13,3 +13,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// LeakSanitizer (the asan preset): fontconfig keeps its caches for the life of the process on
+// purpose; those are not our leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
