@@ -18,7 +18,6 @@ namespace app {
 
 GlobalState* GlobalState::instance = nullptr;
 bool GlobalState::targetFrameRateLocked = false;
-bool GlobalState::backKeyDownThisFrame = false;
 
 GlobalState::GlobalState() = default;
 GlobalState::~GlobalState() = default;

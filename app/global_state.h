@@ -194,10 +194,9 @@ public:
     static std::shared_ptr<const engine::SceneManager::LoadOperation> LoadScene(const std::string& sceneToLoad);
     bool ShouldTrackFirstSceneLoad() const { return trackFirstSceneLoad_; }
     void SetFirstSceneTracked() { trackFirstSceneLoad_ = false; }
+    // The back key (Escape, or a device's back button) went down this frame and the gate is open.
     bool AndroidBackButtonPressed() const;
     void EnableRespondingToAndroidBackButton(bool enabled) { respondToAndroidBackButtonPress_ = enabled; }
-    // Set by the input layer each frame: the back key went down this frame.
-    static bool backKeyDownThisFrame;
     bool WasLastMenuMainMenu() const { return lastMenuWasMainMenu_; }
     void SetLastMenuWasMainMenu(bool value) { lastMenuWasMainMenu_ = value; }
     void SetRefreshDailyPuzzlesOnMenuLoad() { refreshDailyPuzzlesOnMenuLoad_ = true; }

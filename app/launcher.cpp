@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/app_config.h"
+#include "app/global_state.h"
 #include "app/scene_registry.h"
 #include "app/startup_clock.h"
 #include "audio/clip_cache.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/storage.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sdl/sdl_window_system.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/anim/tween_system.h"
 #include "engine/ui/ui_system.h"
@@ -85,6 +87,11 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     if (!services) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
+    }
+    if (services->window) {
+        services->window->onApplicationPause = [](bool paused) {
+            if (GlobalState::instance) GlobalState::instance->OnApplicationPause(paused);
+        };
     }
     // Installed up front, so none is first added from inside another system's step.
     engine::ui::UiSystem::Ensure(runtime);

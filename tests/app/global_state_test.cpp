@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/input/input.h"
 #include "tests/app/app_fixture.h"
 
 namespace app::test {
@@ -189,11 +190,14 @@ TEST_F(Fixture, ThemeManagerOpensOnceAndTellsTheFirstListener) {
     g.ShowThemeManager(&first);
     g.ShowThemeManager(&second);
     EXPECT_EQ(windows, 1);
-    GlobalState::backKeyDownThisFrame = true;
+    auto& input = runtime->AddSystem(std::make_unique<engine::input::Input>());
+    input.KeyDown(engine::input::Key::Back);
+    runtime->StepFrames(1);
     EXPECT_FALSE(g.AndroidBackButtonPressed());  // the screen beneath ignores back
     g.ThemeManagerDestroyed();
     EXPECT_TRUE(g.AndroidBackButtonPressed());
-    GlobalState::backKeyDownThisFrame = false;
+    runtime->StepFrames(1);
+    EXPECT_FALSE(g.AndroidBackButtonPressed());  // only in the frame the key went down
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 0);
 }

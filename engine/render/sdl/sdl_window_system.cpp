@@ -21,6 +21,16 @@ void SdlWindowSystem::BeginFrame(Runtime& runtime) {
             case SDL_QUIT:
                 runtime.RequestQuit();
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetApplicationPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetApplicationPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetApplicationPaused(true);
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetApplicationPaused(false);
+                break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;
                 if (event.key.keysym.sym == SDLK_F11) device_.SetFullscreen(!device_.fullscreen());
@@ -33,6 +43,12 @@ void SdlWindowSystem::BeginFrame(Runtime& runtime) {
     }
     // Resizes and full-screen changes show up as a new drawable size.
     render_.RefreshLayout();
+}
+
+void SdlWindowSystem::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) return;
+    applicationPaused_ = paused;
+    if (onApplicationPause) onApplicationPause(paused);
 }
 
 void SdlWindowSystem::SaveScreenshot(Runtime& runtime) {
