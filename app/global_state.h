@@ -18,6 +18,11 @@
 #include "themes/theme_list.h"
 #include "themes/theme_source.h"
 
+namespace audio {
+class MusicManager;
+class SoundEffectsManager;
+}  // namespace audio
+
 namespace app {
 
 // Told once when the theme manager window closes (the main menu, the menu bar, the level
@@ -57,6 +62,10 @@ public:
     ObjectTemplate lowBatteryWarning;
     ObjectTemplate themeManagerPrefab;
     AnalyticsEvents* analyticsManager = nullptr;
+    // The music and sound-effect players (components on this object, observed). Null until
+    // whoever builds the application object adds them; every caller checks.
+    audio::MusicManager* musicManager = nullptr;
+    audio::SoundEffectsManager* soundEffectsManager = nullptr;
 
     // ---- stores -------------------------------------------------------------------------
     save::PersistentStateSaverV1& GetPersistentState() { return *persistentState_; }
@@ -174,7 +183,8 @@ public:
     void SetFirstSceneTracked() { trackFirstSceneLoad_ = false; }
     bool AndroidBackButtonPressed() const;
     void EnableRespondingToAndroidBackButton(bool enabled) { respondToAndroidBackButtonPress_ = enabled; }
-    // Set by the input layer each frame: the back key went down this frame.
+    // The back key went down this frame: read from the runtime's input (Escape or the back
+    // key), or forced by tests through this flag.
     static bool backKeyDownThisFrame;
     bool WasLastMenuMainMenu() const { return lastMenuWasMainMenu_; }
     void SetLastMenuWasMainMenu(bool value) { lastMenuWasMainMenu_ = value; }

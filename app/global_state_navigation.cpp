@@ -3,6 +3,7 @@
 #include "app/global_state.h"
 #include "app/scene_registry.h"
 #include "engine/core/runtime.h"
+#include "engine/input/input.h"
 
 namespace app {
 
@@ -31,7 +32,10 @@ std::shared_ptr<const engine::SceneManager::LoadOperation> GlobalState::LoadScen
 }
 
 bool GlobalState::AndroidBackButtonPressed() const {
-    return respondToAndroidBackButtonPress_ && backKeyDownThisFrame;
+    if (!respondToAndroidBackButtonPress_) return false;
+    if (backKeyDownThisFrame) return true;
+    const engine::input::Input* input = engine::input::Input::Of(runtime());
+    return input && input->backPressed();
 }
 
 bool GlobalState::ShouldRefreshDailyPuzzlesOnMenuLoad() {

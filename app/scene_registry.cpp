@@ -5,6 +5,7 @@
 #include "demo/physics_demo_look.h"
 #include "demo/physics_demo_scene.h"
 #include "engine/core/world.h"
+#include "menus/menu_scenes.h"
 
 namespace app {
 
@@ -24,6 +25,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
         demo::DressPhysicsDemo(world);
     });
     scenes.Register(COMING_SOON_SCENE, BuildComingSoonScene);
+    menus::RegisterMenuScenes(scenes);
 }
 
 }  // namespace app
