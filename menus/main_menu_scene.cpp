@@ -54,16 +54,16 @@ void BuildTotals(engine::World& world, const MenuFrame& frame, MainMenu* menu) {
     const std::array<const char*, 3> icons = {"UI.Icon.Coin", "UI.Icon.Star", "UI.Icon.Token"};
     const std::array<engine::ui::Label**, 3> labels = {&menu->numCoins, &menu->numStars, &menu->numTokens};
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        engine::ui::Label* count = kit::Counter(world, std::string("Counter.") + icons[i], bar, {340, 124}, icons[i]);
+        engine::ui::Label* count = kit::Counter(world, std::string("Counter.") + icons[i], bar, {372, 124}, icons[i]);
         auto* pill = count->object().parent()->GetComponent<engine::ui::RectTransform>();
-        kit::Place(*pill, {0, 0.5f}, {0, 0.5f}, {106.0f + 350.0f * static_cast<float>(i), BAR_CENTRE_Y},
+        kit::Place(*pill, {0, 0.5f}, {0, 0.5f}, {104.0f + 378.0f * static_cast<float>(i), BAR_CENTRE_Y},
                    pill->sizeDelta());
         *labels[i] = count;
     }
-    engine::ui::Button* settings = kit::RoundButton(world, "Settings", bar, 170, "UI.Icon.Settings",
+    engine::ui::Button* settings = kit::RoundButton(world, "Settings", bar, 160, "UI.Icon.Settings",
                                                     [menu] { menu->LoadScene(app::scenes::SETTINGS_MENU); });
     kit::Place(*settings->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
-               {-125, BAR_CENTRE_Y}, {170, 170});
+               {-115, BAR_CENTRE_Y}, {160, 160});
 }
 
 void BuildBottomButtons(engine::World& world, const MenuFrame& frame, MainMenu* menu) {

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "menus/caption_look.h"
+#include "menus/fit_text.h"
 #include "menus/pressed_sprite.h"
 #include "presentation/medal_display.h"
 #include "themes/load_color_from_current_theme.h"
@@ -105,6 +106,7 @@ engine::ui::Label* Counter(engine::World& world, const std::string& name, engine
     Place(picture->rectTransform(), {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {iconSize, iconSize});
     engine::ui::Label* count = Text(world, "Count", o, {}, "x 0", size.y * 0.46f, Look::OnColor);
     Fill(count->rectTransform(), iconSize * 0.5f, 0, size.y * 0.2f, 0);
+    count->object().AddComponent<FitText>();
     return count;
 }
 
