@@ -36,6 +36,8 @@ void Pulse::Update() {
 }
 
 void Pulse::SetPlay(bool value) {
+    // An animator added after us (outside a scene build) is found at first use.
+    if (!animator) animator = GetComponent<engine::anim::Animator>();
     if (animator && !animator->isDestroyed()) animator->SetBool(PLAY_PARAMETER, value);
 }
 

@@ -31,7 +31,9 @@ void SpriteDropShadow::Start() {
     if (auto* loader = GetComponent<themes::LoadSpriteFromCurrentTheme>()) {
         auto* copy = made->AddComponent<themes::LoadSpriteFromCurrentTheme>();
         copy->spriteAtlasIndex = loader->spriteAtlasIndex;
-        if (!loader->spriteNameOverride.empty()) {
+        if (!loader->GetSpriteName().empty()) {
+            copy->spriteNameOverride = loader->GetSpriteName();
+        } else if (!loader->spriteNameOverride.empty()) {
             copy->spriteNameOverride = loader->spriteNameOverride;
         } else if (spriteRenderer->sprite()) {
             copy->spriteNameOverride = spriteRenderer->sprite()->name;
