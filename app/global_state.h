@@ -68,7 +68,6 @@ public:
     ObjectTemplate lowBatteryWarning;
     ObjectTemplate themeManagerPrefab;
     AnalyticsEvents* analyticsManager = nullptr;
-
     // The players on this object, made when it is established.
     audio::MusicManager* musicManager = nullptr;
     audio::SoundEffectsManager* soundEffectsManager = nullptr;

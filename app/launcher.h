@@ -6,8 +6,8 @@
 
 namespace app {
 
-// The scene a plain start opens.
-inline constexpr const char* DEFAULT_START_SCENE = "Demo.Physics";
+// The scene a plain start opens (the physics demo stays reachable with --scene Demo.Physics).
+inline constexpr const char* DEFAULT_START_SCENE = "Menu.Main";
 
 // Runs the game as the options say and returns the process exit code. `programStart` is when
 // the program began, for the start-up clock.

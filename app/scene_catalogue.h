@@ -13,6 +13,9 @@ inline constexpr const char* TWO_CUP_MENU = "Menu.TwoCup";
 inline constexpr const char* JEWEL_COLLECT_MENU = "Menu.JewelCollect";
 inline constexpr const char* MINIGAME_MENU = "Menu.Minigame";
 inline constexpr const char* DAILY_PUZZLE_MENU = "Menu.DailyPuzzle";
+inline constexpr const char* SETTINGS_MENU = "Menu.Settings";
+// Shown by the theme buttons while the theme manager window is not built yet.
+inline constexpr const char* THEME_MANAGER = "Menu.ThemeManager";
 inline constexpr const char* MINIGAME_TOKEN_SPIN = "Menu.MinigameTokenSpin";
 inline constexpr const char* THEME_SHOWCASE = "Menu.Showcase";
 inline constexpr const char* RATING_SHOWCASE = "Menu.Showcase.Rating";

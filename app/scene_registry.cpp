@@ -10,6 +10,7 @@
 #include "audio/sound_effects_manager.h"
 #include "showcase/showcase.h"
 #include "engine/core/world.h"
+#include "menus/menu_scenes.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
         };
         showcase::BuildShowcase(world, options);
     });
+    menus::RegisterMenuScenes(scenes);
 }
 
 }  // namespace app

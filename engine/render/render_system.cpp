@@ -50,12 +50,15 @@ RenderSystem* RenderSystem::Of(const Runtime& runtime) {
 
 void RenderSystem::RefreshLayout() {
     layout_ = ScreenLayout::Letterbox(device_->width(), device_->height());
-    // The game area is the game's screen; a desktop window has no cut-outs, so all of it is
-    // safe.
+    // The game area is the game's screen. A desktop window has no cut-outs, so a new size
+    // makes all of it safe; an unchanged size keeps the safe area someone set (tests
+    // simulating a phone's notch).
     auto& screen = platform::CurrentScreen();
-    screen.width = layout_.gameArea.width;
-    screen.height = layout_.gameArea.height;
-    screen.safeArea = {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    if (screen.width != layout_.gameArea.width || screen.height != layout_.gameArea.height) {
+        screen.width = layout_.gameArea.width;
+        screen.height = layout_.gameArea.height;
+        screen.safeArea = {0.0f, 0.0f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    }
 }
 
 void RenderSystem::Register(Renderable* renderable) {

@@ -1,0 +1,38 @@
+#include "menus/fit_text.h"
+
+#include <algorithm>
+
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+
+namespace menus {
+
+void FitText::Start() {
+    label_ = GetComponent<engine::ui::Label>();
+    if (label_ && maxFontSize <= 0.0f) maxFontSize = label_->fontSize();
+    Fit();
+}
+
+void FitText::LateUpdate() {
+    if (!label_) return;
+    if (label_->text() != fitted_ || label_->rectTransform().rect().width != fittedWidth_) Fit();
+}
+
+void FitText::Fit() {
+    if (!label_) return;
+    fitted_ = label_->text();
+    fittedWidth_ = label_->rectTransform().rect().width;
+    label_->SetFontSize(maxFontSize);
+    const float needed = label_->PreferredSize().x;
+    if (needed <= fittedWidth_ || needed <= 0.0f) return;
+    // Glyph widths grow with the size; one step down past the proportion absorbs hinting.
+    float size = std::max(minFontSize, maxFontSize * fittedWidth_ / needed - 1.0f);
+    label_->SetFontSize(size);
+    while (size > minFontSize && label_->PreferredSize().x > fittedWidth_) {
+        size = std::max(minFontSize, size - 2.0f);
+        label_->SetFontSize(size);
+    }
+}
+
+}  // namespace menus

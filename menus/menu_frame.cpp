@@ -1,0 +1,98 @@
+#include "menus/menu_frame.h"
+
+#include "app/scene_registry.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
+#include "menus/menu_kit.h"
+#include "menus/menu_navigation.h"
+#include "presentation/anchor_to_bottom_safe_area.h"
+
+namespace menus {
+
+using engine::render::Color;
+using kit::Vec2;
+
+MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options) {
+    app::AddApplicationObject(world);
+
+    engine::Object* cameraObject = world.CreateObject("Main Camera");
+    cameraObject->SetTag(engine::render::Camera::MAIN_CAMERA_TAG);
+    cameraObject->AddComponent<engine::render::Camera>()->SetBackgroundColor(Color::FromHex("#1c1410"));
+
+    MenuFrame frame;
+    frame.canvas = engine::ui::CreateCanvas(world, "Canvas", "UI.1");
+    frame.root = &frame.canvas->object();
+    kit::Backdrop(world, frame.root);
+
+    frame.topSpacer = engine::ui::CreateUiObject(world, "TopSpacer", frame.root);
+    frame.topSpacer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+
+    // Content first, so the bar draws over whatever scrolls beneath its lower edge.
+    frame.contentSpacer = engine::ui::CreateUiObject(world, "ContentSpacer", frame.root);
+    frame.contentSpacer->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {});
+    frame.contentSpacer->SetOffsetMin({0, options.bottomReserve});
+    frame.contentSpacer->SetOffsetMax({0, -options.navBarHeight});
+
+    frame.navBarContainer = engine::ui::CreateUiObject(world, "NavBarContainer", frame.root);
+    frame.navBarContainer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, options.navBarHeight});
+    engine::ui::Image* bar =
+        kit::Picture(world, "NavBar", &frame.navBarContainer->object(), {0, options.navBarHeight}, "UI.HeaderBar", true);
+    bar->SetRaycastTarget(true);  // the bar takes the touches that miss its buttons
+    frame.navBar = &bar->rectTransform();
+    frame.navBar->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, options.navBarHeight});
+
+    frame.navigation = frame.root->AddComponent<MenuNavigation>();
+    frame.navigation->mainCanvas = frame.canvas;
+    frame.navigation->topSpacer = frame.topSpacer;
+    frame.navigation->navBarContainer = frame.navBarContainer;
+    frame.navigation->navBar = frame.navBar;
+    frame.navigation->showNavBar = options.showNavBar;
+    frame.navigation->previousMenuScene = options.previousMenuScene;
+    frame.navigation->contentSpacer = frame.contentSpacer;
+    return frame;
+}
+
+engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame, float height) {
+    engine::ui::Image* bar = kit::Picture(world, "BottomBar", frame.root, {0, height}, "UI.HeaderBar", true);
+    bar->SetRaycastTarget(true);
+    engine::ui::RectTransform& rect = bar->rectTransform();
+    // Turned over about its middle: the bar's lit lip belongs at its top edge here.
+    rect.Set({0, 0}, {1, 0}, {0.5f, 0.5f}, {0, height * 0.5f}, {0, height});
+    bar->object().transform().SetLocalScale({1.0f, -1.0f, 1.0f});
+    bar->object().AddComponent<presentation::AnchorToBottomSafeArea>();
+    // Buttons go on an upright layer of the same size.
+    engine::ui::RectTransform* row = engine::ui::CreateUiObject(world, "BottomBarButtons", frame.root);
+    row->Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
+    row->object().AddComponent<presentation::AnchorToBottomSafeArea>();
+    return row;
+}
+
+void AddBarTitle(engine::World& world, const MenuFrame& frame, const std::string& title) {
+    engine::ui::Label* label = kit::Text(world, "Title", &frame.navBar->object(), {820, 200}, title, 104,
+                                         kit::Look::Title);
+    kit::Place(label->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, BAR_CENTRE_Y}, {820, 200});
+}
+
+void AddBackButton(engine::World& world, const MenuFrame& frame) {
+    MenuNavigation* navigation = frame.navigation;
+    engine::ui::Button* back = kit::RoundButton(world, "Back", &frame.navBar->object(), 170, "UI.Icon.Back",
+                                                [navigation] { navigation->GoBack(); });
+    kit::Place(*back->object().GetComponent<engine::ui::RectTransform>(), {0, 0.5f}, {0.5f, 0.5f},
+               {40 + 85, BAR_CENTRE_Y}, {170, 170});
+}
+
+void AddThemeButton(engine::World& world, const MenuFrame& frame, float fromRight) {
+    MenuNavigation* navigation = frame.navigation;
+    engine::ui::Button* theme = kit::RoundButton(world, "Theme", &frame.navBar->object(), 170, "UI.Icon.Theme",
+                                                 [navigation] { navigation->ShowThemeManager(); });
+    kit::Place(*theme->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
+               {-(40 + 85 + fromRight), BAR_CENTRE_Y}, {170, 170});
+}
+
+}  // namespace menus

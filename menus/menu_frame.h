@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/vec.h"
+
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+namespace engine::ui {
+class Canvas;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace menus {
+
+class MenuNavigation;
+
+// The parts every menu screen shares, built in this order: the application object, the main
+// camera, the screen canvas with the theme's backdrop, the top spacer, the navigation bar
+// (in its container) and the content area below it, plus the MenuNavigation that lays them
+// out when the scene starts.
+struct MenuFrame {
+    engine::ui::Canvas* canvas = nullptr;
+    engine::Object* root = nullptr;  // the canvas object: the whole screen
+    engine::ui::RectTransform* topSpacer = nullptr;
+    engine::ui::RectTransform* navBarContainer = nullptr;
+    engine::ui::RectTransform* navBar = nullptr;  // the bar's picture; its children sit on it
+    // Stretches from `bottomReserve` above the screen's bottom to below the bar.
+    engine::ui::RectTransform* contentSpacer = nullptr;
+    MenuNavigation* navigation = nullptr;
+};
+
+struct MenuFrameOptions {
+    bool showNavBar = true;
+    std::string previousMenuScene;
+    float navBarHeight = 250.0f;
+    // Canvas units kept free at the bottom of the screen (a bottom bar).
+    float bottomReserve = 0.0f;
+};
+
+MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options);
+
+// A screen-wide bar at the bottom of the frame, lifted clear of the bottom safe area.
+engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame, float height);
+
+// A title in the middle of the navigation bar.
+void AddBarTitle(engine::World& world, const MenuFrame& frame, const std::string& title);
+
+// The bar's back button (left end), leading to the frame's previous menu.
+void AddBackButton(engine::World& world, const MenuFrame& frame);
+
+// The bar's theme button (right end, or `fromRight` further in).
+void AddThemeButton(engine::World& world, const MenuFrame& frame, float fromRight = 0.0f);
+
+// Vertical position of a child centred in the bar (its picture has a lit lower lip).
+inline constexpr float BAR_CENTRE_Y = 12.0f;
+
+}  // namespace menus

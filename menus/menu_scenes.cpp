@@ -1,0 +1,15 @@
+#include "menus/menu_scenes.h"
+
+#include "app/scene_catalogue.h"
+#include "engine/core/scene_manager.h"
+
+namespace menus {
+
+void RegisterMenuScenes(engine::SceneManager& scenes) {
+    scenes.Register(app::scenes::MAIN_MENU, BuildMainMenuScene);
+    scenes.Register(app::scenes::TWO_CUP_MENU, BuildTwoCupMenuScene);
+    scenes.Register(app::scenes::JEWEL_COLLECT_MENU, BuildJewelCollectMenuScene);
+    scenes.Register(app::scenes::SETTINGS_MENU, BuildSettingsScene);
+}
+
+}  // namespace menus
