@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "app/app_config.h"
 #include "app/coming_soon_scene.h"
 #include "app/global_state.h"
 #include "app/scene_music.h"
@@ -7,6 +8,7 @@
 #include "demo/physics_demo_look.h"
 #include "demo/physics_demo_scene.h"
 #include "engine/core/world.h"
+#include "level/level_scene_builder.h"
 
 namespace app {
 
@@ -27,6 +29,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
         world.CreateObject("Music")->AddComponent<SceneMusic>()->song = audio::MusicManager::SONG_MENU;
     });
     scenes.Register(COMING_SOON_SCENE, BuildComingSoonScene);
+    // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
+    // coming-soon scene.
+    level::RegisterLevelScenes(scenes, AppConfig::Current().contentFolder / "levels");
 }
 
 }  // namespace app
