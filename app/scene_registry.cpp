@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "app/app_config.h"
 #include "app/coming_soon_scene.h"
 #include "app/global_state.h"
 #include "app/scene_music.h"
@@ -11,6 +12,7 @@
 #include "showcase/showcase.h"
 #include "engine/core/world.h"
 #include "menus/menu_scenes.h"
+#include "level/level_scene_builder.h"
 
 namespace app {
 
@@ -41,6 +43,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
         showcase::BuildShowcase(world, options);
     });
     menus::RegisterMenuScenes(scenes);
+    // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
+    // coming-soon scene.
+    level::RegisterLevelScenes(scenes, AppConfig::Current().contentFolder / "levels");
 }
 
 }  // namespace app

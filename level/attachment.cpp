@@ -1,0 +1,45 @@
+#include "level/attachment.h"
+
+#include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/level_state.h"
+#include "level/selector.h"
+
+namespace level {
+
+void Attachment::Start() {
+    occupied_ = false;
+    targetSpriteRenderer_ =
+        target ? target->GetComponent<engine::render::SpriteRenderer>() : nullptr;
+    DrawOrder();
+}
+
+void Attachment::Occupy() {
+    occupied_ = true;
+    DrawOrder();
+}
+
+void Attachment::Unoccupy() {
+    occupied_ = false;
+    DrawOrder();
+}
+
+void Attachment::DrawOrder() {
+    if (spriteRenderer) spriteRenderer->SetSortingOrder(occupied_ ? ORDER_OCCUPIED : ORDER_FREE);
+}
+
+int Attachment::GetAttachmentIndex() const {
+    return object().GetSiblingIndex();
+}
+
+void Attachment::Update() {
+    if (targetSpriteRenderer_) targetSpriteRenderer_->SetEnabled(!occupied_);
+    if (!target) return;
+    LevelState* state = LevelState::GetCurrentLevelState();
+    Selector* selector = state ? state->GetLevelScreen().selector : nullptr;
+    bool carrying = selector && selector->IsDragging() &&
+                    !(state->IsDraggingPiece() && !state->HasDraggingPieceStartedMoving());
+    if (target->activeSelf() != carrying) target->SetActive(carrying);
+}
+
+}  // namespace level

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/physics/contact_listener.h"
+
+namespace level {
+
+// The trigger inside a cup. Any marble that enters sinks (hidden, with the sink sound); only a
+// marble of the cup's colour is counted. It does not ask whether the level is running.
+class Goal : public engine::Component, public engine::physics::ContactListener {
+public:
+    std::string expectedColor = "Yellow";
+
+    void OnTriggerEnter(engine::physics::Collider& other) override;
+};
+
+}  // namespace level
