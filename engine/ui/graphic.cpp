@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <cmath>
+
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -27,7 +29,7 @@ render::Color Graphic::DrawColor(const UiDrawContext& context) const {
 }
 
 void Graphic::AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size_t count, render::TextureId texture,
-                       render::Color color) {
+                       render::Color color, bool snapToPixels) {
     if (count == 0) return;
     if (context.clipped && (context.clipWidth <= 0 || context.clipHeight <= 0)) return;
     const Affine2& m = transform().LocalToWorld();
@@ -45,6 +47,7 @@ void Graphic::AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size
         int base = static_cast<int>(item.vertices.size());
         for (int i = 0; i < 4; ++i) {
             Vec2 p = context.render.layout.ScreenToTarget(m.Apply(corners[i]));
+            if (snapToPixels) p = {std::round(p.x), std::round(p.y)};
             item.vertices.push_back({p.x, p.y, color, uv[i][0], uv[i][1]});
         }
         for (int i : {0, 1, 2, 0, 2, 3}) item.indices.push_back(base + i);

@@ -67,8 +67,11 @@ protected:
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     };
     // One draw item of quads in the context's sorting and clip; nothing when clipped away.
+    // With snapToPixels the corners land on whole target pixels: quads that share an edge (the
+    // nine parts of a sliced image) then meet exactly, where the software rasterizer would
+    // otherwise leave a hairline gap at a fractional edge.
     void AddQuads(UiDrawContext& context, const LocalQuad* quads, std::size_t count, render::TextureId texture,
-                  render::Color color);
+                  render::Color color, bool snapToPixels = false);
     void AddQuad(UiDrawContext& context, const LocalQuad& quad, render::TextureId texture, render::Color color) {
         AddQuads(context, &quad, 1, texture, color);
     }

@@ -69,7 +69,7 @@ void Image::DrawSliced(UiDrawContext& context, const Rect& r, render::Color colo
             quads[n++] = {{xs[col], ys[row + 1], w, h}, us[col], vs[row], us[col + 1], vs[row + 1]};
         }
     }
-    AddQuads(context, quads, n, s.texture, color);
+    AddQuads(context, quads, n, s.texture, color, true);
 }
 
 }  // namespace engine::ui
