@@ -22,7 +22,8 @@ TEST(SlicedImageTest, NineSliceCornersLandOnWholePixels) {
     sprite->rect = {0, 0, 440, 170};
     sprite->pixelsPerUnit = 1.0f;
     sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = 64.0f;
-    ui::Image* image = ui::CreateImage(f.world(), "Tab", &f.canvasObject(), {430, 210}, render::Color::White(), sprite);
+    ui::Image* image = ui::CreateImage(f.world(), "Tab", &f.canvasObject(), {430, 210},
+                                       render::Color::White(), sprite);
     image->SetSlicedBySprite();
     image->rectTransform().SetAnchoredPosition({-452.3f, 117.7f});
     f.Step(2);
