@@ -6,7 +6,9 @@
 
 namespace menus {
 
-void CaptionLook::Capture() { label_ = GetComponent<engine::ui::Label>(); }
+void CaptionLook::Capture() {
+    label_ = GetComponent<engine::ui::Label>();
+}
 
 void CaptionLook::Reload(const themes::Theme& theme) {
     if (!label_) return;

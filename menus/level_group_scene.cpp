@@ -42,12 +42,14 @@ void BuildLevelGroupScene(engine::World& world, int group, const std::string& ti
 
     engine::Object* content = &frame.contentSpacer->object();
     const std::array<const char*, 3> icons = {"UI.Icon.Coin", "UI.Icon.Star", "UI.Icon.Token"};
-    const std::array<engine::ui::Label**, 3> labels = {&menu->numCoins, &menu->numStars, &menu->numTokens};
+    const std::array<engine::ui::Label**, 3> labels = {&menu->numCoins, &menu->numStars,
+                                                       &menu->numTokens};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         engine::ui::Label* count =
             kit::Counter(world, std::string("Counter.") + icons[i], content, {360, 124}, icons[i]);
         auto* pill = count->object().parent()->GetComponent<engine::ui::RectTransform>();
-        kit::Place(*pill, {0.5f, 1}, {0.5f, 0.5f}, {(static_cast<float>(i) - 1.0f) * 430.0f + 30.0f, -TOTALS_HEIGHT * 0.5f - 12},
+        kit::Place(*pill, {0.5f, 1}, {0.5f, 0.5f},
+                   {(static_cast<float>(i) - 1.0f) * 430.0f + 30.0f, -TOTALS_HEIGHT * 0.5f - 12},
                    pill->sizeDelta());
         *labels[i] = count;
     }
@@ -71,8 +73,12 @@ void BuildLevelGroupScene(engine::World& world, int group, const std::string& ti
 
 }  // namespace
 
-void BuildTwoCupMenuScene(engine::World& world) { BuildLevelGroupScene(world, 1, "Two Cups"); }
+void BuildTwoCupMenuScene(engine::World& world) {
+    BuildLevelGroupScene(world, 1, "Two Cups");
+}
 
-void BuildJewelCollectMenuScene(engine::World& world) { BuildLevelGroupScene(world, 2, "Jewel Collect"); }
+void BuildJewelCollectMenuScene(engine::World& world) {
+    BuildLevelGroupScene(world, 2, "Jewel Collect");
+}
 
 }  // namespace menus

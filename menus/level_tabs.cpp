@@ -32,7 +32,8 @@ constexpr float TAB_PITCH = 452.0f;
 
 }  // namespace
 
-LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int current, float top, MainMenu* menu) {
+LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int current, float top,
+                         MainMenu* menu) {
     LevelTabs tabs;
     for (int i = 0; i < 3; ++i) {
         const Tab& tab = TABS[i];
@@ -51,8 +52,8 @@ LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int curre
             if (i == 1) open = [menu] { menu->LoadTwoCups(); };
             if (i == 2) open = [menu] { menu->LoadJewelPickup(); };
         }
-        engine::ui::Button* button =
-            kit::MakeButton(world, tab.name, parent, {TAB_WIDTH, LEVEL_TABS_HEIGHT}, tab.caption, style, open);
+        engine::ui::Button* button = kit::MakeButton(
+            world, tab.name, parent, {TAB_WIDTH, LEVEL_TABS_HEIGHT}, tab.caption, style, open);
         engine::Object* o = &button->object();
         if (i == current) {
             engine::ui::ColorBlock colors = button->colors();
@@ -61,13 +62,16 @@ LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int curre
             button->SetInteractable(false);
         }
         kit::Place(*o->GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1},
-                   {(static_cast<float>(i) - 1.0f) * TAB_PITCH, -top}, {TAB_WIDTH, LEVEL_TABS_HEIGHT});
+                   {(static_cast<float>(i) - 1.0f) * TAB_PITCH, -top},
+                   {TAB_WIDTH, LEVEL_TABS_HEIGHT});
         if (engine::Object* text = o->Find("Text")) {
             // The caption under the icon.
-            text->GetComponent<engine::ui::RectTransform>()->Stretch(12, 22, 12, LEVEL_TABS_HEIGHT * 0.55f);
+            text->GetComponent<engine::ui::RectTransform>()->Stretch(12, 22, 12,
+                                                                     LEVEL_TABS_HEIGHT * 0.55f);
         }
         engine::Object* medal = kit::Medal(world, "Medal", o, 96);
-        medal->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({TAB_WIDTH * 0.5f - 40, 70});
+        medal->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(
+            {TAB_WIDTH * 0.5f - 40, 70});
         if (i == 0) tabs.oneCupMedal = medal;
         if (i == 1) tabs.twoCupsMedal = medal;
         if (i == 2) tabs.jewelCollectMedal = medal;

@@ -24,6 +24,7 @@ struct LevelTabs {
 
 // `current` is the group shown: 0 one cup, 1 two cups, 2 jewel collect. `top` is canvas units
 // below the parent's top edge.
-LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int current, float top, MainMenu* menu);
+LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int current, float top,
+                         MainMenu* menu);
 
 }  // namespace menus

@@ -12,7 +12,9 @@ namespace menus {
 
 using app::GlobalState;
 
-std::string MainMenu::CountText(std::int64_t value) { return "x " + GlobalState::FormatNumber(value); }
+std::string MainMenu::CountText(std::int64_t value) {
+    return "x " + GlobalState::FormatNumber(value);
+}
 
 int MainMenu::NextLevelAfter(int maxCompletedLevel) {
     return maxCompletedLevel >= 89 ? 90 : maxCompletedLevel + 1;
@@ -58,7 +60,8 @@ void MainMenu::Start() {
 }
 
 void MainMenu::RefreshCoins() {
-    if (numCoins && GlobalState::instance) numCoins->SetText(CountText(GlobalState::instance->GetRuns()));
+    if (numCoins && GlobalState::instance)
+        numCoins->SetText(CountText(GlobalState::instance->GetRuns()));
 }
 
 void MainMenu::LoadNextLevel() {
@@ -73,11 +76,17 @@ void MainMenu::LoadScene(const std::string& sceneName) {
     GlobalState::LoadScene(sceneName);
 }
 
-void MainMenu::LoadTwoCups() { LoadScene(app::scenes::TWO_CUP_MENU); }
+void MainMenu::LoadTwoCups() {
+    LoadScene(app::scenes::TWO_CUP_MENU);
+}
 
-void MainMenu::LoadJewelPickup() { LoadScene(app::scenes::JEWEL_COLLECT_MENU); }
+void MainMenu::LoadJewelPickup() {
+    LoadScene(app::scenes::JEWEL_COLLECT_MENU);
+}
 
-void MainMenu::SelectMinigames() { LoadScene(app::scenes::MINIGAME_MENU); }
+void MainMenu::SelectMinigames() {
+    LoadScene(app::scenes::MINIGAME_MENU);
+}
 
 void MainMenu::OpenDailyPuzzleMenu() {
     // What the calendar's own opener does: no puzzle chosen, refresh once on arrival.

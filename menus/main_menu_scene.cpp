@@ -52,18 +52,21 @@ bool SupportConfigured() {
 void BuildTotals(engine::World& world, const MenuFrame& frame, MainMenu* menu) {
     engine::Object* bar = &frame.navBar->object();
     const std::array<const char*, 3> icons = {"UI.Icon.Coin", "UI.Icon.Star", "UI.Icon.Token"};
-    const std::array<engine::ui::Label**, 3> labels = {&menu->numCoins, &menu->numStars, &menu->numTokens};
+    const std::array<engine::ui::Label**, 3> labels = {&menu->numCoins, &menu->numStars,
+                                                       &menu->numTokens};
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        engine::ui::Label* count = kit::Counter(world, std::string("Counter.") + icons[i], bar, {372, 124}, icons[i]);
+        engine::ui::Label* count =
+            kit::Counter(world, std::string("Counter.") + icons[i], bar, {372, 124}, icons[i]);
         auto* pill = count->object().parent()->GetComponent<engine::ui::RectTransform>();
-        kit::Place(*pill, {0, 0.5f}, {0, 0.5f}, {104.0f + 378.0f * static_cast<float>(i), BAR_CENTRE_Y},
-                   pill->sizeDelta());
+        kit::Place(*pill, {0, 0.5f}, {0, 0.5f},
+                   {104.0f + 378.0f * static_cast<float>(i), BAR_CENTRE_Y}, pill->sizeDelta());
         *labels[i] = count;
     }
-    engine::ui::Button* settings = kit::RoundButton(world, "Settings", bar, 160, "UI.Icon.Settings",
-                                                    [menu] { menu->LoadScene(app::scenes::SETTINGS_MENU); });
-    kit::Place(*settings->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
-               {-115, BAR_CENTRE_Y}, {160, 160});
+    engine::ui::Button* settings =
+        kit::RoundButton(world, "Settings", bar, 160, "UI.Icon.Settings",
+                         [menu] { menu->LoadScene(app::scenes::SETTINGS_MENU); });
+    kit::Place(*settings->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f},
+               {0.5f, 0.5f}, {-115, BAR_CENTRE_Y}, {160, 160});
 }
 
 void BuildBottomButtons(engine::World& world, const MenuFrame& frame, MainMenu* menu) {
@@ -80,17 +83,18 @@ void BuildBottomButtons(engine::World& world, const MenuFrame& frame, MainMenu* 
         {"Themes", "UI.Icon.Theme", "Themes", [menu] { menu->ShowThemeManager(); }},
     };
     // The support notice needs an address to give.
-    if (SupportConfigured()) entries.push_back({"Support", "UI.Icon.Mail", "Help", [menu] { menu->OpenFeedbackURL(); }});
+    if (SupportConfigured())
+        entries.push_back({"Support", "UI.Icon.Mail", "Help", [menu] { menu->OpenFeedbackURL(); }});
     const float pitch = 1440.0f / static_cast<float>(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const float x = pitch * (static_cast<float>(i) + 0.5f);
-        engine::ui::Button* button =
-            kit::RoundButton(world, entries[i].name, &row->object(), 170, entries[i].icon, entries[i].onClick);
-        kit::Place(*button->object().GetComponent<engine::ui::RectTransform>(), {0, 0}, {0.5f, 0.5f}, {x, 178},
-                   {170, 170});
+        engine::ui::Button* button = kit::RoundButton(world, entries[i].name, &row->object(), 170,
+                                                      entries[i].icon, entries[i].onClick);
+        kit::Place(*button->object().GetComponent<engine::ui::RectTransform>(), {0, 0},
+                   {0.5f, 0.5f}, {x, 178}, {170, 170});
         engine::ui::Label* caption =
-            kit::Text(world, std::string(entries[i].name) + "Caption", &row->object(), {pitch, 70}, entries[i].caption,
-                      46, kit::Look::OnColor);
+            kit::Text(world, std::string(entries[i].name) + "Caption", &row->object(), {pitch, 70},
+                      entries[i].caption, 46, kit::Look::OnColor);
         kit::Place(caption->rectTransform(), {0, 0}, {0.5f, 0.5f}, {x, 52}, {pitch - 20, 70});
         if (i == 0) {
             engine::Object* medal = kit::Medal(world, "AllMinigamesMedal", &button->object(), 84);
@@ -105,7 +109,8 @@ void BuildBottomButtons(engine::World& world, const MenuFrame& frame, MainMenu* 
 void BuildMainMenuScene(engine::World& world) {
     MenuFrameOptions options;
     options.navBarHeight = NAV_BAR_HEIGHT;
-    options.bottomReserve = 0.0f;  // the stats area reaches the screen's bottom (see StatsContainer)
+    options.bottomReserve =
+        0.0f;  // the stats area reaches the screen's bottom (see StatsContainer)
     MenuFrame frame = BuildMenuFrame(world, options);
     auto* menu = frame.root->AddComponent<MainMenu>();
     menu->isMainMenu = true;
@@ -138,8 +143,8 @@ void BuildMainMenuScene(engine::World& world) {
     const float gridHeight = LEVEL_GRID_PITCH_Y * LEVEL_GRID_ROWS + GRID_MARGIN * 2;
     engine::ui::ScrollViewParts list =
         engine::ui::CreateScrollView(world, "Levels", content, {1440, listHeight}, gridHeight);
-    kit::Place(*list.scrollView->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 0}, {0.5f, 0},
-               {0, BOTTOM_BAR_HEIGHT}, {1440, listHeight});
+    kit::Place(*list.scrollView->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 0},
+               {0.5f, 0}, {0, BOTTOM_BAR_HEIGHT}, {1440, listHeight});
     BuildLevelGrid(world, &list.content->object(), 1, GRID_MARGIN, menu);
 
     BuildBottomButtons(world, frame, menu);

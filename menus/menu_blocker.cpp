@@ -16,13 +16,17 @@ void MenuBlocker::SetModalText(const std::string& text) {
     if (modalText) modalText->SetText(text);
 }
 
-void MenuBlocker::ShowMenuBlocker() { object().SetActive(true); }
+void MenuBlocker::ShowMenuBlocker() {
+    object().SetActive(true);
+}
 
 void MenuBlocker::HideMenuBlocker() {
     presentation::PlayUIClick();
     object().SetActive(false);
 }
 
-bool MenuBlocker::IsShown() const { return object().activeSelf(); }
+bool MenuBlocker::IsShown() const {
+    return object().activeSelf();
+}
 
 }  // namespace menus

@@ -23,7 +23,8 @@ MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options) 
 
     engine::Object* cameraObject = world.CreateObject("Main Camera");
     cameraObject->SetTag(engine::render::Camera::MAIN_CAMERA_TAG);
-    cameraObject->AddComponent<engine::render::Camera>()->SetBackgroundColor(Color::FromHex("#1c1410"));
+    cameraObject->AddComponent<engine::render::Camera>()->SetBackgroundColor(
+        Color::FromHex("#1c1410"));
 
     MenuFrame frame;
     frame.canvas = engine::ui::CreateCanvas(world, "Canvas", "UI.1");
@@ -41,8 +42,8 @@ MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options) 
 
     frame.navBarContainer = engine::ui::CreateUiObject(world, "NavBarContainer", frame.root);
     frame.navBarContainer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, options.navBarHeight});
-    engine::ui::Image* bar =
-        kit::Picture(world, "NavBar", &frame.navBarContainer->object(), {0, options.navBarHeight}, "UI.HeaderBar", true);
+    engine::ui::Image* bar = kit::Picture(world, "NavBar", &frame.navBarContainer->object(),
+                                          {0, options.navBarHeight}, "UI.HeaderBar", true);
     bar->SetRaycastTarget(true);  // the bar takes the touches that miss its buttons
     frame.navBar = &bar->rectTransform();
     frame.navBar->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, options.navBarHeight});
@@ -58,8 +59,10 @@ MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options) 
     return frame;
 }
 
-engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame, float height) {
-    engine::ui::Image* bar = kit::Picture(world, "BottomBar", frame.root, {0, height}, "UI.HeaderBar", true);
+engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame,
+                                          float height) {
+    engine::ui::Image* bar =
+        kit::Picture(world, "BottomBar", frame.root, {0, height}, "UI.HeaderBar", true);
     bar->SetRaycastTarget(true);
     engine::ui::RectTransform& rect = bar->rectTransform();
     // Turned over about its middle: the bar's lit lip belongs at its top edge here.
@@ -67,30 +70,33 @@ engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame&
     bar->object().transform().SetLocalScale({1.0f, -1.0f, 1.0f});
     bar->object().AddComponent<presentation::AnchorToBottomSafeArea>();
     // Buttons go on an upright layer of the same size.
-    engine::ui::RectTransform* row = engine::ui::CreateUiObject(world, "BottomBarButtons", frame.root);
+    engine::ui::RectTransform* row =
+        engine::ui::CreateUiObject(world, "BottomBarButtons", frame.root);
     row->Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
     row->object().AddComponent<presentation::AnchorToBottomSafeArea>();
     return row;
 }
 
 void AddBarTitle(engine::World& world, const MenuFrame& frame, const std::string& title) {
-    engine::ui::Label* label = kit::Text(world, "Title", &frame.navBar->object(), {820, 200}, title, 104,
-                                         kit::Look::Title);
+    engine::ui::Label* label = kit::Text(world, "Title", &frame.navBar->object(), {820, 200}, title,
+                                         104, kit::Look::Title);
     kit::Place(label->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, BAR_CENTRE_Y}, {820, 200});
 }
 
 void AddBackButton(engine::World& world, const MenuFrame& frame) {
     MenuNavigation* navigation = frame.navigation;
-    engine::ui::Button* back = kit::RoundButton(world, "Back", &frame.navBar->object(), 170, "UI.Icon.Back",
-                                                [navigation] { navigation->GoBack(); });
+    engine::ui::Button* back =
+        kit::RoundButton(world, "Back", &frame.navBar->object(), 170, "UI.Icon.Back",
+                         [navigation] { navigation->GoBack(); });
     kit::Place(*back->object().GetComponent<engine::ui::RectTransform>(), {0, 0.5f}, {0.5f, 0.5f},
                {40 + 85, BAR_CENTRE_Y}, {170, 170});
 }
 
 void AddThemeButton(engine::World& world, const MenuFrame& frame, float fromRight) {
     MenuNavigation* navigation = frame.navigation;
-    engine::ui::Button* theme = kit::RoundButton(world, "Theme", &frame.navBar->object(), 170, "UI.Icon.Theme",
-                                                 [navigation] { navigation->ShowThemeManager(); });
+    engine::ui::Button* theme =
+        kit::RoundButton(world, "Theme", &frame.navBar->object(), 170, "UI.Icon.Theme",
+                         [navigation] { navigation->ShowThemeManager(); });
     kit::Place(*theme->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
                {-(40 + 85 + fromRight), BAR_CENTRE_Y}, {170, 170});
 }

@@ -43,7 +43,8 @@ struct MenuFrameOptions {
 MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options);
 
 // A screen-wide bar at the bottom of the frame, lifted clear of the bottom safe area.
-engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame, float height);
+engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame,
+                                          float height);
 
 // A title in the middle of the navigation bar.
 void AddBarTitle(engine::World& world, const MenuFrame& frame, const std::string& title);

@@ -28,8 +28,9 @@ void Fill(engine::ui::RectTransform& rect, float left, float bottom, float right
     rect.Stretch(left, bottom, right, top);
 }
 
-engine::ui::Image* PictureFrom(engine::World& world, const std::string& name, engine::Object* parent, Vec2 size,
-                               int atlas, const std::string& sprite) {
+engine::ui::Image* PictureFrom(engine::World& world, const std::string& name,
+                               engine::Object* parent, Vec2 size, int atlas,
+                               const std::string& sprite) {
     engine::ui::Image* image = engine::ui::CreateImage(world, name, parent, size, Color::White());
     image->SetRaycastTarget(false);
     auto* follower = image->object().AddComponent<themes::LoadSpriteFromCurrentTheme>();
@@ -38,16 +39,16 @@ engine::ui::Image* PictureFrom(engine::World& world, const std::string& name, en
     return image;
 }
 
-engine::ui::Image* Picture(engine::World& world, const std::string& name, engine::Object* parent, Vec2 size,
-                           const std::string& sprite, bool sliced) {
+engine::ui::Image* Picture(engine::World& world, const std::string& name, engine::Object* parent,
+                           Vec2 size, const std::string& sprite, bool sliced) {
     engine::ui::Image* image = PictureFrom(world, name, parent, size, Theme::ATLAS_UI, sprite);
     if (sliced) image->SetSlicedBySprite();
     return image;
 }
 
-engine::ui::Label* Text(engine::World& world, const std::string& name, engine::Object* parent, Vec2 size,
-                        const std::string& text, float fontSize, Look look, engine::ui::TextAnchor alignment,
-                        bool wrap) {
+engine::ui::Label* Text(engine::World& world, const std::string& name, engine::Object* parent,
+                        Vec2 size, const std::string& text, float fontSize, Look look,
+                        engine::ui::TextAnchor alignment, bool wrap) {
     engine::ui::Label* label = engine::ui::CreateLabel(world, name, parent, size, text, fontSize);
     label->SetAlignment(alignment);
     label->SetWrapping(wrap);
@@ -64,9 +65,11 @@ engine::ui::Label* Text(engine::World& world, const std::string& name, engine::O
     return label;
 }
 
-engine::ui::Button* MakeButton(engine::World& world, const std::string& name, engine::Object* parent, Vec2 size,
-                               const std::string& caption, const ButtonStyle& style, std::function<void()> onClick) {
-    engine::ui::Button* button = engine::ui::CreateButton(world, name, parent, size, "", Color::White());
+engine::ui::Button* MakeButton(engine::World& world, const std::string& name,
+                               engine::Object* parent, Vec2 size, const std::string& caption,
+                               const ButtonStyle& style, std::function<void()> onClick) {
+    engine::ui::Button* button =
+        engine::ui::CreateButton(world, name, parent, size, "", Color::White());
     engine::Object* o = &button->object();
     auto* image = o->GetComponent<engine::ui::Image>();
     if (style.sliced) image->SetSlicedBySprite();
@@ -75,7 +78,8 @@ engine::ui::Button* MakeButton(engine::World& world, const std::string& name, en
     if (style.hasPressed) sprites->pressedSpriteName = style.sprite + ".Pressed";
     if (style.hasDisabled) sprites->disabledSpriteName = style.sprite + ".Disabled";
     if (!style.icon.empty()) {
-        engine::ui::Image* icon = Picture(world, "Icon", o, {style.iconSize, style.iconSize}, style.icon);
+        engine::ui::Image* icon =
+            Picture(world, "Icon", o, {style.iconSize, style.iconSize}, style.icon);
         icon->rectTransform().SetAnchoredPosition(style.iconOffset);
     }
     if (!caption.empty()) {
@@ -86,8 +90,9 @@ engine::ui::Button* MakeButton(engine::World& world, const std::string& name, en
     return button;
 }
 
-engine::ui::Button* RoundButton(engine::World& world, const std::string& name, engine::Object* parent,
-                                float diameter, const std::string& icon, std::function<void()> onClick) {
+engine::ui::Button* RoundButton(engine::World& world, const std::string& name,
+                                engine::Object* parent, float diameter, const std::string& icon,
+                                std::function<void()> onClick) {
     ButtonStyle style;
     style.sprite = "UI.Button.Round";
     style.sliced = false;
@@ -96,9 +101,10 @@ engine::ui::Button* RoundButton(engine::World& world, const std::string& name, e
     return MakeButton(world, name, parent, {diameter, diameter}, "", style, std::move(onClick));
 }
 
-engine::ui::Label* Counter(engine::World& world, const std::string& name, engine::Object* parent, Vec2 size,
-                           const std::string& icon) {
-    engine::ui::Image* pill = Picture(world, name, parent, {size.x - size.y * 0.5f, size.y * 0.8f}, "UI.Counter", true);
+engine::ui::Label* Counter(engine::World& world, const std::string& name, engine::Object* parent,
+                           Vec2 size, const std::string& icon) {
+    engine::ui::Image* pill =
+        Picture(world, name, parent, {size.x - size.y * 0.5f, size.y * 0.8f}, "UI.Counter", true);
     engine::Object* o = &pill->object();
     // The icon overhangs the pill's left end, as a coin laid on a label.
     float iconSize = size.y * 1.05f;
@@ -111,19 +117,21 @@ engine::ui::Label* Counter(engine::World& world, const std::string& name, engine
 }
 
 engine::ui::Image* Backdrop(engine::World& world, engine::Object* parent) {
-    engine::ui::Image* backdrop =
-        PictureFrom(world, "Backdrop", parent, {1440, 2560}, Theme::ATLAS_TRACK_OTHER, "Background.Menu");
+    engine::ui::Image* backdrop = PictureFrom(world, "Backdrop", parent, {1440, 2560},
+                                              Theme::ATLAS_TRACK_OTHER, "Background.Menu");
     backdrop->rectTransform().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     backdrop->object().AddComponent<themes::ScaleBackgroundForTheme>()->isMenu = true;
     return backdrop;
 }
 
-engine::Object* Medal(engine::World& world, const std::string& name, engine::Object* parent, float size) {
+engine::Object* Medal(engine::World& world, const std::string& name, engine::Object* parent,
+                      float size) {
     engine::ui::RectTransform* rect = engine::ui::CreateUiObject(world, name, parent, {size, size});
     engine::Object* o = &rect->object();
     auto* display = o->AddComponent<presentation::MedalDisplay>();
     const char* sprites[3] = {"UI.Icon.Medal.Bronze", "UI.Icon.Medal.Silver", "UI.Icon.Medal.Gold"};
-    engine::WeakRef<engine::Object>* slots[3] = {&display->bronze, &display->silver, &display->gold};
+    engine::WeakRef<engine::Object>* slots[3] = {&display->bronze, &display->silver,
+                                                 &display->gold};
     for (int i = 0; i < 3; ++i) {
         engine::ui::Image* icon = Picture(world, sprites[i], o, {size, size}, sprites[i]);
         Fill(icon->rectTransform());

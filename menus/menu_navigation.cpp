@@ -26,12 +26,14 @@ void MenuNavigation::LayOut() {
     if (navBarContainer) navBarContainer->object().SetActive(showNavBar);
     app::GlobalState* g = app::GlobalState::instance;
     float h = g ? static_cast<float>(g->GetTopSpaceHeight()) : 0.0f;
-    if (topSpacer) topSpacer->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, h);
+    if (topSpacer)
+        topSpacer->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, h);
     float d = h;
     if (showNavBar && navBarContainer && navBar) {
         engine::Vec2 p = navBarContainer->anchoredPosition();
         navBarContainer->SetAnchoredPosition({p.x, -h});
-        d = navBar->rect().height - (navBarContainer->anchoredPosition().y + navBar->anchoredPosition().y);
+        d = navBar->rect().height -
+            (navBarContainer->anchoredPosition().y + navBar->anchoredPosition().y);
     }
     contentOffset_ = d;
     for (engine::ui::RectTransform* spacer : {contentSpacer, contentSpacer2}) {

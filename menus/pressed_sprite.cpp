@@ -30,9 +30,12 @@ PressedSprite::Shown PressedSprite::Wanted() const {
 
 const std::string& PressedSprite::ShownName() const {
     switch (shown_) {
-        case Shown::Pressed: return pressedSpriteName;
-        case Shown::Disabled: return disabledSpriteName;
-        case Shown::Normal: break;
+        case Shown::Pressed:
+            return pressedSpriteName;
+        case Shown::Disabled:
+            return disabledSpriteName;
+        case Shown::Normal:
+            break;
     }
     return spriteName;
 }

@@ -20,7 +20,8 @@ void SettingsMenu::Start() {
     const save::PersistentStateSaverV1& store = g->GetPersistentState();
     // Without notifying: showing the stored value is not a change to store again.
     if (musicSlider) musicSlider->SetValueWithoutNotify(store.GetMusicVolume());
-    if (soundEffectsSlider) soundEffectsSlider->SetValueWithoutNotify(store.GetSoundEffectsVolume());
+    if (soundEffectsSlider)
+        soundEffectsSlider->SetValueWithoutNotify(store.GetSoundEffectsVolume());
     ShowValue(musicValueText, store.GetMusicVolume());
     ShowValue(soundEffectsValueText, store.GetSoundEffectsVolume());
     g->SetScreenWaitingForUserInput();

@@ -35,19 +35,23 @@ bool WebLinksConfigured() {
 }
 
 // One volume row: icon, name, slider and read-out. Answers the slider and the read-out.
-std::pair<engine::ui::Slider*, engine::ui::Label*> VolumeRow(engine::World& world, engine::Object* panel,
-                                                             const std::string& name, const char* icon, float y) {
+std::pair<engine::ui::Slider*, engine::ui::Label*> VolumeRow(engine::World& world,
+                                                             engine::Object* panel,
+                                                             const std::string& name,
+                                                             const char* icon, float y) {
     engine::ui::Image* picture = kit::Picture(world, name + "Icon", panel, {130, 130}, icon);
     kit::Place(picture->rectTransform(), {0, 1}, {0.5f, 0.5f}, {135, y}, {130, 130});
-    engine::ui::Label* caption =
-        kit::Text(world, name + "Caption", panel, {700, 90}, name, 64, kit::Look::OnPanel, engine::ui::TextAnchor::MiddleLeft);
+    engine::ui::Label* caption = kit::Text(world, name + "Caption", panel, {700, 90}, name, 64,
+                                           kit::Look::OnPanel, engine::ui::TextAnchor::MiddleLeft);
     kit::Place(caption->rectTransform(), {0, 1}, {0, 0.5f}, {230, y + 45}, {700, 90});
 
-    engine::ui::SliderParts parts = engine::ui::CreateSlider(world, name + "Slider", panel, {760, 112}, 0, 100, 100);
-    kit::Place(*parts.slider->object().GetComponent<engine::ui::RectTransform>(), {0, 1}, {0, 0.5f}, {220, y - 50},
-               {760, 112});
+    engine::ui::SliderParts parts =
+        engine::ui::CreateSlider(world, name + "Slider", panel, {760, 112}, 0, 100, 100);
+    kit::Place(*parts.slider->object().GetComponent<engine::ui::RectTransform>(), {0, 1}, {0, 0.5f},
+               {220, y - 50}, {760, 112});
     parts.slider->SetWholeNumbers(true);
-    for (auto [image, sprite] : {std::pair{parts.background, "UI.Slider.Track"}, std::pair{parts.fill, "UI.Slider.Fill"}}) {
+    for (auto [image, sprite] : {std::pair{parts.background, "UI.Slider.Track"},
+                                 std::pair{parts.fill, "UI.Slider.Fill"}}) {
         image->SetColor(engine::render::Color::White());
         image->SetSlicedBySprite();
         auto* follower = image->object().AddComponent<themes::LoadSpriteFromCurrentTheme>();
@@ -60,8 +64,8 @@ std::pair<engine::ui::Slider*, engine::ui::Label*> VolumeRow(engine::World& worl
     knob->spriteNameOverride = "UI.Slider.Handle";
     parts.handle->SetPreserveAspect(true);
 
-    engine::ui::Label* value = kit::Text(world, name + "Value", panel, {200, 100}, "100%", 60, kit::Look::OnPanel,
-                                         engine::ui::TextAnchor::MiddleRight);
+    engine::ui::Label* value = kit::Text(world, name + "Value", panel, {200, 100}, "100%", 60,
+                                         kit::Look::OnPanel, engine::ui::TextAnchor::MiddleRight);
     kit::Place(value->rectTransform(), {1, 1}, {1, 0.5f}, {-70, y - 50}, {200, 100});
     return {parts.slider, value};
 }
@@ -78,39 +82,51 @@ void BuildSettingsScene(engine::World& world) {
     auto* settings = frame.root->AddComponent<SettingsMenu>();
     engine::Object* content = &frame.contentSpacer->object();
 
-    engine::ui::Label* soundTitle = kit::Text(world, "SoundTitle", content, {1200, 150}, "Sound", 96, kit::Look::Title);
+    engine::ui::Label* soundTitle =
+        kit::Text(world, "SoundTitle", content, {1200, 150}, "Sound", 96, kit::Look::Title);
     kit::Place(soundTitle->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -50}, {1200, 150});
-    engine::ui::Image* sound = kit::Picture(world, "SoundPanel", content, {1300, 620}, "UI.Panel", true);
+    engine::ui::Image* sound =
+        kit::Picture(world, "SoundPanel", content, {1300, 620}, "UI.Panel", true);
     kit::Place(sound->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -210}, {1300, 620});
     auto [music, musicValue] = VolumeRow(world, &sound->object(), "Music", "UI.Icon.Music", -160);
-    auto [effects, effectsValue] = VolumeRow(world, &sound->object(), "Sound effects", "UI.Icon.Sound", -440);
+    auto [effects, effectsValue] =
+        VolumeRow(world, &sound->object(), "Sound effects", "UI.Icon.Sound", -440);
     settings->musicSlider = music;
     settings->musicValueText = musicValue;
     settings->soundEffectsSlider = effects;
     settings->soundEffectsValueText = effectsValue;
     music->onValueChanged.AddListener([settings](float v) { settings->MusicVolumeChanged(v); });
-    effects->onValueChanged.AddListener([settings](float v) { settings->SoundEffectsVolumeChanged(v); });
+    effects->onValueChanged.AddListener(
+        [settings](float v) { settings->SoundEffectsVolumeChanged(v); });
 
-    engine::ui::Label* aboutTitle = kit::Text(world, "AboutTitle", content, {1200, 150}, "About", 96, kit::Look::Title);
+    engine::ui::Label* aboutTitle =
+        kit::Text(world, "AboutTitle", content, {1200, 150}, "About", 96, kit::Look::Title);
     kit::Place(aboutTitle->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -900}, {1200, 150});
     const bool links = WebLinksConfigured();
-    engine::ui::Image* about = kit::Picture(world, "AboutPanel", content, {1300, links ? 560.0f : 700.0f}, "UI.Panel", true);
-    kit::Place(about->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -1060}, {1300, links ? 560.0f : 700.0f});
+    engine::ui::Image* about = kit::Picture(world, "AboutPanel", content,
+                                            {1300, links ? 560.0f : 700.0f}, "UI.Panel", true);
+    kit::Place(about->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -1060},
+               {1300, links ? 560.0f : 700.0f});
     kit::ButtonStyle style;
     style.sprite = "UI.Button.Wide";
     style.fontSize = 70;
-    engine::ui::Button* terms = kit::MakeButton(world, "TermsOfService", &about->object(), {900, 190}, "Terms of service",
-                                                style, [settings] { settings->OpenTermsOfServiceURL(); });
-    kit::Place(*terms->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1}, {0, -80}, {900, 190});
-    engine::ui::Button* privacy = kit::MakeButton(world, "PrivacyPolicy", &about->object(), {900, 190}, "Privacy policy",
-                                                  style, [settings] { settings->OpenPrivacyPolicyURL(); });
-    kit::Place(*privacy->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1}, {0, -300}, {900, 190});
+    engine::ui::Button* terms =
+        kit::MakeButton(world, "TermsOfService", &about->object(), {900, 190}, "Terms of service",
+                        style, [settings] { settings->OpenTermsOfServiceURL(); });
+    kit::Place(*terms->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1},
+               {0, -80}, {900, 190});
+    engine::ui::Button* privacy =
+        kit::MakeButton(world, "PrivacyPolicy", &about->object(), {900, 190}, "Privacy policy",
+                        style, [settings] { settings->OpenPrivacyPolicyURL(); });
+    kit::Place(*privacy->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1},
+               {0, -300}, {900, 190});
     if (!links) {
         // Nothing to open: the buttons say so by their look and a line beneath.
         terms->SetInteractable(false);
         privacy->SetInteractable(false);
-        engine::ui::Label* note = kit::Text(world, "LinksNote", &about->object(), {1100, 120},
-                                            "Web links are not set up on this computer.", 52, kit::Look::OnPanel);
+        engine::ui::Label* note =
+            kit::Text(world, "LinksNote", &about->object(), {1100, 120},
+                      "Web links are not set up on this computer.", 52, kit::Look::OnPanel);
         kit::Place(note->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -540}, {1100, 120});
     }
 }

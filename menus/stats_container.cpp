@@ -6,8 +6,8 @@
 
 namespace menus {
 
-float StatsContainer::Shortfall(float screenHeight, float scale, float statsBottom, float statsTop, float contentTop,
-                                float minimumHeight) {
+float StatsContainer::Shortfall(float screenHeight, float scale, float statsBottom, float statsTop,
+                                float contentTop, float minimumHeight) {
     if (scale <= 0.0f) return 0.0f;
     float available = screenHeight - scale * (statsBottom - statsTop - contentTop);
     float wanted = scale * minimumHeight;
@@ -20,8 +20,9 @@ void StatsContainer::Adjust() {
     if (!content || !statsContainer) return;
     float scale = app::GlobalState::GetUIScalePct();
     float height = static_cast<float>(engine::platform::CurrentScreen().height);
-    float rise = Shortfall(height, scale, statsContainer->offsetMin().y, statsContainer->offsetMax().y,
-                           content->offsetMax().y, minimumHeightInCanvasPixels);
+    float rise =
+        Shortfall(height, scale, statsContainer->offsetMin().y, statsContainer->offsetMax().y,
+                  content->offsetMax().y, minimumHeightInCanvasPixels);
     if (rise <= 0.0f) return;
     engine::Vec2 top = statsContainer->offsetMax();
     statsContainer->SetOffsetMax({top.x, top.y + rise});

@@ -24,8 +24,8 @@ public:
     // The canvas units the top edge must rise for a screen of that height and scale (screen
     // pixels per canvas unit), from the offsets (canvas units) the rectangles have; 0 when
     // the area is tall enough.
-    static float Shortfall(float screenHeight, float scale, float statsBottom, float statsTop, float contentTop,
-                           float minimumHeight);
+    static float Shortfall(float screenHeight, float scale, float statsBottom, float statsTop,
+                           float contentTop, float minimumHeight);
 
     // The adjustment, once.
     void Adjust();

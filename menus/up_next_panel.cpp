@@ -10,11 +10,13 @@
 
 namespace menus {
 
-engine::ui::RectTransform* BuildUpNextPanel(engine::World& world, engine::Object* parent, MainMenu* menu) {
-    engine::ui::Image* panel = kit::Picture(world, "UpNextPanel", parent, UP_NEXT_PANEL_SIZE, "UI.Panel", true);
+engine::ui::RectTransform* BuildUpNextPanel(engine::World& world, engine::Object* parent,
+                                            MainMenu* menu) {
+    engine::ui::Image* panel =
+        kit::Picture(world, "UpNextPanel", parent, UP_NEXT_PANEL_SIZE, "UI.Panel", true);
     engine::Object* p = &panel->object();
-    engine::ui::Label* caption = kit::Text(world, "Caption", p, {760, 90}, "Up next", 58, kit::Look::OnPanel,
-                                           engine::ui::TextAnchor::MiddleLeft);
+    engine::ui::Label* caption = kit::Text(world, "Caption", p, {760, 90}, "Up next", 58,
+                                           kit::Look::OnPanel, engine::ui::TextAnchor::MiddleLeft);
     kit::Place(caption->rectTransform(), {0, 1}, {0, 1}, {70, -50}, {760, 90});
     menu->upNext = kit::Text(world, "UpNext", p, {800, 130}, "One Cup: 1", 86, kit::Look::OnPanel,
                              engine::ui::TextAnchor::MiddleLeft);
@@ -28,8 +30,10 @@ engine::ui::RectTransform* BuildUpNextPanel(engine::World& world, engine::Object
     play.iconOffset = {-105, 0};
     play.fontSize = 80;
     play.textInset = {110, 20};
-    engine::ui::Button* go = kit::MakeButton(world, "Play", p, {400, 170}, "Play", play, [menu] { menu->LoadNextLevel(); });
-    kit::Place(*go->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {1, 0.5f}, {-60, 0}, {400, 170});
+    engine::ui::Button* go = kit::MakeButton(world, "Play", p, {400, 170}, "Play", play,
+                                             [menu] { menu->LoadNextLevel(); });
+    kit::Place(*go->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {1, 0.5f},
+               {-60, 0}, {400, 170});
     return &panel->rectTransform();
 }
 

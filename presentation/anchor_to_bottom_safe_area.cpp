@@ -7,18 +7,21 @@
 
 namespace presentation {
 
-float AnchorToBottomSafeArea::MarginInCanvasUnits(float marginPixels, float screenWidth, float screenHeight) {
+float AnchorToBottomSafeArea::MarginInCanvasUnits(float marginPixels, float screenWidth,
+                                                  float screenHeight) {
     float scale = (screenWidth / 1440.0f + screenHeight / 2560.0f) * 0.5f;
     return scale > 0.0f ? marginPixels / scale : 0.0f;
 }
 
 void AnchorToBottomSafeArea::Start() {
-    engine::ui::RectTransform* rect = rectTransformToAnchor ? rectTransformToAnchor : GetComponent<engine::ui::RectTransform>();
+    engine::ui::RectTransform* rect =
+        rectTransformToAnchor ? rectTransformToAnchor : GetComponent<engine::ui::RectTransform>();
     app::GlobalState* g = app::GlobalState::instance;
     if (!rect || !g) return;
     const engine::platform::Screen& screen = engine::platform::CurrentScreen();
-    float lift = MarginInCanvasUnits(g->GetBottomSafeAreaMarginInScreenPixels(), static_cast<float>(screen.width),
-                                     static_cast<float>(screen.height));
+    float lift =
+        MarginInCanvasUnits(g->GetBottomSafeAreaMarginInScreenPixels(),
+                            static_cast<float>(screen.width), static_cast<float>(screen.height));
     if (lift <= 0.0f) return;
     engine::Vec2 p = rect->anchoredPosition();
     rect->SetAnchoredPosition({p.x, p.y + lift});

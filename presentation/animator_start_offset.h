@@ -16,7 +16,8 @@ public:
 
 protected:
     void Start() override {
-        if (auto* animator = GetComponent<engine::anim::Animator>()) animator->SetFloat(PARAMETER, startOffset);
+        if (auto* animator = GetComponent<engine::anim::Animator>())
+            animator->SetFloat(PARAMETER, startOffset);
     }
 };
 

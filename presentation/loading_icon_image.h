@@ -15,7 +15,8 @@ public:
 
 protected:
     void Start() override {
-        if (auto* animator = GetComponent<engine::anim::Animator>()) animator->SetFloat(PARAMETER, offset);
+        if (auto* animator = GetComponent<engine::anim::Animator>())
+            animator->SetFloat(PARAMETER, offset);
     }
 };
 

@@ -19,7 +19,8 @@ void PostProcessingEffect::CollectDrawItems(const engine::render::RenderContext&
         {x0, y1, c, 0.0f, 1.0f},
     };
     const int frontLayer = static_cast<int>(context.sortingLayers.Names().size()) - 1;
-    out.AddQuad(frontLayer, ORDER_IN_LAYER, engine::render::WHITE_TEXTURE, corners, postProcessingMaterial.blend);
+    out.AddQuad(frontLayer, ORDER_IN_LAYER, engine::render::WHITE_TEXTURE, corners,
+                postProcessingMaterial.blend);
 }
 
 }  // namespace presentation

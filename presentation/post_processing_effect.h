@@ -23,7 +23,8 @@ public:
 
     PostProcessingMaterial postProcessingMaterial;
 
-    void CollectDrawItems(const engine::render::RenderContext& context, engine::render::DrawList& out) override;
+    void CollectDrawItems(const engine::render::RenderContext& context,
+                          engine::render::DrawList& out) override;
 };
 
 }  // namespace presentation

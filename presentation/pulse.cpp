@@ -6,7 +6,9 @@
 
 namespace presentation {
 
-void Pulse::Awake() { animator = GetComponent<engine::anim::Animator>(); }
+void Pulse::Awake() {
+    animator = GetComponent<engine::anim::Animator>();
+}
 
 void Pulse::OnEnable() {
     if (!playing) return;

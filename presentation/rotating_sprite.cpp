@@ -20,13 +20,16 @@ int RotatingSprite::QuarterOf(float normalizedDegrees) {
     return std::clamp(static_cast<int>(normalizedDegrees / 90.0f), 0, 3);
 }
 
-void RotatingSprite::LateUpdate() { ApplyAngle(transform().rotation()); }
+void RotatingSprite::LateUpdate() {
+    ApplyAngle(transform().rotation());
+}
 
 void RotatingSprite::ApplyAngle(float degrees) {
     float angle = NormalizeAngle(degrees);
     int quarter = QuarterOf(angle);
     angle -= static_cast<float>(quarter) * 90.0f;
-    const std::array<engine::render::SpriteRenderer*, 4> sprites = {sprite1, sprite2, sprite3, sprite4};
+    const std::array<engine::render::SpriteRenderer*, 4> sprites = {sprite1, sprite2, sprite3,
+                                                                    sprite4};
     engine::render::SpriteRenderer* bottom = sprites[static_cast<std::size_t>(quarter)];
     engine::render::SpriteRenderer* top = sprites[static_cast<std::size_t>((quarter + 1) % 4)];
     for (engine::render::SpriteRenderer* s : sprites) {

@@ -24,7 +24,8 @@ void SpriteDropShadow::Start() {
     if (!spriteRenderer) return;
     engine::Object* made = world().CreateObject("SpriteShadow");
     shadow = made->Ref();
-    shadowSpriteRenderer = made->AddComponent<engine::render::SpriteRenderer>(spriteRenderer->sprite());
+    shadowSpriteRenderer =
+        made->AddComponent<engine::render::SpriteRenderer>(spriteRenderer->sprite());
     shadowSpriteRenderer->SetColor(shadowMaterial);
     shadowSpriteRenderer->SetSortingLayerName(spriteRenderer->sortingLayerName());
     shadowSpriteRenderer->SetSortingOrder(0);
@@ -47,7 +48,9 @@ bool SpriteDropShadow::ShadowShown() const {
     return shadowSpriteRenderer && shadow && shadowSpriteRenderer->enabled();
 }
 
-void SpriteDropShadow::LateUpdate() { Place(); }
+void SpriteDropShadow::LateUpdate() {
+    Place();
+}
 
 void SpriteDropShadow::Place() {
     engine::Object* target = shadow.get();

@@ -16,7 +16,9 @@ bool ClickAndOpen(F open) {
 
 }  // namespace
 
-void UnderConstruction::Start() { StopMusic(); }
+void UnderConstruction::Start() {
+    StopMusic();
+}
 
 bool UnderConstruction::LinksAvailable() {
     app::GlobalState* g = app::GlobalState::instance;

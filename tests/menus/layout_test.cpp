@@ -42,12 +42,13 @@ std::vector<std::string> LayoutProblems(engine::World& world, Screen screen) {
     for (engine::ui::Label* label : world.FindObjectsOfType<engine::ui::Label>()) {
         if (!label->isActiveAndEnabled() || label->text().empty()) continue;
         engine::Rect box = label->rectTransform().rect();
-        engine::Vec2 needed = label->wrapping() ? label->PreferredSize(box.width) : label->PreferredSize();
+        engine::Vec2 needed =
+            label->wrapping() ? label->PreferredSize(box.width) : label->PreferredSize();
         // Text may overhang by a pixel of rounding, not by a letter.
         if (needed.x > box.width + 2.0f / px || needed.y > box.height + 2.0f / px) {
             std::ostringstream line;
-            line << Describe(label->object()) << " '" << label->text() << "' needs " << needed.x << " x " << needed.y
-                 << ", has " << box.width << " x " << box.height;
+            line << Describe(label->object()) << " '" << label->text() << "' needs " << needed.x
+                 << " x " << needed.y << ", has " << box.width << " x " << box.height;
             problems.push_back(line.str());
         }
     }
@@ -55,23 +56,28 @@ std::vector<std::string> LayoutProblems(engine::World& world, Screen screen) {
     for (engine::ui::Button* button : world.FindObjectsOfType<engine::ui::Button>()) {
         if (button->isActiveAndEnabled()) buttons.push_back(button);
     }
-    const engine::Rect area{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const engine::Rect area{0, 0, static_cast<float>(screen.width),
+                            static_cast<float>(screen.height)};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const engine::Object& a = buttons[i]->object();
         engine::Rect ra = a.GetComponent<engine::ui::RectTransform>()->ScreenRect();
-        if (ra.x < area.x - 1 || ra.y < area.y - 1 || ra.xMax() > area.xMax() + 1 || ra.yMax() > area.yMax() + 1) {
+        if (ra.x < area.x - 1 || ra.y < area.y - 1 || ra.xMax() > area.xMax() + 1 ||
+            ra.yMax() > area.yMax() + 1) {
             problems.push_back(Describe(a) + " leaves the screen");
         }
         // A button in a list should be in view without scrolling.
         if (auto* list = a.GetComponentInParent<engine::ui::ScrollView>()) {
             engine::Rect view = list->viewport()->ScreenRect();
-            if (ra.y < view.y - 1 || ra.yMax() > view.yMax() + 1) problems.push_back(Describe(a) + " is scrolled away");
+            if (ra.y < view.y - 1 || ra.yMax() > view.yMax() + 1)
+                problems.push_back(Describe(a) + " is scrolled away");
         }
         for (std::size_t j = i + 1; j < buttons.size(); ++j) {
             const engine::Object& b = buttons[j]->object();
             if (a.IsChildOf(&b) || b.IsChildOf(&a)) continue;
             // Modal windows lie over the screen by design; compare within one canvas.
-            if (a.GetComponentInParent<engine::ui::Canvas>() != b.GetComponentInParent<engine::ui::Canvas>()) continue;
+            if (a.GetComponentInParent<engine::ui::Canvas>() !=
+                b.GetComponentInParent<engine::ui::Canvas>())
+                continue;
             engine::Rect rb = b.GetComponent<engine::ui::RectTransform>()->ScreenRect();
             if (Overlap(ra, rb, 1.0f)) problems.push_back(Describe(a) + " overlaps " + Describe(b));
         }
@@ -91,18 +97,20 @@ void LongTimePlayer(app::GlobalState& g) {
 
 TEST_F(MenuLayout, EveryMenuFitsInBothThemesAndAtTwoSizes) {
     const Screen screens[] = {{720, 1280}, {1080, 1920}};
-    const char* menus[] = {app::scenes::MAIN_MENU, app::scenes::TWO_CUP_MENU, app::scenes::JEWEL_COLLECT_MENU,
-                           app::scenes::SETTINGS_MENU};
+    const char* menus[] = {app::scenes::MAIN_MENU, app::scenes::TWO_CUP_MENU,
+                           app::scenes::JEWEL_COLLECT_MENU, app::scenes::SETTINGS_MENU};
     for (int theme : {0, 1}) {
         for (Screen screen : screens) {
             for (bool veteran : {false, true}) {
                 UseSaveFileOfTestGroup(24);  // every start from a fresh save
                 Boot(screen.width, screen.height, theme);
-                ASSERT_EQ(global->GetCurrentTheme()->themeNumber, static_cast<std::uint32_t>(theme));
+                ASSERT_EQ(global->GetCurrentTheme()->themeNumber,
+                          static_cast<std::uint32_t>(theme));
                 if (veteran) LongTimePlayer(*global);
                 for (const char* menu : menus) {
                     SCOPED_TRACE(std::string(menu) + " theme " + std::to_string(theme) + " at " +
-                                 std::to_string(screen.width) + (veteran ? " with every level done" : ""));
+                                 std::to_string(screen.width) +
+                                 (veteran ? " with every level done" : ""));
                     Open(menu);
                     EXPECT_EQ(LayoutProblems(runtime->world(), screen), std::vector<std::string>{});
                 }
@@ -110,7 +118,8 @@ TEST_F(MenuLayout, EveryMenuFitsInBothThemesAndAtTwoSizes) {
                 Open(app::scenes::MAIN_MENU);
                 FindComponent<MainMenu>()->OpenFeedbackURL();
                 Step();
-                EXPECT_EQ(LayoutProblems(runtime->world(), screen), std::vector<std::string>{}) << "support notice";
+                EXPECT_EQ(LayoutProblems(runtime->world(), screen), std::vector<std::string>{})
+                    << "support notice";
             }
         }
     }
@@ -121,7 +130,8 @@ TEST_F(MenuLayout, CorruptSaveNoticeFits) {
         UseUnreadableSaveFile();
         Boot(720, 1280, theme);
         Open(app::scenes::MAIN_MENU);
-        EXPECT_EQ(LayoutProblems(runtime->world(), {720, 1280}), std::vector<std::string>{}) << theme;
+        EXPECT_EQ(LayoutProblems(runtime->world(), {720, 1280}), std::vector<std::string>{})
+            << theme;
     }
 }
 

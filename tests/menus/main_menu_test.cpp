@@ -174,7 +174,8 @@ TEST_F(MainMenuScreen, SupportNoticeGivesTheAddressAndClosesWithOk) {
     EXPECT_FALSE(blocker->IsShown());
     TapObject("Support");
     ASSERT_TRUE(blocker->IsShown());
-    EXPECT_EQ(blocker->modalText->text(), "For technical assistance, please contact:\n\nhelp@gizmodrome.test");
+    EXPECT_EQ(blocker->modalText->text(),
+              "For technical assistance, please contact:\n\nhelp@gizmodrome.test");
     // The notice covers the menu: a tap on a level button beneath it loads nothing.
     Tap(CentreOf(*Find("Level 8")));
     EXPECT_EQ(ActiveScene(), app::scenes::MAIN_MENU);
@@ -221,7 +222,8 @@ TEST_F(MainMenuScreen, MedalsShowOnlyWhereTheMedalRuleAppliesAndOnlyOnTheMainMen
         Boot(720, 1280);
         ASSERT_EQ(global->ShowMedals(), group == 25u);
         CompleteLevels(global->GetPersistentState(), Range(1, 30));  // every one-cup level: silver
-        CompleteLevels(global->GetPersistentState(), Range(31, 45));  // half the two-cup ones: bronze
+        CompleteLevels(global->GetPersistentState(),
+                       Range(31, 45));  // half the two-cup ones: bronze
         Open(app::scenes::MAIN_MENU);
         auto* menu = FindComponent<MainMenu>();
         auto shown = [](presentation::MedalDisplay* display) {

@@ -11,8 +11,8 @@ namespace menus::test {
 namespace {
 
 engine::audio::AudioClipPtr MakeClip(double seconds, const std::string& name) {
-    return engine::audio::AudioClip::Create(std::vector<float>(static_cast<std::size_t>(seconds * 48000), 0.25f), 1,
-                                            48000, name);
+    return engine::audio::AudioClip::Create(
+        std::vector<float>(static_cast<std::size_t>(seconds * 48000), 0.25f), 1, 48000, name);
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ void MenuFixture::UseSaveFileOfTestGroup(std::uint32_t testGroup) {
     points[TEST_GROUP_INDEX] = testGroup;
     saveFile.clear();
     auto put32 = [this](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) saveFile.push_back(static_cast<std::uint8_t>(v >> shift));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            saveFile.push_back(static_cast<std::uint8_t>(v >> shift));
     };
     put32(save::PersistentStateSaverV1::NEW_SIGNATURE);
     saveFile.push_back(static_cast<std::uint8_t>(points.size() >> 8));
@@ -38,13 +39,17 @@ void MenuFixture::UseSaveFileOfTestGroup(std::uint32_t testGroup) {
     for (std::uint32_t p : points) put32(p);
 }
 
-void MenuFixture::UseUnreadableSaveFile() { saveFile = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}; }
+void MenuFixture::UseUnreadableSaveFile() {
+    saveFile = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+}
 
 void MenuFixture::Boot(int width, int height, int theme, app::Settings settings) {
     runtime.reset();  // the old game saves as it quits
     if (!saveFile.empty()) {
-        std::ofstream out(data.path() / save::PersistentStateSaverV1::NEW_DATA_FILENAME, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(saveFile.data()), static_cast<std::streamsize>(saveFile.size()));
+        std::ofstream out(data.path() / save::PersistentStateSaverV1::NEW_DATA_FILENAME,
+                          std::ios::binary);
+        out.write(reinterpret_cast<const char*>(saveFile.data()),
+                  static_cast<std::streamsize>(saveFile.size()));
     }
     app::GlobalState::targetFrameRateLocked = false;
     app::AppConfig& config = app::AppConfig::Current();
@@ -62,14 +67,15 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     runtime = std::make_unique<engine::Runtime>();
     input = &runtime->AddSystem(std::make_unique<engine::input::Input>());
     input->SetScreenSize(width, height);
-    render = &runtime->AddSystem(
-        std::make_unique<engine::render::RenderSystem>(std::make_unique<engine::render::NullDevice>(width, height)));
+    render = &runtime->AddSystem(std::make_unique<engine::render::RenderSystem>(
+        std::make_unique<engine::render::NullDevice>(width, height)));
     engine::ui::UiSystem::Ensure(*runtime);
     app::RegisterScenes(runtime->scenes());
     // Stand-ins for the scenes the menus lead to.
     app::SceneCatalogue catalogue;
     auto standIn = [](engine::World& world) { app::AddApplicationObject(world); };
-    for (const auto& [num, name] : catalogue.levelNumToLevelName()) runtime->scenes().Register(name, standIn);
+    for (const auto& [num, name] : catalogue.levelNumToLevelName())
+        runtime->scenes().Register(name, standIn);
     runtime->scenes().Register(app::scenes::MINIGAME_MENU, standIn);
     runtime->scenes().Register(app::scenes::DAILY_PUZZLE_MENU, standIn);
 
@@ -104,14 +110,18 @@ void MenuFixture::Open(const std::string& scene) {
     ASSERT_EQ(ActiveScene(), scene);
 }
 
-engine::Object* MenuFixture::Find(const std::string& name) const { return runtime->world().FindByName(name); }
+engine::Object* MenuFixture::Find(const std::string& name) const {
+    return runtime->world().FindByName(name);
+}
 
 engine::Vec2 MenuFixture::CentreOf(const engine::Object& object) {
     auto* rect = object.GetComponent<engine::ui::RectTransform>();
     return rect ? rect->ScreenRect().center() : engine::Vec2{};
 }
 
-void MenuFixture::Step(int frames) { runtime->StepFrames(frames); }
+void MenuFixture::Step(int frames) {
+    runtime->StepFrames(frames);
+}
 
 void MenuFixture::Tap(engine::Vec2 screen) {
     input->FingerDown(0, screen);
@@ -130,7 +140,8 @@ void MenuFixture::Drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     input->FingerDown(0, from);
     Step();
     for (int i = 1; i <= steps; ++i) {
-        input->FingerMove(0, engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        input->FingerMove(
+            0, engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         Step();
     }
     input->FingerUp(0, to);

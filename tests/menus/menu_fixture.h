@@ -34,11 +34,14 @@ struct StoreAudioContext : audio::AudioContext {
         return app::GlobalState::instance ? app::GlobalState::instance->GetThemeCounter() : 0;
     }
     float GetMusicVolume() const override {
-        return app::GlobalState::instance ? app::GlobalState::instance->GetPersistentState().GetMusicVolume() : 0;
+        return app::GlobalState::instance
+                   ? app::GlobalState::instance->GetPersistentState().GetMusicVolume()
+                   : 0;
     }
     float GetSoundEffectsVolume() const override {
-        return app::GlobalState::instance ? app::GlobalState::instance->GetPersistentState().GetSoundEffectsVolume()
-                                          : 0;
+        return app::GlobalState::instance
+                   ? app::GlobalState::instance->GetPersistentState().GetSoundEffectsVolume()
+                   : 0;
     }
     bool IsFastForwarding() const override {
         return app::GlobalState::instance && app::GlobalState::instance->IsFastForwarding();
@@ -104,9 +107,8 @@ protected:
     audio::MusicManager* music = nullptr;
     audio::SoundEffectsManager* effects = nullptr;
     app::GlobalState* global = nullptr;
-    std::vector<std::string> opened;  // addresses the game asked the browser to open
-    std::vector<std::uint8_t> saveFile;   // written by Boot when not empty
-
+    std::vector<std::string> opened;     // addresses the game asked the browser to open
+    std::vector<std::uint8_t> saveFile;  // written by Boot when not empty
 };
 
 }  // namespace menus::test

@@ -26,7 +26,8 @@ TEST_F(MenuNavigationScreen, BackOnTheMainMenuDoesNothingAndMakesNoSound) {
 }
 
 TEST_F(MenuNavigationScreen, BackOnEveryOtherMenuReturnsToTheMainMenuWithAClick) {
-    for (const char* menu : {app::scenes::TWO_CUP_MENU, app::scenes::JEWEL_COLLECT_MENU, app::scenes::SETTINGS_MENU}) {
+    for (const char* menu :
+         {app::scenes::TWO_CUP_MENU, app::scenes::JEWEL_COLLECT_MENU, app::scenes::SETTINGS_MENU}) {
         SCOPED_TRACE(menu);
         Open(menu);
         ResetClicks();
@@ -92,7 +93,8 @@ TEST(StatsContainerRule, RaisesTheTopByTheShortfallOnly) {
         {1280, 0.0f, 1710, 0, -250, 600, 0},  // no screen yet
     };
     for (const ShortfallCase& c : cases) {
-        EXPECT_FLOAT_EQ(StatsContainer::Shortfall(c.screenHeight, c.scale, c.bottom, c.top, c.contentTop, c.minimum),
+        EXPECT_FLOAT_EQ(StatsContainer::Shortfall(c.screenHeight, c.scale, c.bottom, c.top,
+                                                  c.contentTop, c.minimum),
                         c.rise)
             << c.screenHeight << " " << c.contentTop << " " << c.minimum;
     }
@@ -117,13 +119,15 @@ TEST_F(MenuNavigationScreen, DecoratorShowsStarsOnlyForCompletedLevels) {
     store.SetStarCollected(41, 1);  // a star of a level not complete shows nothing
     Open(app::scenes::TWO_CUP_MENU);
     std::map<int, LevelButtonDecorator*> byLevel;
-    for (auto* d : runtime->world().FindObjectsOfType<LevelButtonDecorator>(true)) byLevel[d->persistentStateLevelNum] = d;
+    for (auto* d : runtime->world().FindObjectsOfType<LevelButtonDecorator>(true))
+        byLevel[d->persistentStateLevelNum] = d;
     ASSERT_EQ(byLevel.size(), 30u);
     EXPECT_EQ(byLevel.begin()->first, 31);
     EXPECT_EQ(byLevel.rbegin()->first, 60);
     LevelButtonDecorator* done = byLevel[40];
     EXPECT_TRUE(done->doneMark->enabled());
-    EXPECT_TRUE(done->emptyStar1->enabled() && done->emptyStar2->enabled() && done->emptyStar3->enabled());
+    EXPECT_TRUE(done->emptyStar1->enabled() && done->emptyStar2->enabled() &&
+                done->emptyStar3->enabled());
     EXPECT_FALSE(done->filledStar1->enabled());
     EXPECT_TRUE(done->filledStar2->enabled());
     EXPECT_FALSE(done->filledStar3->enabled());

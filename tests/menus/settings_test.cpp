@@ -64,10 +64,12 @@ TEST_F(SettingsScreen, MovingTheEffectsSliderChangesOnlyLaterEffects) {
     }
     ASSERT_NE(before, nullptr);
     const float musicBefore = MusicLoudness();
-    Drag(AlongTrack(*settings->soundEffectsSlider, 1.0f), AlongTrack(*settings->soundEffectsSlider, 0.5f));
+    Drag(AlongTrack(*settings->soundEffectsSlider, 1.0f),
+         AlongTrack(*settings->soundEffectsSlider, 0.5f));
     const float stored = global->GetPersistentState().GetSoundEffectsVolume();
     EXPECT_NEAR(stored, 50.0f, 1.0f);
-    EXPECT_FLOAT_EQ(mixer.Params(before->voice()).volume, 1.0f);  // what already sounds is unchanged
+    EXPECT_FLOAT_EQ(mixer.Params(before->voice()).volume,
+                    1.0f);  // what already sounds is unchanged
     EXPECT_FLOAT_EQ(MusicLoudness(), musicBefore);
     ResetClicks();
     TapObject("PrivacyPolicy");
@@ -83,8 +85,9 @@ TEST_F(SettingsScreen, LinksOpenTheirPagesOrAreGreyedOutWithoutAWebAddress) {
     Open(app::scenes::SETTINGS_MENU);
     TapObject("TermsOfService");
     TapObject("PrivacyPolicy");
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://gizmodrome.test/links/gizmodrome-terms/",
-                                                "https://gizmodrome.test/links/gizmodrome-privacy/"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://gizmodrome.test/links/gizmodrome-terms/",
+                                        "https://gizmodrome.test/links/gizmodrome-privacy/"}));
     EXPECT_EQ(Find("LinksNote"), nullptr);
 
     app::Settings none = DefaultSettings();

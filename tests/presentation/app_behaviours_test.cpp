@@ -31,7 +31,8 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         for (std::size_t i = 0; i < audio::ThemeSounds::SLOT_COUNT; ++i) {
-            sounds.SetSlot(i, audio::test::MakeClip(2.0, std::string(audio::ThemeSounds::SLOT_NAMES[i])));
+            sounds.SetSlot(
+                i, audio::test::MakeClip(2.0, std::string(audio::ThemeSounds::SLOT_NAMES[i])));
         }
         context.sounds = &sounds;
         input = &runtime->AddSystem(std::make_unique<engine::input::Input>());
@@ -51,7 +52,8 @@ protected:
     }
     int Clicks() const {
         int n = 0;
-        for (const auto& slot : effects->audioSourceSlots) n += slot.clip() == sounds.uiButtonClick && slot.isPlaying();
+        for (const auto& slot : effects->audioSourceSlots)
+            n += slot.clip() == sounds.uiButtonClick && slot.isPlaying();
         return n;
     }
     // The back key goes down before the next frame and stays held for `frames` frames.
@@ -103,12 +105,17 @@ TEST(AnchorRule, MarginInCanvasUnits) {
         float margin, width, height, units;
     };
     const Case cases[] = {
-        {0, 720, 1280, 0}, {48, 720, 1280, 96}, {60, 1080, 1920, 80}, {30, 1440, 2560, 30},
+        {0, 720, 1280, 0},
+        {48, 720, 1280, 96},
+        {60, 1080, 1920, 80},
+        {30, 1440, 2560, 30},
         // A wider screen than 9:16 averages both axes.
-        {90, 1440, 1280, 120}, {10, 0, 0, 0},
+        {90, 1440, 1280, 120},
+        {10, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(AnchorToBottomSafeArea::MarginInCanvasUnits(c.margin, c.width, c.height), c.units)
+        EXPECT_FLOAT_EQ(AnchorToBottomSafeArea::MarginInCanvasUnits(c.margin, c.width, c.height),
+                        c.units)
             << c.margin << " on " << c.width << " x " << c.height;
     }
 }
@@ -127,7 +134,10 @@ TEST_F(WithApplication, BottomBarRisesClearOfTheSafeArea) {
     // Another bar lifts a rectangle it is told about.
     engine::Object* other = runtime->world().CreateObject("Other");
     auto* otherRect = other->AddComponent<engine::ui::RectTransform>();
-    runtime->world().CreateObject("Lifter")->AddComponent<AnchorToBottomSafeArea>()->rectTransformToAnchor = otherRect;
+    runtime->world()
+        .CreateObject("Lifter")
+        ->AddComponent<AnchorToBottomSafeArea>()
+        ->rectTransformToAnchor = otherRect;
     runtime->StepFrames(3);  // once, when the scene starts
     EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 5.0f);
     EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 230.0f);
@@ -150,11 +160,12 @@ TEST_F(WithApplication, PlaceholderScreenSilencesTheMusicAndOpensLinksWhenItCan)
     EXPECT_TRUE(screen->OpenTwitterURL());
     EXPECT_TRUE(screen->OpenFacebookURL());
     EXPECT_TRUE(screen->OpenInstagramURL());
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://gizmodrome.test/links/gizmodrome-feedback/",
-                                                "https://gizmodrome.test/links/youtube/",
-                                                "https://gizmodrome.test/links/twitter/",
-                                                "https://gizmodrome.test/links/facebook/",
-                                                "https://gizmodrome.test/links/instagram/"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://gizmodrome.test/links/gizmodrome-feedback/",
+                                        "https://gizmodrome.test/links/youtube/",
+                                        "https://gizmodrome.test/links/twitter/",
+                                        "https://gizmodrome.test/links/facebook/",
+                                        "https://gizmodrome.test/links/instagram/"}));
     EXPECT_EQ(Clicks(), 4);  // a pool of four voices: every link clicked
 }
 
@@ -189,7 +200,8 @@ TEST_F(WithApplication, MedalsShowOnlyUnderTheMedalRule) {
     display->ShowMedal(app::MEDAL_GOLD);
     EXPECT_EQ(shown(), g.ShowMedals() ? "Gold" : "");
     // ... and the display itself shows one medal or none.
-    const std::pair<int, const char*> cases[] = {{0, ""}, {1, "Bronze"}, {2, "Silver"}, {3, "Gold"}, {7, ""}, {-1, ""}};
+    const std::pair<int, const char*> cases[] = {{0, ""},     {1, "Bronze"}, {2, "Silver"},
+                                                 {3, "Gold"}, {7, ""},       {-1, ""}};
     for (auto [medal, expected] : cases) {
         display->ShowMedalNow(medal);
         EXPECT_EQ(shown(), expected) << medal;
@@ -198,8 +210,8 @@ TEST_F(WithApplication, MedalsShowOnlyUnderTheMedalRule) {
 
 TEST(PostProcessing, GradesTheWholeGameAreaOverEverything) {
     engine::Runtime runtime;
-    auto* render = &runtime.AddSystem(
-        std::make_unique<engine::render::RenderSystem>(std::make_unique<engine::render::NullDevice>(720, 1280)));
+    auto* render = &runtime.AddSystem(std::make_unique<engine::render::RenderSystem>(
+        std::make_unique<engine::render::NullDevice>(720, 1280)));
     auto* effect = runtime.world().CreateObject("Grade")->AddComponent<PostProcessingEffect>();
     effect->postProcessingMaterial.color = engine::render::Color(0.1f, 0.0f, 0.3f, 0.25f);
     effect->postProcessingMaterial.blend = engine::render::BlendMode::Additive;

@@ -19,11 +19,13 @@ struct FakeThemes : themes::ThemeSource {
 
     FakeThemes() {
         first.themeName = "First";
-        first.colors = {engine::render::Color::FromHex("#ff0000"), engine::render::Color::FromHex("#00ff00"),
+        first.colors = {engine::render::Color::FromHex("#ff0000"),
+                        engine::render::Color::FromHex("#00ff00"),
                         engine::render::Color::FromHex("#0000ff")};
         first.useSpriteShadow = true;
         second.themeName = "Second";
-        second.colors = {engine::render::Color::FromHex("#ffff00"), engine::render::Color::FromHex("#00ffff"),
+        second.colors = {engine::render::Color::FromHex("#ffff00"),
+                         engine::render::Color::FromHex("#00ffff"),
                          engine::render::Color::FromHex("#ff00ff")};
         second.useSpriteShadow = false;
     }

@@ -28,7 +28,9 @@ TEST_F(RotationTest, FourPicturesCrossFadeThroughEachQuarter) {
     std::array<engine::render::SpriteRenderer*, 4> sprites{};
     for (int i = 0; i < 4; ++i) {
         sprites[static_cast<std::size_t>(i)] =
-            world().CreateObject("Quarter" + std::to_string(i), wheel)->AddComponent<engine::render::SpriteRenderer>();
+            world()
+                .CreateObject("Quarter" + std::to_string(i), wheel)
+                ->AddComponent<engine::render::SpriteRenderer>();
     }
     rotating->sprite1 = sprites[0];
     rotating->sprite2 = sprites[1];
@@ -37,11 +39,19 @@ TEST_F(RotationTest, FourPicturesCrossFadeThroughEachQuarter) {
     rotating->bottomSpriteOrder = 3;
     rotating->topSpriteOrder = 4;
     const QuarterCase cases[] = {
-        {0, 0, 1, 0.0f},     {45, 0, 1, 0.5f},  {89, 0, 1, 89.0f / 90.0f},
+        {0, 0, 1, 0.0f},
+        {45, 0, 1, 0.5f},
+        {89, 0, 1, 89.0f / 90.0f},
         // Exactly on a quarter: the next picture opaque, the one after it not yet showing.
-        {90, 1, 2, 0.0f},    {180, 2, 3, 0.0f}, {270, 3, 0, 0.0f},
-        {315, 3, 0, 0.5f},   {-45, 3, 0, 0.5f}, {-360, 0, 1, 0.0f},
-        {405, 0, 1, 0.5f},   {1170, 1, 2, 0.0f}, {-0.001f, 3, 0, 89.999f / 90.0f},
+        {90, 1, 2, 0.0f},
+        {180, 2, 3, 0.0f},
+        {270, 3, 0, 0.0f},
+        {315, 3, 0, 0.5f},
+        {-45, 3, 0, 0.5f},
+        {-360, 0, 1, 0.0f},
+        {405, 0, 1, 0.5f},
+        {1170, 1, 2, 0.0f},
+        {-0.001f, 3, 0, 89.999f / 90.0f},
     };
     for (const QuarterCase& c : cases) {
         SCOPED_TRACE(c.angle);
@@ -99,8 +109,11 @@ TEST_F(RotationTest, FrozenChildKeepsUprightWhileItsParentTurns) {
     for (float angle : {30.0f, 135.0f, -80.0f}) {
         spinner->transform().SetRotation(angle);
         Frame();
-        EXPECT_NEAR(RotatingSprite::NormalizeAngle(label->transform().rotation() + 180.0f), 180.0f, 1e-3f) << angle;
-        EXPECT_NEAR(RotatingSprite::NormalizeAngle(spinner->transform().rotation() - angle), 0.0f, 1e-3f);
+        EXPECT_NEAR(RotatingSprite::NormalizeAngle(label->transform().rotation() + 180.0f), 180.0f,
+                    1e-3f)
+            << angle;
+        EXPECT_NEAR(RotatingSprite::NormalizeAngle(spinner->transform().rotation() - angle), 0.0f,
+                    1e-3f);
     }
 }
 

@@ -76,7 +76,10 @@ TEST_F(SpriteDropShadowTest, HiddenWhenTheThemeOrTheSourceSaysSo) {
     // The source's object switched off: no frame of its own to hide the shadow in.
     peg.object->SetActive(false);
     Frame();
-    EXPECT_FALSE(world().FindByName("SpriteShadow")->GetComponent<engine::render::SpriteRenderer>()->enabled());
+    EXPECT_FALSE(world()
+                     .FindByName("SpriteShadow")
+                     ->GetComponent<engine::render::SpriteRenderer>()
+                     ->enabled());
     peg.object->SetActive(true);
     Frame();
     EXPECT_TRUE(peg.shadow->ShadowShown());

@@ -81,8 +81,7 @@ TEST_F(TimedBehaviourTest, EllipsisWalksItsDimDotLeftToRight) {
     Frame();
     EXPECT_EQ(label->text(), "<alpha=#60>.<alpha=#FF>.<alpha=#FF>.");
     const char* expected[] = {
-        "<alpha=#FF>.<alpha=#60>.<alpha=#FF>.",
-        "<alpha=#FF>.<alpha=#FF>.<alpha=#60>.",
+        "<alpha=#FF>.<alpha=#60>.<alpha=#FF>.", "<alpha=#FF>.<alpha=#FF>.<alpha=#60>.",
         "<alpha=#60>.<alpha=#FF>.<alpha=#FF>.",
         "<alpha=#FF>.<alpha=#60>.<alpha=#FF>.",  // and round again
     };
