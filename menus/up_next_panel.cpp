@@ -1,5 +1,7 @@
 #include "menus/up_next_panel.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/common_states.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "menus/main_menu.h"
 #include "menus/menu_kit.h"
+#include "presentation/pulse.h"
 
 namespace menus {
 
@@ -32,8 +35,16 @@ engine::ui::RectTransform* BuildUpNextPanel(engine::World& world, engine::Object
     play.textInset = {110, 20};
     engine::ui::Button* go = kit::MakeButton(world, "Play", p, {400, 170}, "Play", play,
                                              [menu] { menu->LoadNextLevel(); });
-    kit::Place(*go->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {1, 0.5f},
-               {-60, 0}, {400, 170});
+    // Pivot in the middle: the pulse grows the button about its centre.
+    kit::Place(*go->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
+               {-260, 0}, {400, 170});
+    // A gentle pulse draws the eye to the way on.
+    auto* animator = go->object().AddComponent<engine::anim::Animator>();
+    engine::anim::BounceOptions bounce;
+    bounce.scale = 1.05f;
+    bounce.period = 1.2f;
+    engine::anim::BuildBounce(*animator, bounce);
+    go->object().AddComponent<presentation::Pulse>();
     return &panel->rectTransform();
 }
 

@@ -246,5 +246,23 @@ TEST_F(MainMenuScreen, MedalsShowOnlyWhereTheMedalRuleAppliesAndOnlyOnTheMainMen
     }
 }
 
+TEST_F(MainMenuScreen, ThemeSwitchRestylesTheOpenMenuAtTheEndOfTheFrame) {
+    Open(app::scenes::MAIN_MENU);
+    auto caption = [this] { return Find("Play")->Find("Text")->GetComponent<engine::ui::Label>(); };
+    auto* upNext = FindComponent<MainMenu>()->upNext;
+    const themes::Theme* workshop = global->GetCurrentTheme();
+    EXPECT_EQ(caption()->color(), workshop->GetColor(4));  // the theme's light text
+    EXPECT_EQ(upNext->fontFamily(), workshop->GetTextMaterial(0).font);
+    ASSERT_TRUE(global->SetTheme(1));
+    Step();
+    const themes::Theme* midnight = global->GetCurrentTheme();
+    ASSERT_NE(workshop->GetColor(4), midnight->GetColor(4));
+    EXPECT_EQ(caption()->color(), midnight->GetColor(4));
+    EXPECT_EQ(caption()->fontFamily(), midnight->GetTextMaterial(1).font);
+    EXPECT_EQ(upNext->fontFamily(), midnight->GetTextMaterial(0).font);
+    ASSERT_TRUE(upNext->colorGradient().has_value());
+    EXPECT_EQ(upNext->colorGradient()->top, midnight->GetTextColorGradient(0)->top);
+}
+
 }  // namespace
 }  // namespace menus::test

@@ -7,6 +7,7 @@
 #include "menus/level_button_decorator.h"
 #include "menus/main_menu.h"
 #include "menus/menu_navigation.h"
+#include "menus/powerup_menu.h"
 #include "menus/stats_container.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -136,6 +137,14 @@ TEST_F(MenuNavigationScreen, DecoratorShowsStarsOnlyForCompletedLevels) {
     EXPECT_FALSE(open->doneMark->enabled());
     EXPECT_FALSE(open->emptyStar1->enabled() || open->filledStar1->enabled());
     EXPECT_FALSE(open->uiLock->enabled());
+}
+
+TEST_F(MenuNavigationScreen, PowerupScreenPlaysTheMenuMusic) {
+    Open(app::scenes::TWO_CUP_MENU);
+    music->StopMusic();
+    runtime->world().CreateObject("Powerups")->AddComponent<PowerupMenu>();
+    Step();
+    EXPECT_EQ(music->currentSong(), audio::MusicManager::SONG_MENU);
 }
 
 }  // namespace
