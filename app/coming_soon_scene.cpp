@@ -1,9 +1,8 @@
 #include "app/coming_soon_scene.h"
 
 #include "app/global_state.h"
-#include "app/launcher.h"
 #include "app/scene_music.h"
-#include "app/scene_registry.h"
+#include "app/application_object.h"
 #include "audio/music_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
@@ -36,11 +35,6 @@ void Look(engine::ui::Label* label, bool title, int number) {
     look->isTitle = title;
     look->isText = !title;
     look->gradientNumber = number;
-}
-
-// Where the button leads: the main menu once it exists, else the scene the game starts in.
-std::string MainMenuOrStart(const engine::SceneManager& scenes) {
-    return scenes.Has(scenes::MAIN_MENU) ? scenes::MAIN_MENU : DEFAULT_START_SCENE;
 }
 
 }  // namespace
@@ -90,8 +84,7 @@ void BuildComingSoonScene(engine::World& world) {
         text->SetColor(Color::White());  // the theme's gradient shades it
         Look(text, false, 2);
     }
-    engine::SceneManager* scenes = &world.runtime().scenes();
-    back->onClick.AddListener([scenes] { GlobalState::LoadScene(MainMenuOrStart(*scenes)); });
+    back->onClick.AddListener([] { GlobalState::LoadScene(scenes::MAIN_MENU); });
 }
 
 }  // namespace app

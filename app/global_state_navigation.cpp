@@ -1,7 +1,7 @@
 // Scene changes and the workflows that span scenes: loading, the back key, the token
 // workflow and the showcases between scenes.
 #include "app/global_state.h"
-#include "app/scene_registry.h"
+#include "app/application_object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/scene_registry.h"
+#include "app/application_object.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"

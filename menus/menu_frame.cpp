@@ -1,6 +1,6 @@
 #include "menus/menu_frame.h"
 
-#include "app/scene_registry.h"
+#include "app/application_object.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"

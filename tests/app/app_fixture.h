@@ -6,7 +6,8 @@
 
 #include "app/app_config.h"
 #include "app/global_state.h"
-#include "app/scene_registry.h"
+#include "app/application_object.h"
+#include "app/launch/scene_registry.h"
 #include "engine/core/runtime.h"
 #include "tests/engine/platform/temp_folder.h"
 

@@ -1,4 +1,6 @@
-#include "app/scene_registry.h"
+#include "app/launch/scene_registry.h"
+
+#include "app/application_object.h"
 
 #include "app/app_config.h"
 #include "app/coming_soon_scene.h"
@@ -15,15 +17,6 @@
 #include "level/level_scene_builder.h"
 
 namespace app {
-
-std::string& ComingSoonTarget() {
-    static std::string target;
-    return target;
-}
-
-void AddApplicationObject(engine::World& world) {
-    world.CreateObject("GlobalState")->AddComponent<GlobalState>();
-}
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(demo::PHYSICS_DEMO_SCENE, [](engine::World& world) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/launcher.h"
+#include "app/launch/launcher.h"
 
 int main(int argc, char** argv) {
     auto programStart = std::chrono::steady_clock::now();

@@ -1,12 +1,12 @@
-#include "app/launcher.h"
+#include "app/launch/launcher.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/app_config.h"
 #include "app/global_state.h"
-#include "app/scene_registry.h"
-#include "app/startup_clock.h"
+#include "app/launch/scene_registry.h"
+#include "app/launch/startup_clock.h"
 #include "audio/clip_cache.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"

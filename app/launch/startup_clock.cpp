@@ -1,4 +1,4 @@
-#include "app/startup_clock.h"
+#include "app/launch/startup_clock.h"
 
 #include <cstdio>
 #include <cstdlib>

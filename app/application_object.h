@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/core/scene_manager.h"
-
 namespace engine {
 class World;
 }
@@ -20,8 +18,5 @@ std::string& ComingSoonTarget();
 // Every scene carries a copy of the application object, so any scene can be the first one;
 // copies in later scenes remove themselves.
 void AddApplicationObject(engine::World& world);
-
-// Registers the builder of every scene the game can show.
-void RegisterScenes(engine::SceneManager& scenes);
 
 }  // namespace app
