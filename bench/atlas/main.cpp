@@ -2,7 +2,8 @@
 // fail), per theme and scale:
 //  - cold, serial: every SVG rasterised on the calling thread, no cache;
 //  - cold, on threads: the game's default thread count, no cache;
-//  - cold, storing: on threads into an empty cache folder (a first start);
+//  - cold, storing: on threads into an empty cache folder (a first start), until the atlases
+//    are usable (their files are written in the background meanwhile);
 //  - warm: read back from that cache (every later start);
 // and the cache's size on disk; then how the cold load scales with the number of threads.
 // Textures go to SDL's offscreen software renderer, as in headless runs.
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,17 +35,20 @@ struct Figure {
     double mean = 0, best = 0;
 };
 
-// Runs `load` (which loads all four atlases) `runs` times after `prepare`, timing only `load`.
-Figure Time(int runs, const std::function<void()>& prepare, const std::function<bool()>& load) {
+// Runs `load` (which loads all four atlases) `runs` times after `prepare`, timing `load` up to
+// the moment it calls `loaded`.
+Figure Time(int runs, const std::function<void()>& prepare,
+            const std::function<bool(const std::function<void()>&)>& load) {
     Figure f{0, 1e9};
     for (int i = 0; i < runs; ++i) {
         prepare();
         auto start = Clock::now();
-        if (!load()) {
+        Clock::time_point end;
+        if (!load([&] { end = Clock::now(); })) {
             std::fprintf(stderr, "an atlas failed to load\n");
             std::exit(1);
         }
-        double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        double ms = std::chrono::duration<double, std::milli>(end - start).count();
         f.mean += ms / runs;
         f.best = std::min(f.best, ms);
     }
@@ -51,14 +56,18 @@ Figure Time(int runs, const std::function<void()>& prepare, const std::function<
 }
 
 // Loads the theme's four atlases as the game does, each into a fresh SpriteAtlas.
-bool LoadTheme(GraphicsDevice& device, const std::filesystem::path& theme, AtlasScale scale,
-               int threads, const std::filesystem::path& cache, std::size_t* sprites = nullptr,
+bool LoadTheme(const std::function<void()>& loaded, GraphicsDevice& device,
+               const std::filesystem::path& theme, AtlasScale scale, int threads,
+               const std::filesystem::path& cache, std::size_t* sprites = nullptr,
                bool* allFromCache = nullptr) {
     SpriteAtlas::Options options;
     options.threads = threads;
     if (allFromCache) *allFromCache = true;
+    // Kept until all four are loaded, as a theme keeps them: their pages are written to the
+    // cache in the background meanwhile, and the last ones are waited for only on the way out.
+    std::vector<std::unique_ptr<SpriteAtlas>> atlases;
     for (const char* name : ATLASES) {
-        SpriteAtlas atlas(device, options);
+        SpriteAtlas& atlas = *atlases.emplace_back(std::make_unique<SpriteAtlas>(device, options));
         std::string error;
         bool ok = cache.empty() ? atlas.Load(theme / "Atlases" / name, scale, &error)
                                 : atlas.Load(theme / "Atlases" / name, scale, cache, &error);
@@ -69,6 +78,7 @@ bool LoadTheme(GraphicsDevice& device, const std::filesystem::path& theme, Atlas
         if (sprites) *sprites += atlas.spriteCount();
         if (allFromCache) *allFromCache = *allFromCache && atlas.fromCache();
     }
+    loaded();
     return true;
 }
 
@@ -101,16 +111,17 @@ int main(int argc, char** argv) {
         auto theme = content / "themes" / themeName;
         for (AtlasScale scale : {AtlasScale::Lo, AtlasScale::Hi}) {
             std::size_t sprites = 0;
-            LoadTheme(*device, theme, scale, 1, {}, &sprites);
-            Figure serial = Time(runs, nothing, [&] { return LoadTheme(*device, theme, scale, 1, {}); });
-            Figure parallel =
-                Time(runs, nothing, [&] { return LoadTheme(*device, theme, scale, threads, {}); });
-            Figure storing =
-                Time(runs, clear, [&] { return LoadTheme(*device, theme, scale, threads, cache); });
+            LoadTheme(nothing, *device, theme, scale, 1, {}, &sprites);
+            auto from = [&](int threads, const std::filesystem::path& cache, bool* hits = nullptr) {
+                return [&, threads, hits](const std::function<void()>& loaded) {
+                    return LoadTheme(loaded, *device, theme, scale, threads, cache, nullptr, hits);
+                };
+            };
+            Figure serial = Time(runs, nothing, from(1, {}));
+            Figure parallel = Time(runs, nothing, from(threads, {}));
+            Figure storing = Time(runs, clear, from(threads, cache));
             bool hits = false;
-            Figure warm = Time(runs, nothing, [&] {
-                return LoadTheme(*device, theme, scale, threads, cache, nullptr, &hits);
-            });
+            Figure warm = Time(runs, nothing, from(threads, cache, &hits));
             std::printf(
                 "%-9s %-2s %7zu | %6.1f ms (%5.1f) | %6.1f ms (%5.1f) | %6.1f ms (%5.1f) | %6.1f ms "
                 "(%5.1f) | %.1f MB%s\n",
@@ -125,7 +136,9 @@ int main(int argc, char** argv) {
         std::printf("  %s:", ScaleName(scale));
         for (int t : {1, 2, 3, 4, 6, 8, 12}) {
             if (t > static_cast<int>(std::thread::hardware_concurrency())) break;
-            Figure f = Time(runs, nothing, [&] { return LoadTheme(*device, workshop, scale, t, {}); });
+            Figure f = Time(runs, nothing, [&](const std::function<void()>& loaded) {
+                return LoadTheme(loaded, *device, workshop, scale, t, {});
+            });
             std::printf("  %d: %.1f ms", t, f.best);
         }
         std::printf("\n");

@@ -121,12 +121,81 @@ class Reader {
         return ok;
     }
     std::size_t at() const { return at_; }
+    // The next n bytes, or null (and ok false) when there are fewer.
+    const std::uint8_t* Raw(std::size_t n) {
+        if (!Need(n)) return nullptr;
+        const std::uint8_t* p = bytes_.data() + at_;
+        at_ += n;
+        return p;
+    }
     bool ok = true;
 
   private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
 };
+
+// Pages are stored run-length coded, pixel by pixel: a token (u32) whose top bit marks a run,
+// and whose other bits count pixels; a run is followed by its one pixel, a literal stretch by
+// its pixels. Atlases are mostly clear padding and flat fills, so this keeps a page to a
+// fraction of its size at the cost of a fill and a copy.
+constexpr std::uint32_t RUN = 0x80000000u;
+constexpr std::size_t MIN_RUN = 3;  // shorter runs cost more as tokens than as literals
+
+std::uint32_t PixelAt(const std::uint8_t* rgba, std::size_t i) {
+    std::uint32_t p;
+    std::memcpy(&p, rgba + 4 * i, 4);
+    return p;
+}
+
+void EncodePage(Writer& w, std::span<const std::uint8_t> rgba) {
+    const std::size_t n = rgba.size() / 4;
+    std::size_t literal = 0;  // first pixel of the literal stretch not yet written
+    auto flush = [&](std::size_t end) {
+        if (end == literal) return;
+        w.U32(static_cast<std::uint32_t>(end - literal));
+        w.bytes.insert(w.bytes.end(), rgba.begin() + 4 * literal, rgba.begin() + 4 * end);
+    };
+    for (std::size_t i = 0; i < n;) {
+        std::uint32_t p = PixelAt(rgba.data(), i);
+        std::size_t j = i + 1;
+        while (j < n && PixelAt(rgba.data(), j) == p) ++j;
+        if (j - i >= MIN_RUN) {
+            flush(i);
+            w.U32(RUN | static_cast<std::uint32_t>(j - i));
+            w.bytes.insert(w.bytes.end(), rgba.begin() + 4 * i, rgba.begin() + 4 * i + 4);
+            literal = j;
+        }
+        i = j;
+    }
+    flush(n);
+}
+
+// Decodes one page into out (width × height × 4 bytes). False when the tokens do not make
+// exactly that many pixels.
+bool DecodePage(Reader& r, std::uint8_t* out, std::size_t pixels) {
+    for (std::size_t done = 0; done < pixels;) {
+        std::uint32_t token = r.U32();
+        std::size_t count = token & ~RUN;
+        if (!r.ok || count == 0 || count > pixels - done) return false;
+        std::uint8_t* at = out + 4 * done;
+        if (token & RUN) {
+            const std::uint8_t* p = r.Raw(4);
+            if (!p) return false;
+            if (PixelAt(p, 0) == 0) {
+                std::memset(at, 0, 4 * count);
+            } else {
+                for (std::size_t i = 0; i < count; ++i) std::memcpy(at + 4 * i, p, 4);
+            }
+        } else {
+            const std::uint8_t* p = r.Raw(4 * count);
+            if (!p) return false;
+            std::memcpy(at, p, 4 * count);
+        }
+        done += count;
+    }
+    return true;
+}
 
 std::string Hex(std::uint64_t value) {
     static const char* digits = "0123456789abcdef";
@@ -219,10 +288,15 @@ std::optional<PackedAtlas> AtlasCache::Load(const std::filesystem::path& atlasFo
             return std::nullopt;
     }
     for (std::uint32_t i = 0; i < warningCount && r.ok; ++i) atlas.warnings.push_back(r.Text());
-    if (!r.ok || body.size() - r.at() != pixelBytes) return std::nullopt;
-    // The pages stay where they were read: no copy of the pixels.
-    for (PackedAtlas::Page& p : atlas.pages) p.offset += r.at();
-    atlas.pixels = std::move(*file);
+    if (!r.ok) return std::nullopt;
+    // Every pixel is written by the decoder: no need to clear the buffer first.
+    atlas.pixels = std::make_unique_for_overwrite<std::uint8_t[]>(pixelBytes);
+    atlas.pixelBytes = pixelBytes;
+    for (const PackedAtlas::Page& p : atlas.pages) {
+        std::size_t pixels = static_cast<std::size_t>(p.width) * p.height;
+        if (!DecodePage(r, atlas.pixels.get() + p.offset, pixels)) return std::nullopt;
+    }
+    if (r.at() != body.size()) return std::nullopt;
     return atlas;
 }
 
@@ -248,10 +322,7 @@ bool AtlasCache::Store(const std::filesystem::path& atlasFolder, AtlasScale scal
         for (float b : s.border) w.F32(b);
     }
     for (const std::string& warning : atlas.warnings) w.Text(warning);
-    for (std::size_t i = 0; i < atlas.pages.size(); ++i) {
-        auto page = atlas.PageBytes(i);
-        w.bytes.insert(w.bytes.end(), page.begin(), page.end());
-    }
+    for (std::size_t i = 0; i < atlas.pages.size(); ++i) EncodePage(w, atlas.PageBytes(i));
     w.U64(Hash(w.bytes));
 
     const std::string name = FileName(atlasFolder, scale, key);

@@ -24,11 +24,13 @@ namespace engine::render {
 //   per sprite:  name, page (u32), rect x, y, width, height (i32), u0, v0, u1, v1, pivot x, y,
 //                pixels per unit, borders left, bottom, right, top (f32)
 //   per warning: text
-//   every page's pixels, RGBA8 rows top to bottom, straight alpha
+//   every page's pixels, RGBA8 rows top to bottom, straight alpha, run-length coded: tokens
+//                (u32) whose top bit marks a run of one pixel (4 bytes follow) and whose other
+//                bits count pixels; without the bit, that many pixels follow as they are
 //   checksum (u64) of every byte before it
 // Texts are a length (u32) and that many bytes. A file whose magic, version, key, sizes,
-// rectangles or checksum do not match is a miss: damage never shows as wrong pixels. Files are
-// written whole and atomically (Storage::WriteAll).
+// rectangles, pixel count or checksum do not match is a miss: damage never shows as wrong
+// pixels. Files are written whole and atomically (Storage::WriteAll).
 class AtlasCache {
   public:
     // Bump when what a folder packs into changes without its files changing (a packing or

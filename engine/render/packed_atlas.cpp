@@ -250,10 +250,11 @@ bool BuildPackedAtlas(const AtlasSource& source, float scaleFactor, const Packin
         packed.pages.push_back({w, h, total});
         total += static_cast<std::size_t>(w) * h * 4;
     }
-    packed.pixels.assign(total, 0);
+    packed.pixels = std::make_unique<std::uint8_t[]>(total);  // cleared: padding stays clear
+    packed.pixelBytes = total;
     for (const Entry& e : entries) {
         const PackedAtlas::Page& page = packed.pages[static_cast<std::size_t>(e.page)];
-        Blit(packed.pixels.data() + page.offset, page.width, page.height, e, options.padding);
+        Blit(packed.pixels.get() + page.offset, page.width, page.height, e, options.padding);
     }
     // Names in the folder are unique and sorted, and so is the table.
     for (const Entry& e : entries) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,13 +51,16 @@ struct PackedAtlas {
         std::size_t offset = 0;  // of the page's first byte in `pixels`
     };
     std::vector<Page> pages;
-    std::vector<std::uint8_t> pixels;
+    // Every page's bytes, one after the other. Not a vector: a cache hit writes every byte
+    // anyway, and clearing megabytes first would only cost time.
+    std::unique_ptr<std::uint8_t[]> pixels;
+    std::size_t pixelBytes = 0;
     std::vector<PackedSprite> sprites;  // in name order
     std::vector<std::string> warnings;  // files skipped, one line each, in file order
 
     std::span<const std::uint8_t> PageBytes(std::size_t page) const {
         const Page& p = pages[page];
-        return {pixels.data() + p.offset, static_cast<std::size_t>(p.width) * p.height * 4};
+        return {pixels.get() + p.offset, static_cast<std::size_t>(p.width) * p.height * 4};
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
 #include "engine/render/atlas_cache.h"
 #include "engine/render/graphics_device.h"
@@ -28,7 +29,12 @@ SpriteAtlas::SpriteAtlas(GraphicsDevice& device, Options options)
 }
 
 SpriteAtlas::~SpriteAtlas() {
+    WaitForCache();
     Unload();
+}
+
+void SpriteAtlas::WaitForCache() {
+    if (storing_.joinable()) storing_.join();
 }
 
 bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, std::string* error) {
@@ -37,6 +43,7 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, st
 
 bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale,
                        const std::filesystem::path& cacheFolder, std::string* error) {
+    WaitForCache();  // the last load's pages may be the ones this load is about to look for
     AtlasSource source;
     if (!ReadAtlasSource(folder, source, error)) return false;
     const PackingOptions packing{options_.padding, options_.maxTextureSize, options_.threads};
@@ -70,9 +77,6 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale,
         }
         fresh.push_back(id);
     }
-    // Stored only once the device took it: a cache never holds what could not be shown.
-    if (cache && !hit) cache->Store(folder, scale, key, *packed);
-
     // The new textures exist: only now let go of the old ones.
     for (TextureId t : textures_) device_.DestroyTexture(t);
     textures_ = std::move(fresh);
@@ -102,8 +106,20 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale,
     folder_ = folder;
     cacheFolder_ = cacheFolder;
     scale_ = scale;
-    warnings_ = std::move(packed->warnings);
+    warnings_ = packed->warnings;
     fromCache_ = hit;
+
+    // Stored only once the device took the pages (a cache never holds what could not be shown),
+    // and off this thread: a first start need not wait for the disk.
+    if (cache && !hit) {
+        auto store = [cache = std::move(*cache), folder, scale, key,
+                      atlas = std::move(*packed)]() mutable { cache.Store(folder, scale, key, atlas); };
+        try {
+            storing_ = std::thread(std::move(store));
+        } catch (const std::system_error&) {
+            store();
+        }
+    }
     return true;
 }
 

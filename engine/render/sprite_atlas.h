@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -85,6 +86,9 @@ class SpriteAtlas {
     const std::vector<std::string>& warnings() const { return warnings_; }
     // Whether the last successful load read its pages from the cache instead of drawing them.
     bool fromCache() const { return fromCache_; }
+    // Freshly drawn pages go to the cache on a worker thread; this blocks until the last load's
+    // are written (or failed to be). Every load and the destructor wait for it first.
+    void WaitForCache();
 
   private:
     GraphicsDevice& device_;
@@ -97,6 +101,7 @@ class SpriteAtlas {
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
     std::vector<std::string> warnings_;
     bool fromCache_ = false;
+    std::thread storing_;  // writes the last load's pages to the cache, when it drew them
 };
 
 }  // namespace engine::render
