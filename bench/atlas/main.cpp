@@ -122,15 +122,15 @@ int main(int argc, char** argv) {
             Figure storing = Time(runs, clear, from(threads, cache));
             bool hits = false;
             Figure warm = Time(runs, nothing, from(threads, cache, &hits));
-            std::printf(
-                "%-9s %-2s %7zu | %6.1f ms (%5.1f) | %6.1f ms (%5.1f) | %6.1f ms (%5.1f) | %6.1f ms "
-                "(%5.1f) | %.1f MB%s\n",
-                themeName, ScaleName(scale), sprites, serial.mean, serial.best, parallel.mean,
-                parallel.best, storing.mean, storing.best, warm.mean, warm.best,
-                FolderBytes(cache) / 1e6, hits ? "" : " (warm loads missed!)");
+            std::printf("%-9s %-2s %7zu", themeName, ScaleName(scale), sprites);
+            for (const Figure& f : {serial, parallel, storing, warm})
+                std::printf(" | %6.1f ms (%5.1f)", f.mean, f.best);
+            std::printf(" | %.1f MB%s\n", FolderBytes(cache) / 1e6,
+                        hits ? "" : " (warm loads missed!)");
         }
     }
-    std::printf("(mean, best in brackets)\n\ncold load of Workshop by threads, best of %d:\n", runs);
+    std::printf("(mean, best in brackets)\n\ncold load of Workshop by threads, best of %d:\n",
+                runs);
     auto workshop = content / "themes" / "Workshop";
     for (AtlasScale scale : {AtlasScale::Lo, AtlasScale::Hi}) {
         std::printf("  %s:", ScaleName(scale));

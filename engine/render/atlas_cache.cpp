@@ -200,7 +200,8 @@ bool DecodePage(Reader& r, std::uint8_t* out, std::size_t pixels) {
 std::string Hex(std::uint64_t value) {
     static const char* digits = "0123456789abcdef";
     std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = digits[value & 15];
+    for (int i = 15; i >= 0; --i, value >>= 4)
+        out[static_cast<std::size_t>(i)] = digits[value & 15];
     return out;
 }
 
@@ -224,7 +225,8 @@ std::uint64_t AtlasCache::Key(const AtlasSource& source, AtlasScale scale,
     Digest d;
     d.Add(std::string_view(MAGIC, 4)).Add(FORMAT_VERSION).Add(RasterizerVersion());
     d.Add(std::bit_cast<std::uint32_t>(ScaleFactor(scale)));
-    d.Add(static_cast<std::uint64_t>(options.padding)).Add(static_cast<std::uint64_t>(options.maxTextureSize));
+    d.Add(static_cast<std::uint64_t>(options.padding))
+        .Add(static_cast<std::uint64_t>(options.maxTextureSize));
     d.Add(source.hasMetadata ? 1u : 0u).Add(source.metadata);
     d.Add(source.svgs.size());
     for (const AtlasSource::Svg& svg : source.svgs) {
@@ -317,8 +319,7 @@ bool AtlasCache::Store(const std::filesystem::path& atlasFolder, AtlasScale scal
         w.Text(s.name);
         w.U32(static_cast<std::uint32_t>(s.page));
         for (int v : {s.rect.x, s.rect.y, s.rect.width, s.rect.height}) w.I32(v);
-        for (float v : {s.u0, s.v0, s.u1, s.v1, s.pivot.x, s.pivot.y, s.pixelsPerUnit})
-            w.F32(v);
+        for (float v : {s.u0, s.v0, s.u1, s.v1, s.pivot.x, s.pivot.y, s.pixelsPerUnit}) w.F32(v);
         for (float b : s.border) w.F32(b);
     }
     for (const std::string& warning : atlas.warnings) w.Text(warning);

@@ -55,7 +55,8 @@ bool ReadMeta(const nlohmann::json& j, Meta& meta, const std::string& where, std
     }
     if (auto it = j.find("border"); it != j.end()) {
         bool ok = it->is_array() && it->size() == 4;
-        for (std::size_t i = 0; ok && i < 4; ++i) ok = (*it)[i].is_number() && (*it)[i].get<float>() >= 0.0f;
+        for (std::size_t i = 0; ok && i < 4; ++i)
+            ok = (*it)[i].is_number() && (*it)[i].get<float>() >= 0.0f;
         if (!ok) {
             if (error) *error = where + ".border must be [left, bottom, right, top], none negative";
             return false;
@@ -184,7 +185,8 @@ bool BuildPackedAtlas(const AtlasSource& source, float scaleFactor, const Packin
     nlohmann::json perSprite = nlohmann::json::object();
     if (source.hasMetadata) {
         nlohmann::json meta = nlohmann::json::parse(source.metadata, nullptr, false);
-        if (meta.is_discarded()) return fail((source.folder / METADATA_FILE).string() + " is not valid JSON");
+        if (meta.is_discarded())
+            return fail((source.folder / METADATA_FILE).string() + " is not valid JSON");
         std::string why;
         if (!ReadMeta(meta, defaults, METADATA_FILE, &why)) return fail(why);
         if (auto it = meta.find("sprites"); it != meta.end()) {

@@ -113,7 +113,9 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale,
     // and off this thread: a first start need not wait for the disk.
     if (cache && !hit) {
         auto store = [cache = std::move(*cache), folder, scale, key,
-                      atlas = std::move(*packed)]() mutable { cache.Store(folder, scale, key, atlas); };
+                      atlas = std::move(*packed)]() mutable {
+            cache.Store(folder, scale, key, atlas);
+        };
         try {
             storing_ = std::thread(std::move(store));
         } catch (const std::system_error&) {

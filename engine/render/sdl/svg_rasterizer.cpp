@@ -148,8 +148,9 @@ std::vector<SvgRaster> RasterizeSvgs(std::span<const std::string_view> svgTexts,
         }
     };
     unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-    std::size_t count = std::min<std::size_t>({static_cast<std::size_t>(std::max(1, threads)),
-                                               hardware, std::max<std::size_t>(1, svgTexts.size())});
+    std::size_t count =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max(1, threads)), hardware,
+                               std::max<std::size_t>(1, svgTexts.size())});
     std::vector<std::thread> workers;
     workers.reserve(count - 1);
     for (std::size_t t = 1; t < count; ++t) {

@@ -65,10 +65,12 @@ Shot Take(const SpriteAtlas& atlas, const PixelDevice& device) {
         const Sprite& s = *atlas.Get(name);
         auto page = static_cast<std::size_t>(
             std::find(textures.begin(), textures.end(), s.texture) - textures.begin());
-        shot.sprites[name] = {page,    s.rect,  s.u0,
-                              s.v0,    s.u1,    s.v1,
-                              s.pivot, s.pixelsPerUnit,
-                              {s.borderLeft, s.borderBottom, s.borderRight, s.borderTop}};
+        Shot::Cut& cut = shot.sprites[name];
+        cut = {page, s.rect, s.u0, s.v0, s.u1, s.v1, s.pivot, s.pixelsPerUnit, {}};
+        cut.borders[0] = s.borderLeft;
+        cut.borders[1] = s.borderBottom;
+        cut.borders[2] = s.borderRight;
+        cut.borders[3] = s.borderTop;
     }
     shot.warnings = atlas.warnings();
     return shot;
@@ -161,9 +163,13 @@ TEST_F(AtlasCacheTest, ChangedArtMissesAndShowsTheChange) {
                  }},
           Change{"a renamed SVG",
                  [&] { std::filesystem::rename(folder / "ghost.svg", folder / "spook.svg"); }},
-          Change{"a new SVG", [&] { std::filesystem::copy_file(folder / "red.svg", folder / "red2.svg"); }},
+          Change{"a new SVG",
+                 [&] { std::filesystem::copy_file(folder / "red.svg", folder / "red2.svg"); }},
           Change{"atlas.json", [&] { Write("atlas.json", R"({"pixelsPerUnit": 32})"); }},
-          Change{"a broken SVG mended", [&] { std::filesystem::copy_file(folder / "pin.svg", folder / "broken.svg", std::filesystem::copy_options::overwrite_existing); }}}) {
+          Change{"a broken SVG mended", [&] {
+                     std::filesystem::copy_file(folder / "pin.svg", folder / "broken.svg",
+                                                std::filesystem::copy_options::overwrite_existing);
+                 }}}) {
         SCOPED_TRACE(change.what);
         Shot before = Cached(AtlasScale::Lo, hit);
         change.apply();
@@ -200,7 +206,8 @@ TEST_F(AtlasCacheTest, DamagedFilesAreMissesAndGetReplaced) {
     ASSERT_EQ(CacheFiles().size(), 1u);
     const std::filesystem::path file = CacheFiles().front();
     std::vector<char> good(std::filesystem::file_size(file));
-    std::ifstream(file, std::ios::binary).read(good.data(), static_cast<std::streamsize>(good.size()));
+    std::ifstream(file, std::ios::binary)
+        .read(good.data(), static_cast<std::streamsize>(good.size()));
     const std::size_t size = good.size();
     ASSERT_GT(size, 200u);
 
@@ -274,7 +281,11 @@ TEST_F(AtlasCacheTest, SealedFilesOfImpossibleAtlasesAreMisses) {
     };
     for (const Flaw& flaw : {
              Flaw{"no sprite", [](PackedAtlas& a) { a.sprites.clear(); }},
-             Flaw{"no page", [](PackedAtlas& a) { a.pages.clear(); a.sprites.clear(); }},
+             Flaw{"no page",
+                  [](PackedAtlas& a) {
+                      a.pages.clear();
+                      a.sprites.clear();
+                  }},
              Flaw{"a page that is not there", [](PackedAtlas& a) { a.sprites[0].page = 2; }},
              Flaw{"wider than its page", [](PackedAtlas& a) { a.sprites[0].rect.width = 70; }},
              Flaw{"below its page", [](PackedAtlas& a) { a.sprites[0].rect.y = 1; }},
@@ -336,10 +347,10 @@ TEST(AtlasThreadsTest, ThreadedLoadsEqualTheSerialOne) {
         std::filesystem::path folder;
         AtlasScale scale;
     };
-    for (const Case& c : {Case{"test atlas", TestData("render/atlas"), AtlasScale::Hi},
-                          Case{"Workshop UI", ShippedAtlas("Workshop", "UI"), AtlasScale::Lo},
-                          Case{"Midnight parts", ShippedAtlas("Midnight", "Track.Components"),
-                               AtlasScale::Hi}}) {
+    for (const Case& c :
+         {Case{"test atlas", TestData("render/atlas"), AtlasScale::Hi},
+          Case{"Workshop UI", ShippedAtlas("Workshop", "UI"), AtlasScale::Lo},
+          Case{"Midnight parts", ShippedAtlas("Midnight", "Track.Components"), AtlasScale::Hi}}) {
         SCOPED_TRACE(c.what);
         PixelDevice device;
         SpriteAtlas serial(device, {2, 2048, 1});
