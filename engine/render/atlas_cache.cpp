@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <span>
 #include <string_view>
 
@@ -207,7 +206,9 @@ std::string Hex(std::uint64_t value) {
 
 // The part of a file name shared by every key of one atlas folder at one scale.
 std::string Prefix(const std::filesystem::path& atlasFolder, AtlasScale scale) {
-    std::filesystem::path absolute = std::filesystem::absolute(atlasFolder).lexically_normal();
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(atlasFolder, ec);
+    absolute = (ec ? atlasFolder : absolute).lexically_normal();
     if (!absolute.has_filename()) absolute = absolute.parent_path();
     std::string stem = absolute.filename().string().substr(0, 48);
     for (char& c : stem) {

@@ -151,14 +151,16 @@ bool ReadAtlasSource(const std::filesystem::path& folder, AtlasSource& out, std:
     std::vector<std::filesystem::path> files;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (it->is_regular_file() && it->path().extension() == ".svg") files.push_back(it->path());
+        std::error_code type;
+        if (it->is_regular_file(type) && it->path().extension() == ".svg")
+            files.push_back(it->path());
     }
     if (ec) return fail("cannot read the atlas folder " + folder.string() + ": " + ec.message());
     std::sort(files.begin(), files.end());
 
     AtlasSource source;
     source.folder = folder;
-    if (std::filesystem::exists(folder / METADATA_FILE)) {
+    if (std::error_code missing; std::filesystem::exists(folder / METADATA_FILE, missing)) {
         source.hasMetadata = true;
         if (!ReadText(folder / METADATA_FILE, source.metadata))
             return fail("cannot read " + (folder / METADATA_FILE).string());

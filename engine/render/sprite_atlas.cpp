@@ -112,14 +112,21 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale,
     // Stored only once the device took the pages (a cache never holds what could not be shown),
     // and off this thread: a first start need not wait for the disk.
     if (cache && !hit) {
-        auto store = [cache = std::move(*cache), folder, scale, key,
-                      atlas = std::move(*packed)]() mutable {
-            cache.Store(folder, scale, key, atlas);
+        // Shared, so the job is still whole here should the thread fail to start.
+        struct Job {
+            AtlasCache cache;
+            std::filesystem::path folder;
+            AtlasScale scale;
+            std::uint64_t key;
+            PackedAtlas atlas;
+            void Run() { cache.Store(folder, scale, key, atlas); }
         };
+        auto job =
+            std::make_shared<Job>(Job{std::move(*cache), folder, scale, key, std::move(*packed)});
         try {
-            storing_ = std::thread(std::move(store));
+            storing_ = std::thread([job] { job->Run(); });
         } catch (const std::system_error&) {
-            store();
+            job->Run();
         }
     }
     return true;
