@@ -96,12 +96,14 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     // Installed up front, so none is first added from inside another system's step.
     engine::ui::UiSystem::Ensure(runtime);
     engine::anim::TweenSystem::Of(runtime);
-    // Theme atlases are drawn for the game area's height, on the window's device.
+    // Theme atlases are drawn for the game area's height, on the window's device; their packed
+    // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.
     engine::render::RenderSystem* render = services->render;
     AppConfig::Current().atlasLoader = [render](const std::filesystem::path& folder) {
         auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
         auto scale = engine::render::ChooseAtlasScale(render->layout().gameArea.height);
-        return atlas->Load(folder, scale) ? atlas : nullptr;
+        auto cache = engine::platform::Storage::DefaultCacheFolder() / "atlases";
+        return atlas->Load(folder, scale, cache) ? atlas : nullptr;
     };
     runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(
         engine::audio::CreateAudioDevice(options.headless)));

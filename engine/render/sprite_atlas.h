@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -36,6 +37,10 @@ AtlasScale ChooseAtlasScale(int gameAreaHeight);
 // Every SVG needs a width and height as well as a viewBox. A file that fails to parse is
 // skipped with a warning; the rest of the atlas still loads.
 //
+// Rasterising is the costly part of a start, so it runs on a few threads (Options::threads)
+// with the same result as one, and a load given a cache folder keeps the packed pages there
+// (AtlasCache): the next load of unchanged art reads them back and draws no SVG.
+//
 // The atlas owns its textures and observes the device, which must outlive it. Loading again
 // (a theme switch, a new scale) builds the new textures first, then destroys the old ones, and
 // updates the Sprite objects in place, so handed-out sprites stay valid and follow.
@@ -44,6 +49,7 @@ class SpriteAtlas {
     struct Options {
         int padding = 2;            // transparent pixels around every sprite
         int maxTextureSize = 2048;  // a page never exceeds this on either side
+        int threads = 0;            // rasterising threads; 0 picks a few (DefaultRasterThreads)
     };
 
     explicit SpriteAtlas(GraphicsDevice& device) : SpriteAtlas(device, Options{}) {}
@@ -56,7 +62,13 @@ class SpriteAtlas {
     // cannot be read, a metadata file is malformed, or no sprite could be rasterised; the
     // previous content then stays as it was.
     bool Load(const std::filesystem::path& folder, AtlasScale scale, std::string* error = nullptr);
-    // Loads the same folder again at a scale (after a resize, or to pick up edited files).
+    // The same, through the raster cache in cacheFolder (created when missing): packed pages of
+    // unchanged art are read from there; otherwise the folder is rasterised and the result
+    // stored for next time. A cache that cannot be read or written only costs the time.
+    bool Load(const std::filesystem::path& folder, AtlasScale scale,
+              const std::filesystem::path& cacheFolder, std::string* error = nullptr);
+    // Loads the same folder again at a scale (after a resize, or to pick up edited files),
+    // through the cache folder of the last load if it had one.
     bool Reload(AtlasScale scale, std::string* error = nullptr);
     // Destroys the textures; every sprite handed out becomes empty.
     void Unload();
@@ -72,16 +84,24 @@ class SpriteAtlas {
     const std::vector<TextureId>& textures() const { return textures_; }
     // Files skipped at the last load, one line each.
     const std::vector<std::string>& warnings() const { return warnings_; }
+    // Whether the last successful load read its pages from the cache instead of drawing them.
+    bool fromCache() const { return fromCache_; }
+    // Freshly drawn pages go to the cache on a worker thread; this blocks until the last load's
+    // are written (or failed to be). Every load and the destructor wait for it first.
+    void WaitForCache();
 
   private:
     GraphicsDevice& device_;
     Options options_;
     std::filesystem::path folder_;
+    std::filesystem::path cacheFolder_;  // empty: no cache
     AtlasScale scale_ = AtlasScale::Lo;
     std::vector<TextureId> textures_;
     // Every name ever loaded keeps its Sprite object; names absent now hold an empty sprite.
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
     std::vector<std::string> warnings_;
+    bool fromCache_ = false;
+    std::thread storing_;  // writes the last load's pages to the cache, when it drew them
 };
 
 }  // namespace engine::render

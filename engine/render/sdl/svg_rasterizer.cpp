@@ -4,8 +4,11 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <system_error>
+#include <thread>
 
 namespace engine::render {
 
@@ -130,6 +133,47 @@ bool RasterizeSvg(std::string_view svgText, float scale, Image& out, std::string
     cairo_surface_destroy(surface);
     BleedEdges(out);
     return true;
+}
+
+std::vector<SvgRaster> RasterizeSvgs(std::span<const std::string_view> svgTexts, float scale,
+                                     int threads) {
+    std::vector<SvgRaster> results(svgTexts.size());
+    // Every thread takes the next document not yet taken and writes only that document's slot,
+    // so the outcome does not depend on which thread drew what.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < svgTexts.size(); i = next++) {
+            SvgRaster& r = results[i];
+            r.ok = RasterizeSvg(svgTexts[i], scale, r.image, &r.error);
+        }
+    };
+    unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t count =
+        std::min<std::size_t>({static_cast<std::size_t>(std::max(1, threads)), hardware,
+                               std::max<std::size_t>(1, svgTexts.size())});
+    std::vector<std::thread> workers;
+    workers.reserve(count - 1);
+    for (std::size_t t = 1; t < count; ++t) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // fewer helpers then; the calling thread still finishes everything
+        }
+    }
+    work();
+    for (std::thread& w : workers) w.join();
+    return results;
+}
+
+int DefaultRasterThreads() {
+    constexpr unsigned FEW = 4;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, FEW));
+}
+
+std::string RasterizerVersion() {
+    return "librsvg " + std::to_string(rsvg_major_version) + "." +
+           std::to_string(rsvg_minor_version) + "." + std::to_string(rsvg_micro_version) +
+           ", cairo " + cairo_version_string();
 }
 
 }  // namespace engine::render
