@@ -1,43 +1,36 @@
 #!/usr/bin/env bash
-# Start-up time of the game, process start to the first drawn frame (headless, software
-# renderer, one frame written as a screenshot), with a cold clip cache and with a warm one.
-# Music and effects render on a worker thread, so the first frame should not wait for them
-# either way; the warm cache shows in how soon sound is there (bench_sound measures that).
+# Start-up of the game into its main menu: time from the program's start to the first drawn
+# frame and to the menu song playing, with every cache cold (first start: atlases rasterised,
+# music rendered) and warm (atlases and clips read from the user's cache folder). Windowless:
+# the software renderer draws every frame, paced at the game's frame rate by real time.
 set -euo pipefail
 game=$1
-runs=${RUNS:-7}
+runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-median_ms() {  # command... ; prints the median wall time of $runs runs in milliseconds
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
+# Runs the game until the music plays (or 30 s), printing "frame_ms music_ms".
+measure() {
+  local cache=$1
+  GIZMO_STARTUP_REPORT=1 XDG_CACHE_HOME="$cache" timeout 30 "$game" --headless --renderer sdl \
+    --frames 40000 --data-dir "$work/data" 2>&1 >/dev/null | awk '
+      /first frame drawn/ { frame = $(NF-1) }
+      /music playing/     { print frame, $(NF-1); exit }'
 }
 
-first_frame() {
-  "$game" --headless --frames 1 --screenshot "$work/shot.png" --data-dir "$work/data" "$@"
-}
+median() { sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
 
-cold() {
-  rm -rf "$work/cache"
-  XDG_CACHE_HOME="$work/cache" first_frame "$@"
-}
-
-warm() {
-  XDG_CACHE_HOME="$work/warm-cache" first_frame "$@"
-}
-
-# Fill the warm cache: a long enough run for every clip to be rendered and stored.
-XDG_CACHE_HOME="$work/warm-cache" timeout 30 "$game" --headless --scene Menu.ComingSoon --frames 3000000 --data-dir "$work/data" \
-  --renderer null >/dev/null 2>&1 || true
-
-for scene in Menu.ComingSoon Demo.Physics; do
-  echo "  $scene: cold cache $(median_ms cold --scene "$scene") ms, warm cache $(median_ms warm --scene "$scene") ms (median of $runs)"
+cold_frame=() cold_music=() warm_frame=() warm_music=()
+for _ in $(seq "$runs"); do
+  rm -rf "$work/cold"
+  read -r f m < <(measure "$work/cold")
+  cold_frame+=("$f"); cold_music+=("$m")
 done
+measure "$work/warm" >/dev/null  # fill the warm cache
+for _ in $(seq "$runs"); do
+  read -r f m < <(measure "$work/warm")
+  warm_frame+=("$f"); warm_music+=("$m")
+done
+echo "  cold caches: first frame $(printf '%s\n' "${cold_frame[@]}" | median) ms, menu music $(printf '%s\n' "${cold_music[@]}" | median) ms"
+echo "  warm caches: first frame $(printf '%s\n' "${warm_frame[@]}" | median) ms, menu music $(printf '%s\n' "${warm_music[@]}" | median) ms"
+echo "  (median of $runs starts each)"

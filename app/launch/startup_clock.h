@@ -6,8 +6,9 @@
 
 namespace app {
 
-// Notes when the first frame has been drawn. With GIZMO_STARTUP_REPORT set in the environment
-// it prints the time from the program's start to then on standard error (start-up benchmark).
+// Notes when the first frame has been drawn and when the first song starts playing. With
+// GIZMO_STARTUP_REPORT set in the environment it prints both times, from the program's start,
+// on standard error (the start-up benchmark reads them).
 class StartupClock : public engine::System {
 public:
     using Clock = std::chrono::steady_clock;
@@ -20,7 +21,10 @@ public:
 
 private:
     Clock::time_point start_;
+    double Elapsed() const;
+
     bool drawn_ = false;
+    bool musicHeard_ = false;
     double ms_ = 0.0;
 };
 
