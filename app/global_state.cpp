@@ -121,6 +121,10 @@ void GlobalState::Update() {
         PollBattery();
         batteryCheckCounter_ = 0.0f;
     }
+    if (stashedSceneRestore) {
+        auto step = stashedSceneRestore;  // it may clear itself
+        step();
+    }
     if (!persistentStateMigrationNoticeSent_ && persistentState_->FileMigrationOccurred()) {
         persistentStateMigrationNoticeSent_ = true;
         if (analyticsManager) analyticsManager->Migration(1);

@@ -218,6 +218,10 @@ public:
     float timeSinceStartup() const { return timeSinceStartup_; }
     int showcasesShown() const { return showcasesShown_; }
 
+    // The step that finishes a stashed scene's restore once its load is done (installed by the
+    // stash while a restore is under way; run in every frame's work).
+    static inline std::function<void()> stashedSceneRestore;
+
     // The application goes to the background / comes back / quits.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
