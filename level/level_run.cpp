@@ -25,7 +25,7 @@ LevelRunResult RunLevel(engine::Runtime& runtime, const LevelFile& file,
     // Placed pieces start, then turn themselves, one cycle after each frame.
     int settle = 2;
     for (const SolutionPiece& piece : pieces) settle = std::max(settle, piece.cycles + 2);
-    runtime.StepFrames(settle);
+    runtime.StepFrames(settle + options.goDelayFrames);
 
     auto& physics = engine::physics::PhysicsWorld::Of(runtime);
     long firstStep = physics.stepCount();

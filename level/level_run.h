@@ -24,6 +24,9 @@ struct LevelRunOptions {
     bool withScreen = false;
     // Pieces to place instead of the stored solution (the goal prover tries placements).
     const std::vector<SolutionPiece>* pieces = nullptr;
+    // Frames to wait before pressing Go: spinners and steps move from the scene's start, so
+    // a fair level completes whenever the player presses Go.
+    int goDelayFrames = 0;
     // Called after every frame of the run with the level state (traces, screenshots).
     std::function<void(engine::Runtime&, LevelState&)> onFrame;
 };

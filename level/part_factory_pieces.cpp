@@ -1,6 +1,7 @@
 // The placeable pieces, attachment points, and the piece templates built from them.
 #include <array>
 #include <map>
+#include <type_traits>
 
 #include "app/constants.h"
 #include "engine/core/object.h"
@@ -52,10 +53,12 @@ T* BuildSwitch(engine::World& world, Object* parent, Vec2 position, bool placeab
     body->SetAngularDamping(t::SWITCH_ANGULAR_DAMPING);
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->SetSize({t::SWITCH_LENGTH - 2.0f * t::SKIN, t::SWITCH_THICKNESS - 2.0f * t::SKIN});
-    box->SetDensity(t::SWITCH_DENSITY);
+    constexpr bool ONE_SIDED = std::is_same_v<T, OneSidedSwitch>;
+    box->SetDensity(ONE_SIDED ? t::ONE_SIDED_DENSITY : t::TWO_SIDED_DENSITY);
     box->SetFriction(t::SWITCH_FRICTION);
     auto* hinge = o->AddComponent<physics::HingeJoint>();
     hinge->SetLimits(-t::SWITCH_ROTATION_AMOUNT, t::SWITCH_ROTATION_AMOUNT);
+    hinge->SetMotor(0.0f, ONE_SIDED ? t::ONE_SIDED_PIVOT_FRICTION : t::TWO_SIDED_PIVOT_FRICTION);
     auto* piece = o->AddComponent<T>();
     piece->rotationAmount = t::SWITCH_ROTATION_AMOUNT;
     Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, art, {1, 1}, ORDER_PIECE);

@@ -78,6 +78,7 @@ void PlainLevelScreen::ShowLevelCompleteWindow(bool show) {
         slide->SetBool("display", show);
     CancelInvokes();
     if (!show || !state_) return;
+    state_->UpdateNumStars();
     // The stars earned appear one after another; the others stay empty.
     int earned = state_->GetStarsCollected();
     for (int i = 0; i < 3; ++i) {

@@ -33,9 +33,9 @@ constexpr int LAYER_ATTACHMENT = 9;
 
 // ---- marbles ----------------------------------------------------------------------------
 constexpr float BALL_RADIUS = 0.078125f;  // the body of the Ball.* sprites
-constexpr float BALL_DENSITY = 2.5f;      // kg/m²: about 0.048 kg
+constexpr float BALL_DENSITY = 4.0f;      // kg/m²: about 0.077 kg
 constexpr float BALL_FRICTION = 0.35f;
-constexpr float BALL_RESTITUTION = 0.2f;
+constexpr float BALL_RESTITUTION = 0.1f;
 // A little rolling resistance so a marble on a flat plank comes to rest within a second or
 // two instead of rolling forever.
 constexpr float BALL_ANGULAR_DAMPING = 0.3f;
@@ -44,7 +44,7 @@ constexpr float BALL_LINEAR_DAMPING = 0.05f;
 // ---- fixed frame: planks, walls, pegs ---------------------------------------------------
 constexpr float PLANK_THICKNESS = 0.0625f;
 constexpr float FRAME_FRICTION = 0.4f;
-constexpr float FRAME_RESTITUTION = 0.1f;
+constexpr float FRAME_RESTITUTION = 0.0f;
 constexpr float PEG_RADIUS = 0.0390625f;
 constexpr float PEG_RESTITUTION = 0.3f;
 
@@ -62,10 +62,19 @@ constexpr float SWITCH_LENGTH = 0.46875f;
 constexpr float SWITCH_THICKNESS = 0.0625f;
 // Tilt of each resting side, degrees; the hinge limits are ± this.
 constexpr float SWITCH_ROTATION_AMOUNT = 20.0f;
-// Light against a marble (0.047 kg vs 0.048 kg) so one marble tips it at once.
-constexpr float SWITCH_DENSITY = 1.6f;
+// Mass decides what a marble's landing does. The two-sided switch is four times a marble
+// (0.30 kg vs 0.077 kg): a marble landing near the hub barely rocks it and rolls off its low
+// side, one landing on an arm tips it over. The one-sided switch is lighter (0.12 kg), so a
+// marble on its raised arm can hold it down against the shifted centre of mass.
+constexpr float TWO_SIDED_DENSITY = 16.0f;
+constexpr float ONE_SIDED_DENSITY = 6.3f;
 // Damping stops the switch ringing against its limit after it tipped.
 constexpr float SWITCH_ANGULAR_DAMPING = 4.0f;
+// Friction in the pivot (N m, a motor held at 0 degrees per second): a marble landing near
+// the hub rolls off the low side instead of rocking the switch, one landing on an arm tips it.
+// The one-sided switch has less, so its shifted centre of mass brings it back.
+constexpr float TWO_SIDED_PIVOT_FRICTION = 0.04f;
+constexpr float ONE_SIDED_PIVOT_FRICTION = 0.012f;
 constexpr float SWITCH_FRICTION = 0.3f;
 // The one-sided switch's centre of mass sits this far towards its pointed side (local x).
 constexpr float ONE_SIDED_CENTER_OF_MASS_X = 0.04f;

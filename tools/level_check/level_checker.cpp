@@ -1,0 +1,227 @@
+#include "tools/level_check/level_checker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "app/constants.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/world.h"
+#include "engine/render/engine_services.h"
+#include "level/ball.h"
+#include "level/level_state.h"
+#include "level/track_component.h"
+
+namespace tools {
+
+namespace {
+
+using level::LevelFile;
+using level::SolutionPiece;
+
+std::unique_ptr<engine::Runtime> FreshRuntime() {
+    engine::Runtime::Options options;
+    options.headless = true;
+    options.seed = 1;
+    auto runtime = std::make_unique<engine::Runtime>(options);
+    engine::render::EngineServicesOptions services;
+    services.device = engine::render::EngineServicesOptions::Device::Null;
+    services.drawEveryFrame = false;
+    engine::render::InstallEngineServices(*runtime, services);
+    return runtime;
+}
+
+level::LevelRunResult Run(const LevelFile& file, const level::LevelRunOptions& options) {
+    auto runtime = FreshRuntime();
+    return level::RunLevel(*runtime, file, options);
+}
+
+void Trace(engine::Runtime& runtime, level::LevelState& state) {
+    static float next = 0.0f;
+    float t = state.GetTimeSinceRunStarted();
+    if (t < 0.05f) next = 0.0f;
+    if (t + 1e-4f < next) return;
+    static const float STEP =
+        std::getenv("TRACE_STEP") ? std::strtof(std::getenv("TRACE_STEP"), nullptr) : 0.1f;
+    next += STEP;
+    std::printf("  t=%5.2f", t);
+    for (auto& ref : state.GetBalls()) {
+        level::Ball* ball = ref.get();
+        if (!ball) continue;
+        engine::Vec3 p = ball->transform().position();
+        std::printf("  %c(%6.3f,%6.3f)%s", ball->color[0], p.x, p.y,
+                    ball->object().activeSelf() ? "" : "*");
+    }
+    for (level::TrackComponent* piece :
+         runtime.world().FindObjectsOfType<level::TrackComponent>()) {
+        std::printf("  %s@%.0f", piece->GetInventoryName().c_str(), piece->transform().rotation());
+    }
+    std::printf("\n");
+}
+
+int CyclesOf(const std::string& kind) {
+    return kind == app::Constants::INVENTORY_REDIRECTOR ? 1 : 2;
+}
+
+// Every placement of exactly `count` pieces the inventory allows, each kind in each of its
+// start positions, on every choice of attachment points.
+void ForEachPlacement(const LevelFile& file, int count,
+                      const std::function<bool(const std::vector<SolutionPiece>&)>& visit) {
+    std::map<std::string, int> stock = {
+        {app::Constants::INVENTORY_SWITCH_TWO_SIDED, file.initialTwoSidedSwitchCount},
+        {app::Constants::INVENTORY_SWITCH_ONE_SIDED, file.initialOneSidedSwitchCount},
+        {app::Constants::INVENTORY_REDIRECTOR, file.initialRedirectorCount}};
+    int points = static_cast<int>(file.attachments.size());
+    std::vector<SolutionPiece> placement;
+    bool stop = false;
+    std::function<void(int)> place = [&](int firstPoint) {
+        if (stop) return;
+        if (static_cast<int>(placement.size()) == count) {
+            stop = !visit(placement);
+            return;
+        }
+        for (int point = firstPoint; point < points && !stop; ++point) {
+            for (auto& [kind, left] : stock) {
+                if (left <= 0) continue;
+                --left;
+                for (int cycles = 0; cycles < CyclesOf(kind) && !stop; ++cycles) {
+                    placement.push_back({point, kind, cycles});
+                    place(point + 1);
+                    placement.pop_back();
+                }
+                ++left;
+            }
+        }
+    };
+    place(0);
+}
+
+std::string Describe(const std::vector<SolutionPiece>& pieces) {
+    std::string text;
+    for (const SolutionPiece& p : pieces) {
+        if (!text.empty()) text += ", ";
+        text += p.piece + " on " + std::to_string(p.attachment) + (p.cycles ? " turned" : "");
+    }
+    return text.empty() ? "no piece" : text;
+}
+
+}  // namespace
+
+LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& options) {
+    LevelCheck check;
+    check.file = path.filename().string();
+    auto file = level::LoadLevelFile(path, &check.error);
+    if (!file) return check;
+    check.scene = file->scene;
+
+    level::LevelRunOptions withSolution;
+    if (options.trace) withSolution.onFrame = Trace;
+    check.solution = Run(*file, withSolution);
+    int used = static_cast<int>(file->solution.size());
+    if (!check.solution.completed) {
+        check.problems.push_back("the stored solution does not complete the level");
+    } else if (check.solution.runSeconds > file->maxRunSeconds) {
+        check.problems.push_back("the stored solution needs more than maxRunSeconds");
+    }
+    if (check.solution.piecesPlaced != used)
+        check.problems.push_back("not every piece of the solution could be placed");
+    if (used != file->piecesToUseGoal) {
+        check.problems.push_back("the solution uses " + std::to_string(used) +
+                                 " pieces, the goal is " + std::to_string(file->piecesToUseGoal));
+    } else if (check.solution.completed && check.solution.stars != 3) {
+        check.problems.push_back("the solution meets the goal but earns " +
+                                 std::to_string(check.solution.stars) + " stars");
+    }
+
+    // Moving parts keep moving from the scene's start: the solution must work whenever Go is
+    // pressed.
+    float period = 0.0f;
+    for (const level::PartSpec& part : file->parts) {
+        if (part.type == "Plus") period = std::max(period, part.secondsPerRotation);
+        if (part.type == "Step") period = std::max(period, part.secondsPerCycle);
+    }
+    check.slowestRunSeconds = check.solution.runSeconds;
+    if (period > 0.0f) {
+        constexpr int PHASES = 12;
+        for (int i = 1; i < PHASES; ++i) {
+            level::LevelRunOptions later;
+            later.goDelayFrames =
+                static_cast<int>(std::lround(period * 60.0f * static_cast<float>(i) / PHASES));
+            level::LevelRunResult r = Run(*file, later);
+            ++check.phasesTried;
+            if (!r.completed) ++check.phasesFailed;
+            check.slowestRunSeconds = std::max(check.slowestRunSeconds, r.runSeconds);
+            later.placeSolution = false;
+            if (Run(*file, later).completed) ++check.emptyPhasesCompleted;
+        }
+        if (check.phasesFailed > 0) {
+            check.problems.push_back("the solution fails when Go is pressed later (" +
+                                     std::to_string(check.phasesFailed) + " of " +
+                                     std::to_string(check.phasesTried) + " phases)");
+        }
+        if (check.emptyPhasesCompleted > 0) {
+            check.problems.push_back("the empty machine completes when Go is pressed later (" +
+                                     std::to_string(check.emptyPhasesCompleted) + " phases)");
+        }
+    }
+
+    level::LevelRunOptions empty;
+    empty.placeSolution = false;
+    check.empty = Run(*file, empty);
+    if (check.empty.completed) check.problems.push_back("the empty machine completes the level");
+
+    if (options.proveGoal) {
+        for (int count = 1; count < file->piecesToUseGoal && check.goalBeatenBy.empty(); ++count) {
+            ForEachPlacement(*file, count, [&](const std::vector<SolutionPiece>& pieces) {
+                ++check.goalPlacementsTried;
+                level::LevelRunOptions attempt;
+                attempt.pieces = &pieces;
+                if (Run(*file, attempt).completed) {
+                    check.goalBeatenBy = Describe(pieces);
+                    return false;
+                }
+                return true;
+            });
+        }
+        if (!check.goalBeatenBy.empty()) {
+            check.problems.push_back("fewer pieces than the goal solve it: " + check.goalBeatenBy);
+        }
+    }
+    return check;
+}
+
+std::string FormatCheck(const LevelCheck& check) {
+    char line[512];
+    if (!check.error.empty()) {
+        std::snprintf(line, sizeof line, "%-22s FAIL  %s", check.file.c_str(), check.error.c_str());
+        return line;
+    }
+    const auto& s = check.solution;
+    std::snprintf(line, sizeof line,
+                  "%-18s %s  solution: %s, %d stars, run %5.2f s, %4ld steps, wall %6.3f s | "
+                  "empty: %s after %5.2f s",
+                  check.scene.c_str(), check.ok() ? "ok  " : "FAIL",
+                  s.completed ? "complete" : "NOT complete", s.stars,
+                  static_cast<double>(s.runSeconds), s.steps, s.wallSeconds,
+                  check.empty.completed ? "COMPLETE" : "not complete",
+                  static_cast<double>(check.empty.runSeconds));
+    std::string text = line;
+    if (check.phasesTried > 0) {
+        char phases[96];
+        std::snprintf(phases, sizeof phases, " | %d later starts, slowest %.2f s",
+                      check.phasesTried, static_cast<double>(check.slowestRunSeconds));
+        text += phases;
+    }
+    if (check.goalPlacementsTried > 0) {
+        text +=
+            " | goal: " + std::to_string(check.goalPlacementsTried) + " smaller placements fail";
+    }
+    for (const std::string& problem : check.problems) text += "\n    " + problem;
+    return text;
+}
+
+}  // namespace tools
