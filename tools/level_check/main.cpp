@@ -17,6 +17,7 @@
 #include "app/global_state.h"
 #include "engine/core/runtime.h"
 #include "engine/core/world.h"
+#include "engine/platform/content_folder.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_atlas.h"
@@ -50,7 +51,7 @@ int Shot(const std::filesystem::path& levelFile, const std::string& out, float a
     auto data =
         std::filesystem::temp_directory_path() / ("level_check_" + std::to_string(::getpid()));
     config.dataFolder = data;
-    config.contentFolder = app::FindContentFolder();
+    config.contentFolder = engine::platform::FindContentFolder();
     config.startTheme = theme;
     engine::render::RenderSystem* render = services->render;
     config.atlasLoader = [render](const std::filesystem::path& folder) {
