@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "app/app_config.h"
+#include "app/global_state.h"
+#include "app/launch/scene_registry.h"
+#include "engine/core/runtime.h"
+#include "level/attachment.h"
+#include "level/level_state.h"
+#include "level/scene_stash.h"
+#include "level/track_component.h"
+#include "tests/engine/platform/temp_folder.h"
+
+namespace app::test {
+namespace {
+
+const std::filesystem::path SOURCE = GIZMO_TEST_SOURCE_DIR;
+
+// The shipped levels with the small test themes (no music to render).
+class StashFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory_symlink(SOURCE / "content" / "levels", content.path() / "levels");
+        std::filesystem::create_directory_symlink(SOURCE / "tests" / "testdata" / "themes", content.path() / "themes");
+        AppConfig& config = AppConfig::Current();
+        config = AppConfig{};
+        config.dataFolder = data.path();
+        config.contentFolder = content.path();
+        runtime = std::make_unique<engine::Runtime>();
+        RegisterScenes(runtime->scenes());
+        runtime->world().CreateObject("GlobalState")->AddComponent<GlobalState>();
+        level::SceneStash::Clear();
+    }
+    void TearDown() override {
+        runtime.reset();
+        level::SceneStash::Clear();
+        AppConfig::Current() = AppConfig{};
+    }
+    void Open(const std::string& scene) {
+        ASSERT_NE(GlobalState::LoadScene(scene), nullptr);
+        runtime->StepFrames(2);
+        ASSERT_EQ(runtime->scenes().activeSceneName(), scene);
+    }
+    int PiecesOnAttachments() const {
+        int n = 0;
+        for (engine::Object* o : runtime->world().FindObjectsWithTag(level::TrackComponent::TAG)) {
+            auto* piece = o->GetComponent<level::TrackComponent>();
+            n += piece && piece->IsBoundToAttachment();
+        }
+        return n;
+    }
+
+    engine::test::TempFolder data, content;
+    std::unique_ptr<engine::Runtime> runtime;
+};
+
+TEST_F(StashFixture, ALevelComesBackWithItsPiecesRunsAndCompletion) {
+    Open("Level.001");
+    level::LevelState* state = level::LevelState::GetCurrentLevelState();
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 1)}}, true), 1);
+    state->SetRunsUsed(3);
+    state->SetCoinsAwarded(true, 7);
+    state->SetLevelComplete();
+    level::SceneStash::StashLevelScene(runtime->world());
+    ASSERT_NE(level::SceneStash::Current(), nullptr);
+    EXPECT_TRUE(level::SceneStash::Current()->IsLevel());
+
+    Open(scenes::MAIN_MENU);
+    level::SceneStash::RestoreStashedScene();
+    runtime->StepFrames(3);
+    ASSERT_EQ(runtime->scenes().activeSceneName(), "Level.001");
+    state = level::LevelState::GetCurrentLevelState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetRunsUsed(), 3);
+    EXPECT_TRUE(state->CoinsAlreadyAwarded());
+    EXPECT_EQ(state->GetNumCoinsAwarded(), 7u);
+    EXPECT_TRUE(state->IsLevelComplete());
+    EXPECT_EQ(PiecesOnAttachments(), 1);
+    // The stash is spent; the level was a level.
+    EXPECT_EQ(level::SceneStash::Current(), nullptr);
+    EXPECT_TRUE(level::SceneStash::WasLoadedLevelStashed());
+    EXPECT_FALSE(level::SceneStash::WasLoadedLevelStashed());
+}
+
+TEST_F(StashFixture, AMenuComesBackByNameAndALaterStashReplacesIt) {
+    Open(scenes::TWO_CUP_MENU);
+    level::SceneStash::StashMenuScene(*runtime);
+    Open(scenes::MAIN_MENU);
+    level::SceneStash::StashMenuScene(*runtime);
+    Open("Level.002");
+    level::SceneStash::RestoreStashedScene();
+    runtime->StepFrames(3);
+    EXPECT_EQ(runtime->scenes().activeSceneName(), scenes::MAIN_MENU);
+    EXPECT_FALSE(level::SceneStash::WasLoadedLevelStashed());
+    EXPECT_EQ(level::SceneStash::Current(), nullptr);
+    // Nothing stashed: restoring does nothing.
+    level::SceneStash::RestoreStashedScene();
+    runtime->StepFrames(2);
+    EXPECT_EQ(runtime->scenes().activeSceneName(), scenes::MAIN_MENU);
+}
+
+}  // namespace
+}  // namespace app::test
