@@ -106,7 +106,7 @@ void StopButton::Update() {
 
 // ---- Activate -------------------------------------------------------------------------------
 
-void ActivateButton::Awake() {
+void ActivateButton::Start() {
     clicked_ = false;
     if (button) button->SetInteractable(true);  // so the first switch below takes effect
     SetUninteractable();

@@ -78,7 +78,8 @@ public:
     bool WasClicked() const { return clicked_; }
 
 protected:
-    void Awake() override;
+    // Disabled until a run starts (at the scene's start, once the fields are set).
+    void Start() override;
     void Update() override;
 
 private:
