@@ -21,6 +21,7 @@
 #include "level/plain_level_screen.h"
 #include "level/platform.h"
 #include "level/plus.h"
+#include "level/pointer.h"
 #include "level/redirector.h"
 #include "level/step.h"
 #include "level/trap.h"
@@ -149,6 +150,13 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
                file.minimumAreaCenter.y - file.minimumAreaSize.y * 0.5f - 2.0f};
     parts::BuildOffScreen(world, machine, below, {file.minimumAreaSize.x + 8.0f, 2.0f});
     PlainLevelScreen* screen = options.withScreen ? BuildPlainLevelScreen(world, file) : nullptr;
+    if (screen && file.showPointer) {
+        // The hand that follows the finger (recordings, tutorials); the level state shows it.
+        Object* hand = world.CreateObject("Pointer");
+        parts::Picture(*hand, themes::Theme::ATLAS_TRACK_OTHER, "Pointer", {1, 1},
+                       parts::ORDER_BALL + 10);
+        screen->pointer = hand->AddComponent<Pointer>();
+    }
 
     // The level state comes last, so the screen's controls update before it in every frame
     // (the countdown shows the full run time in the frame Go was pressed).

@@ -118,16 +118,16 @@ void BuildInventorySlot(engine::World& world, Object* bar, PlainLevelScreen& scr
                         const std::string& kind, float x) {
     ui::Image* frame = ui::CreateImage(world, "Slot." + kind, bar, {230, 230}, Color::White());
     Themed(frame, Theme::ATLAS_UI, "UI.Inventory.Slot");
-    frame->rectTransform().Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 8}, {230, 230});
+    frame->rectTransform().Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {x, 18}, {230, 230});
     frame->SetRaycastTarget(false);
     ui::Image* picture = Icon(world, "Piece", &frame->object(), {200, 200},
                               Theme::ATLAS_TRACK_COMPONENTS, "Inventory." + kind);
-    picture->rectTransform().SetAnchoredPosition({0, 14});
+    picture->rectTransform().SetAnchoredPosition({0, 18});
     auto* item = picture->object().AddComponent<InventoryItem>();
     item->parentObject = &frame->object();
     item->trackComponentInventoryName = kind;
-    item->countText = Text(world, "Count", &frame->object(), {200, 70}, "x 0", 52);
-    item->countText->rectTransform().SetAnchoredPosition({0, -88});
+    item->countText = Text(world, "Count", &frame->object(), {200, 64}, "x 0", 48);
+    item->countText->rectTransform().SetAnchoredPosition({0, -68});
     screen.inventorySlots.push_back(item);
 }
 
