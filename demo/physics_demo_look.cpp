@@ -9,6 +9,7 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "themes/themed_picture.h"
 #include "themes/load_sprite_from_current_theme.h"
 
 namespace demo {
@@ -28,18 +29,6 @@ constexpr Vec2 WALL_SIZE{0.0625f, 1.125f};  // "Wall.Long"
 constexpr Vec2 CUP_SIZE{0.40625f, 0.34375f};
 constexpr float CUP_INNER_WIDTH = 0.29296875f;
 
-// A child picture of `parent` showing the theme's sprite, scaled by `scale`.
-Object* Picture(Object& parent, int atlas, const char* sprite, Vec2 scale, int order) {
-    Object* look = parent.world().CreateObject(std::string("Look.") + sprite, &parent);
-    look->transform().SetLocalScale({scale.x, scale.y, 1.0f});
-    auto* renderer = look->AddComponent<engine::render::SpriteRenderer>();
-    renderer->SetSortingOrder(order);
-    auto* follower = look->AddComponent<themes::LoadSpriteFromCurrentTheme>();
-    follower->spriteAtlasIndex = atlas;
-    follower->spriteNameOverride = sprite;
-    return look;
-}
-
 // The size of a box collider's object in world units (its shape follows the object's scale).
 Vec2 BoxSize(Object& o) {
     auto* box = o.GetComponent<engine::physics::BoxCollider>();
@@ -50,27 +39,27 @@ void DressPart(Object& o) {
     const std::string& kind = o.name();
     if (kind == "Peg") {
         float r = o.GetComponent<engine::physics::CircleCollider>()->radius() / PEG_BODY_RADIUS;
-        Picture(o, Theme::ATLAS_TRACK_COMPONENTS, "Peg", {r, r}, 2);
+        themes::AddThemedPicture(o, Theme::ATLAS_TRACK_COMPONENTS, "Peg", {r, r}, 2);
     } else if (kind == "Wall" || kind == "CupWall") {
         Vec2 s = BoxSize(o);
         bool upright = s.y > s.x;
         if (upright) {
-            Picture(o, Theme::ATLAS_TRACK_PLANKS, "Wall.Long", {s.x / WALL_SIZE.x, s.y / WALL_SIZE.y}, 1);
+            themes::AddThemedPicture(o, Theme::ATLAS_TRACK_PLANKS, "Wall.Long", {s.x / WALL_SIZE.x, s.y / WALL_SIZE.y}, 1);
         } else {
-            Picture(o, Theme::ATLAS_TRACK_PLANKS, "Plank.Medium", {s.x / PLANK_SIZE.x, s.y / PLANK_SIZE.y}, 1);
+            themes::AddThemedPicture(o, Theme::ATLAS_TRACK_PLANKS, "Plank.Medium", {s.x / PLANK_SIZE.x, s.y / PLANK_SIZE.y}, 1);
         }
     } else if (kind == "Ramp" || kind == "Rocker") {
         Vec2 s = BoxSize(o);
-        Picture(o, Theme::ATLAS_TRACK_PLANKS, "Plank.Medium", {s.x / PLANK_SIZE.x, s.y / PLANK_SIZE.y}, 1);
+        themes::AddThemedPicture(o, Theme::ATLAS_TRACK_PLANKS, "Plank.Medium", {s.x / PLANK_SIZE.x, s.y / PLANK_SIZE.y}, 1);
     } else if (kind == "CupSensor") {
         float k = BoxSize(o).x / CUP_INNER_WIDTH;
-        Object* cup = Picture(o, Theme::ATLAS_TRACK_COMPONENTS, "Cup.Yellow", {k, k}, 3);
+        Object* cup = themes::AddThemedPicture(o, Theme::ATLAS_TRACK_COMPONENTS, "Cup.Yellow", {k, k}, 3);
         cup->transform().SetLocalPosition({0.0f, CUP_SIZE.y * k * 0.5f - 0.15f, 0.0f});
     }
     for (Object* child : o.children()) {
         if (child->name() == "SpinnerArm") {
             Vec2 s = BoxSize(*child);
-            Picture(*child, Theme::ATLAS_TRACK_PLANKS, "Plank.Medium", {s.x / PLANK_SIZE.x, s.y / PLANK_SIZE.y}, 1);
+            themes::AddThemedPicture(*child, Theme::ATLAS_TRACK_PLANKS, "Plank.Medium", {s.x / PLANK_SIZE.x, s.y / PLANK_SIZE.y}, 1);
         }
     }
 }
@@ -78,7 +67,7 @@ void DressPart(Object& o) {
 void Backdrop(engine::World& world) {
     // The one-unit seamless tile over the whole view, with a margin for tall windows.
     Object* backdrop = world.CreateObject("Backdrop");
-    Object* tiles = Picture(*backdrop, Theme::ATLAS_TRACK_OTHER, "Background.Level", {1.0f, 1.0f}, -100);
+    Object* tiles = themes::AddThemedPicture(*backdrop, Theme::ATLAS_TRACK_OTHER, "Background.Level", {1.0f, 1.0f}, -100);
     tiles->GetComponent<engine::render::SpriteRenderer>()->SetTiledSize(Vec2{5.0f, 7.0f});
 }
 
@@ -101,7 +90,7 @@ void DressMarble(Object& marble, int number) {
     auto* circle = marble.GetComponent<engine::physics::CircleCollider>();
     float k = circle ? circle->radius() / BALL_BODY_RADIUS : 1.0f;
     const char* sprite = number % 2 == 0 ? "Ball.Yellow" : "Ball.Red";
-    Picture(marble, Theme::ATLAS_TRACK_COMPONENTS, sprite, {k, k}, 4);
+    themes::AddThemedPicture(marble, Theme::ATLAS_TRACK_COMPONENTS, sprite, {k, k}, 4);
 }
 
 }  // namespace demo

@@ -27,6 +27,7 @@
 #include "level/trap.h"
 #include "level/tuning.h"
 #include "level/two_sided_switch.h"
+#include "themes/themed_picture.h"
 #include "themes/theme.h"
 
 namespace level {
@@ -112,7 +113,7 @@ void BuildPart(engine::World& world, Object* machine, const PartSpec& p, Machine
 void BuildBackdrop(engine::World& world, const LevelFile& file) {
     Object* backdrop = world.CreateObject("Backdrop");
     backdrop->transform().SetPosition({file.minimumAreaCenter.x, file.minimumAreaCenter.y, 0.0f});
-    Object* tiles = parts::Picture(*backdrop, themes::Theme::ATLAS_TRACK_OTHER, "Background.Level",
+    Object* tiles = themes::AddThemedPicture(*backdrop, themes::Theme::ATLAS_TRACK_OTHER, "Background.Level",
                                    {1, 1}, -100);
     // Enough to fill a following camera's widest view and any window shape around the area.
     Vec2 size{file.minimumAreaSize.x * 3.0f + 4.0f, file.minimumAreaSize.y * 3.0f + 4.0f};
@@ -153,7 +154,7 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     if (screen && file.showPointer) {
         // The hand that follows the finger (recordings, tutorials); the level state shows it.
         Object* hand = world.CreateObject("Pointer");
-        parts::Picture(*hand, themes::Theme::ATLAS_TRACK_OTHER, "Pointer", {1, 1},
+        themes::AddThemedPicture(*hand, themes::Theme::ATLAS_TRACK_OTHER, "Pointer", {1, 1},
                        parts::ORDER_BALL + 10);
         screen->pointer = hand->AddComponent<Pointer>();
     }

@@ -44,10 +44,6 @@ constexpr int ORDER_PIECE = 5;
 constexpr int ORDER_TARGET = 21;
 constexpr int ORDER_BALL = 30;
 
-// A child picture of `parent` showing the theme sprite `sprite` of atlas `atlas`, scaled.
-engine::Object* Picture(engine::Object& parent, int atlas, const std::string& sprite,
-                        engine::Vec2 scale, int order, engine::Vec2 offset = {});
-
 // ---- the fixed frame ----------------------------------------------------------------------
 // A static plank (mostly horizontal) or wall (mostly upright) from `from` to `to`, its centre
 // line on the segment, PLANK_THICKNESS thick.

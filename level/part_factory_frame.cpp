@@ -12,6 +12,7 @@
 #include "level/off_screen.h"
 #include "level/part_factory.h"
 #include "level/tuning.h"
+#include "themes/themed_picture.h"
 #include "themes/load_sprite_from_current_theme.h"
 
 namespace level::parts {
@@ -42,19 +43,6 @@ Object* Create(engine::World& world, const char* name, Object* parent, Vec2 posi
 
 }  // namespace
 
-Object* Picture(Object& parent, int atlas, const std::string& sprite, Vec2 scale, int order,
-                Vec2 offset) {
-    Object* look = parent.world().CreateObject("Look." + sprite, &parent);
-    look->transform().SetLocalPosition({offset.x, offset.y, 0.0f});
-    look->transform().SetLocalScale({scale.x, scale.y, 1.0f});
-    auto* renderer = look->AddComponent<engine::render::SpriteRenderer>();
-    renderer->SetSortingOrder(order);
-    auto* follower = look->AddComponent<themes::LoadSpriteFromCurrentTheme>();
-    follower->spriteAtlasIndex = atlas;
-    follower->spriteNameOverride = sprite;
-    return look;
-}
-
 Object* BuildPlank(engine::World& world, Object* parent, Vec2 from, Vec2 to) {
     Vec2 d = to - from;
     float length = d.Length();
@@ -70,13 +58,13 @@ Object* BuildPlank(engine::World& world, Object* parent, Vec2 from, Vec2 to) {
     box->SetRestitution(t::FRAME_RESTITUTION);
     // The repeating middle, and a round cap on each end.
     float inner = std::max(length - t::PLANK_THICKNESS, 0.0f);
-    Object* tile = Picture(*o, Theme::ATLAS_TRACK_PLANKS, wall ? "Wall.Tile" : "Plank.Tile", {1, 1},
+    Object* tile = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_PLANKS, wall ? "Wall.Tile" : "Plank.Tile", {1, 1},
                            ORDER_PLANK);
     tile->GetComponent<engine::render::SpriteRenderer>()->SetTiledSize(
         wall ? Vec2{t::PLANK_THICKNESS, inner} : Vec2{inner, t::PLANK_THICKNESS});
     for (float side : {-1.0f, 1.0f}) {
         Vec2 end = wall ? Vec2{0.0f, side * inner * 0.5f} : Vec2{side * inner * 0.5f, 0.0f};
-        Picture(*o, Theme::ATLAS_TRACK_PLANKS, "Plank.EndCap", {1, 1}, ORDER_PLANK + 1, end);
+        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_PLANKS, "Plank.EndCap", {1, 1}, ORDER_PLANK + 1, end);
     }
     return o;
 }
@@ -89,7 +77,7 @@ Object* BuildPeg(engine::World& world, Object* parent, Vec2 position) {
     circle->SetFriction(t::FRAME_FRICTION);
     circle->SetRestitution(t::PEG_RESTITUTION);
     o->AddComponent<FixedPeg>();
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Peg", {1, 1}, ORDER_PEG);
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Peg", {1, 1}, ORDER_PEG);
     return o;
 }
 
@@ -123,7 +111,7 @@ Goal* BuildCup(engine::World& world, Object* parent, Vec2 position, const std::s
     box->SetTrigger(true);
     auto* goal = sensor->AddComponent<Goal>();
     goal->expectedColor = color;
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Cup." + color, {1, 1}, ORDER_CUP);
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Cup." + color, {1, 1}, ORDER_CUP);
     return goal;
 }
 
@@ -140,10 +128,10 @@ Ball* BuildBall(engine::World& world, Object* parent, Vec2 position, const std::
     circle->SetRestitution(t::BALL_RESTITUTION);
     auto* ball = o->AddComponent<Ball>();
     ball->color = color;
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball." + color, {1, 1}, ORDER_BALL);
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball." + color, {1, 1}, ORDER_BALL);
     // The highlight keeps upright while the marble turns beneath it.
     Object* reflection =
-        Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball.Reflection", {1, 1}, ORDER_BALL + 1);
+        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball.Reflection", {1, 1}, ORDER_BALL + 1);
     reflection->AddComponent<TwoSidedSwitchPeg>()->parent = o;
     ball->reflection = reflection;
     return ball;

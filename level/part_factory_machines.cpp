@@ -17,6 +17,7 @@
 #include "level/step.h"
 #include "level/trap.h"
 #include "level/tuning.h"
+#include "themes/themed_picture.h"
 #include "themes/theme.h"
 
 namespace level::parts {
@@ -96,10 +97,10 @@ ButtonTrigger* BuildButton(engine::World& world, Object* parent, Vec2 position, 
     auto* button = o->AddComponent<ButtonTrigger>();
     button->color = color;
     Vec2 art{0.0f, t::BUTTON_HEIGHT * 0.5f - 0.01f};
-    button->unpressedSprite = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "MarbleButton." + color,
+    button->unpressedSprite = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "MarbleButton." + color,
                                       {1, 1}, ORDER_MACHINE, art);
     button->pressedSprite =
-        Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "MarbleButton." + color + ".Pressed", {1, 1},
+        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "MarbleButton." + color + ".Pressed", {1, 1},
                 ORDER_MACHINE, art);
     button->pressedSprite->SetActive(false);
     return button;
@@ -112,7 +113,7 @@ Platform* BuildPlatform(engine::World& world, Object* parent, Vec2 position,
     SolidBox(*o, {t::PLATFORM_LENGTH, t::PLATFORM_THICKNESS});
     auto* platform = o->AddComponent<Platform>();
     platform->color = color;
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Platform." + color, {1, 1}, ORDER_MACHINE);
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Platform." + color, {1, 1}, ORDER_MACHINE);
     return platform;
 }
 
@@ -131,9 +132,9 @@ Trap* BuildTrap(engine::World& world, Object* parent, Vec2 position, float rotat
     }
     auto* trap = o->AddComponent<Trap>();
     trap->opensLeft = opensLeft;
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Trap", {1, 1}, ORDER_MACHINE);
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Trap", {1, 1}, ORDER_MACHINE);
     Object* open =
-        Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Trap.Open", {1, 1}, ORDER_MACHINE + 1);
+        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Trap.Open", {1, 1}, ORDER_MACHINE + 1);
     trap->secondSprite = open->GetComponent<engine::render::SpriteRenderer>();
     return trap;
 }
@@ -143,7 +144,7 @@ Step* BuildStep(engine::World& world, Object* parent, Vec2 position) {
     o->AddComponent<physics::Rigidbody>()->SetBodyType(physics::BodyType::Kinematic);
     SolidBox(*o, {t::STEP_WIDTH, t::STEP_HEIGHT});
     auto* step = o->AddComponent<Step>();
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Step", {1, 1}, ORDER_MACHINE);
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Step", {1, 1}, ORDER_MACHINE);
     return step;
 }
 
@@ -161,7 +162,7 @@ Plus* BuildPlus(engine::World& world, Object* parent, Vec2 position, bool spinCl
     Object* sprites[4];
     for (int i = 0; i < 4; ++i) {
         sprites[i] =
-            Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Plus." + std::to_string(i + 1), {1, 1}, 1);
+            themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Plus." + std::to_string(i + 1), {1, 1}, 1);
     }
     plus->plusSprite1 = sprites[0];
     plus->plusSprite2 = sprites[1];
@@ -176,7 +177,7 @@ Jewel* BuildJewel(engine::World& world, Object* parent, Vec2 position) {
     circle->SetRadius(t::JEWEL_RADIUS);
     circle->SetTrigger(true);
     auto* jewel = o->AddComponent<Jewel>();
-    Object* look = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Jewel.1", {1, 1}, ORDER_MACHINE);
+    Object* look = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Jewel.1", {1, 1}, ORDER_MACHINE);
     jewel->scaleAnimator = HideAnimator(*look);
     jewel->particles = Sparkle(*o);
     return jewel;
@@ -189,7 +190,7 @@ ExtraRun* BuildCoin(engine::World& world, Object* parent, Vec2 position) {
     circle->SetTrigger(true);
     Sparkle(*o);
     auto* coin = o->AddComponent<ExtraRun>();
-    Object* look = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "ExtraRun.1", {1, 1}, ORDER_MACHINE);
+    Object* look = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "ExtraRun.1", {1, 1}, ORDER_MACHINE);
     auto* shrink = look->AddComponent<anim::Animator>();
     anim::BuildScaleToZero(*shrink);
     coin->scaleToZero = shrink;

@@ -18,6 +18,7 @@
 #include "level/redirector.h"
 #include "level/tuning.h"
 #include "level/two_sided_switch.h"
+#include "themes/themed_picture.h"
 #include "themes/theme.h"
 
 namespace level::parts {
@@ -61,11 +62,11 @@ T* BuildSwitch(engine::World& world, Object* parent, Vec2 position, bool placeab
     hinge->SetMotor(0.0f, ONE_SIDED ? t::ONE_SIDED_PIVOT_FRICTION : t::TWO_SIDED_PIVOT_FRICTION);
     auto* piece = o->AddComponent<T>();
     piece->rotationAmount = t::SWITCH_ROTATION_AMOUNT;
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, art, {1, 1}, ORDER_PIECE);
-    Object* left = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, std::string(art) + ".Left", {1, 1},
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, art, {1, 1}, ORDER_PIECE);
+    Object* left = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, std::string(art) + ".Left", {1, 1},
                            ORDER_PIECE + 1);
     piece->secondSprite = left->GetComponent<engine::render::SpriteRenderer>();
-    Object* peg = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Peg.Switch", {1, 1}, ORDER_PIECE + 2);
+    Object* peg = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Peg.Switch", {1, 1}, ORDER_PIECE + 2);
     auto* axle = peg->AddComponent<TwoSidedSwitchPeg>();
     axle->parent = o;
     axle->offsetY = t::SWITCH_PEG_OFFSET_Y;
@@ -84,7 +85,7 @@ OneSidedSwitch* BuildOneSidedSwitch(engine::World& world, Object* parent, Vec2 p
     auto* piece =
         BuildSwitch<OneSidedSwitch>(world, parent, position, placeable, "Switch.OneSided");
     // The counterweight sits on the plank near its pointed end.
-    piece->weight = Picture(piece->object(), Theme::ATLAS_TRACK_COMPONENTS,
+    piece->weight = themes::AddThemedPicture(piece->object(), Theme::ATLAS_TRACK_COMPONENTS,
                             "Switch.OneSided.Weight", {1, 1}, ORDER_PIECE + 1, {0.17f, 0.045f});
     return piece;
 }
@@ -109,7 +110,7 @@ Redirector* BuildRedirector(engine::World& world, Object* parent, Vec2 position,
     edge->SetPoints(std::move(points));
     edge->SetFriction(t::REDIRECTOR_FRICTION);
     auto* piece = o->AddComponent<Redirector>();
-    Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Redirector", {1, 1}, ORDER_PIECE);
+    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Redirector", {1, 1}, ORDER_PIECE);
     return piece;
 }
 
@@ -123,10 +124,10 @@ Attachment* BuildAttachment(engine::World& world, Object* parent, Vec2 position)
     trigger->SetTrigger(true);
     auto* attachment = o->AddComponent<Attachment>();
     Object* look =
-        Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Attachment", {1, 1}, Attachment::ORDER_FREE);
+        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Attachment", {1, 1}, Attachment::ORDER_FREE);
     attachment->spriteRenderer = look->GetComponent<engine::render::SpriteRenderer>();
     attachment->target =
-        Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Attachment.Target", {1, 1}, ORDER_TARGET);
+        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Attachment.Target", {1, 1}, ORDER_TARGET);
     attachment->target->SetActive(false);
     return attachment;
 }
