@@ -1,6 +1,7 @@
 #include "app/coming_soon_scene.h"
 
 #include "app/global_state.h"
+#include "app/scene_catalogue.h"
 #include "app/scene_music.h"
 #include "app/application_object.h"
 #include "audio/music_manager.h"
@@ -37,6 +38,16 @@ void Look(engine::ui::Label* label, bool title, int number) {
     look->gradientNumber = number;
 }
 
+// What the player asked for, in the words of the menus: "Level 11", "Minigame 4".
+std::string DisplayName(const std::string& sceneName) {
+    SceneCatalogue catalogue;
+    if (int level = catalogue.GetLevelNumFromLevelName(sceneName)) return "Level " + std::to_string(level);
+    for (int game = 1; game <= SceneCatalogue::NUM_MINIGAMES; ++game) {
+        if (catalogue.GetMiniGameNameFromMiniGameNum(game) == sceneName) return "Minigame " + std::to_string(game);
+    }
+    return "This part of the workshop";
+}
+
 }  // namespace
 
 void BuildComingSoonScene(engine::World& world) {
@@ -66,7 +77,7 @@ void BuildComingSoonScene(engine::World& world) {
     title->SetAlignment(ui::TextAnchor::MiddleCenter);
     Look(title, true, 1);
 
-    std::string wanted = ComingSoonTarget().empty() ? "This part of the workshop" : ComingSoonTarget();
+    std::string wanted = DisplayName(ComingSoonTarget());
     ui::Label* body = ui::CreateLabel(world, "Body", w, {1000, 420},
                                       wanted + "\nis still on the workbench.\nIt will roll in soon!", 64);
     body->rectTransform().SetAnchoredPosition({0, 40});

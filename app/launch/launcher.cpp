@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "app/app_config.h"
+#include "app/application_object.h"
+#include "app/scene_catalogue.h"
 #include "app/global_state.h"
 #include "app/launch/scene_registry.h"
 #include "app/launch/startup_clock.h"
@@ -111,6 +113,13 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
 
     RegisterScenes(runtime.scenes());
     std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;
+    SceneCatalogue catalogue;
+    bool gameScene = catalogue.GetLevelNumFromLevelName(start) != 0 || start.starts_with("MiniGame.");
+    if (!runtime.scenes().Has(start) && gameScene) {
+        // A level or minigame not built yet: the same coming-soon screen its menu button shows.
+        ComingSoonTarget() = start;
+        start = COMING_SOON_SCENE;
+    }
     if (!runtime.scenes().LoadSceneAsync(start)) {
         std::fprintf(stderr, "gizmodrome: no scene is called '%s'\n", start.c_str());
         return 2;
