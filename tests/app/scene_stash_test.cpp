@@ -6,6 +6,7 @@
 #include "engine/core/runtime.h"
 #include "level/attachment.h"
 #include "level/level_state.h"
+#include "level/retry_snapshot.h"
 #include "level/scene_stash.h"
 #include "level/track_component.h"
 #include "tests/engine/platform/temp_folder.h"
@@ -97,6 +98,40 @@ TEST_F(StashFixture, AMenuComesBackByNameAndALaterStashReplacesIt) {
     level::SceneStash::RestoreStashedScene();
     runtime->StepFrames(2);
     EXPECT_EQ(runtime->scenes().activeSceneName(), scenes::MAIN_MENU);
+}
+
+// The retry snapshot goes to the next level load only: another level discards it.
+TEST_F(StashFixture, ARetrySnapshotOfAnotherLevelIsDiscarded) {
+    Open("Level.001");
+    level::LevelState* state = level::LevelState::GetCurrentLevelState();
+    ASSERT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 0)}}, true), 1);
+    level::RetrySnapshot::Take(runtime->world());
+    Open("Level.002");
+    EXPECT_EQ(PiecesOnAttachments(), 0);
+    Open("Level.001");
+    EXPECT_EQ(PiecesOnAttachments(), 0);
+}
+
+// A snapshot of three switches on Level 3's three points, with one switch in its inventory:
+// one is placed, the rest are left out and the level stays playable.
+TEST_F(StashFixture, ARetrySnapshotPlacesOnlyWhatTheInventoryHolds) {
+    Open("Level.003");
+    level::LevelState* state = level::LevelState::GetCurrentLevelState();
+    ASSERT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 0)}}, true), 1);
+    level::RetrySnapshot::Take(runtime->world());
+    // Take the real snapshot out of the way, then feed the restore step one that names more
+    // pieces than the inventory has.
+    auto taken = level::RetrySnapshot::GetRetryTrackComponentInfo();
+    ASSERT_TRUE(taken.has_value());
+    Open("Level.003");
+    state = level::LevelState::GetCurrentLevelState();
+    EXPECT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 0)},
+                                            {1, TrackComponentInfo("Switch.TwoSided", 0)},
+                                            {2, TrackComponentInfo("Switch.TwoSided", 0)}},
+                                           true),
+              1);
+    EXPECT_EQ(PiecesOnAttachments(), 1);
+    EXPECT_EQ(state->GetInventory().GetInventoryCount("Switch.TwoSided"), 0);
 }
 
 }  // namespace
