@@ -28,8 +28,9 @@ class StopButton;
 // A plain level screen until the full one (LevelUI) exists: a top bar with the back button,
 // the level's title and the star and coin totals; a bottom bar with the inventory slots, Go
 // and stop (with the countdown) and fast forward above them; the selection marker with its
-// rotator; and a completion window that shows the stars one after another with watch-again,
-// replay and next-level buttons. Everything the level state is told is also recorded, as by
+// rotator; and a completion window that slides in, shows the stars earned one after another
+// (each star's appear animation starts the next) and then the watch-again, replay and
+// next-level buttons. Everything the level state is told is also recorded, as by
 // LevelScreenRecorder.
 class PlainLevelScreen : public engine::Component, public LevelScreenRecorder {
 public:
@@ -50,10 +51,14 @@ public:
     GoButton* goButton = nullptr;
     StopButton* stopButton = nullptr;
     std::vector<InventoryItem*> inventorySlots;
-    // The completion window and its parts.
+    // The completion window and its parts: stars[0] completed, [1] first run (at most one
+    // piece over the goal), [2] fewest pieces (the goal met).
     engine::Object* levelComplete = nullptr;
     engine::Object* stars[3] = {};
-    engine::ui::Label* starCaption = nullptr;
+    engine::Object* fewestPiecesUsedText = nullptr;
+    engine::Object* fewerPiecesCanBeUsedText = nullptr;
+    // Seconds after opening at which the buttons appear even if the stars are still coming.
+    static constexpr float BUTTONS_DELAY = 2.0f;
     engine::ui::Button* watchAgainButton = nullptr;
     engine::ui::Button* replayLevelButton = nullptr;
     engine::ui::Button* nextLevelButton = nullptr;
@@ -68,6 +73,15 @@ public:
     void WatchAgain();
     void StopRunning();
 
+    // The star sequence: a star's appear animation has ended (starNumber 1 to 3).
+    void StarAppearAnimationComplete(int starNumber);
+    // The window has slid in.
+    void LevelCompleteAnimationCompleted();
+    // Shows the reward buttons (watch again, replay unless nothing is left to improve, next)
+    // with the "pop" sound; run at the end of the stars and again at the 2 s mark.
+    void ShowCoinReward();
+    bool AreStarsShown() const { return starsShown_; }
+
     void SetScreenShown(bool shown) override;
     void UpdateNumCoins() override;
     void SetNumStarsText(const std::string& text) override;
@@ -79,10 +93,16 @@ public:
     void ShowLevelCompleteWindow(bool show) override;
     void SetLevelCompleteWindowActive(bool active) override;
 
+protected:
+    void Update() override;
+
 private:
-    void ShowStar(int index);
+    void Display(int index);
 
     LevelState* state_ = nullptr;
+    // The timed end of the window has run; watching again reopens it without the stars.
+    bool starsShown_ = false;
+    float timeSinceLevelCompleteWindowShown_ = 0.0f;
 };
 
 // Builds the plain level screen for a level (its canvases, bars, slots, buttons, marker and

@@ -1,4 +1,5 @@
 // The layout of the plain level screen, in canvas units of the 1440 x 2560 reference.
+#include <memory>
 #include <string>
 
 #include "app/constants.h"
@@ -17,6 +18,7 @@
 #include "level/plain_level_screen.h"
 #include "level/run_controls.h"
 #include "level/selector.h"
+#include "level/star.h"
 #include "themes/load_color_from_current_theme.h"
 #include "themes/load_sprite_from_current_theme.h"
 
@@ -206,12 +208,36 @@ void BuildCompleteWindow(engine::World& world, PlainLevelScreen& screen) {
         place->rectTransform().SetAnchoredPosition({x, 160});
         ui::Image* star =
             Icon(world, "Star", &place->object(), {280, 280}, Theme::ATLAS_UI, "UI.Star.Big");
-        anim::BuildAppear(*star->object().AddComponent<anim::Animator>());
+        auto* animator = star->object().AddComponent<anim::Animator>();
+        const char* appearState = "Appear";
+        if (i == 0) {
+            // The completed star appears as soon as the window switches it on.
+            anim::BuildAppear(*animator);
+        } else {
+            // The others are switched on hidden and appear when the star before them is done.
+            anim::ShowHideOptions options;
+            options.parameter = "display";
+            options.duration = 0.3f;
+            anim::BuildShowHide(*animator, options);
+            appearState = "Showing";
+        }
+        animator->FindState(appearState)
+            ->behaviours.push_back(std::make_unique<StarAppearBehavior>());
+        auto* component = star->object().AddComponent<Star>();
+        component->starNumber = i + 1;
+        component->levelUI = &screen;
         star->object().SetActive(false);
         screen.stars[i] = &star->object();
     }
-    screen.starCaption = Text(world, "Caption", w, {1000, 100}, "", 60);
-    screen.starCaption->rectTransform().SetAnchoredPosition({0, -60});
+    ui::Label* fewest = Text(world, "FewestPiecesUsed", w, {1000, 100}, "Fewest pieces used!", 60);
+    fewest->rectTransform().SetAnchoredPosition({0, -60});
+    fewest->object().SetActive(false);
+    screen.fewestPiecesUsedText = &fewest->object();
+    ui::Label* fewer =
+        Text(world, "FewerPiecesCanBeUsed", w, {1000, 100}, "Fewer pieces can be used.", 60);
+    fewer->rectTransform().SetAnchoredPosition({0, -60});
+    fewer->object().SetActive(false);
+    screen.fewerPiecesCanBeUsedText = &fewer->object();
     screen.watchAgainButton =
         ThemedButton(world, "WatchAgain", w, {330, 170}, "Watch", "UI.Button.Alt", 58);
     screen.watchAgainButton->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition(
@@ -227,8 +253,15 @@ void BuildCompleteWindow(engine::World& world, PlainLevelScreen& screen) {
     screen.nextLevelButton->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition(
         {360, -330});
     screen.nextLevelButton->onClick.AddListener([&screen] { screen.MoveToNextLevel(); });
+    // The buttons wait for the stars.
+    for (ui::Button* button :
+         {screen.watchAgainButton, screen.replayLevelButton, screen.nextLevelButton})
+        button->object().SetActive(false);
     // Held below the screen until the level state opens it.
-    anim::BuildSlideIn(*w->AddComponent<anim::Animator>());
+    auto* slide = w->AddComponent<anim::Animator>();
+    anim::BuildSlideIn(*slide);
+    slide->FindState("SlideIn")->behaviours.push_back(
+        std::make_unique<LevelCompleteSlideInBehavior>(&screen));
     screen.levelComplete = w;
 }
 
