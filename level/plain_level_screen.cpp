@@ -136,6 +136,19 @@ void PlainLevelScreen::ShowCoinReward() {
 }
 
 void PlainLevelScreen::Update() {
+    if (!state_) return;
+    // Every puzzle level is open, so the way on is offered from the first frame.
+    if (skipLevelButton && !skipLevelButton->object().activeSelf() &&
+        state_->SceneIsPuzzleLevel() && !state_->IsLevelComplete() &&
+        !state_->IsWatchingAgain() && state_->persistentStateLevelNum < LAST_SKIPPABLE_LEVEL + 1 &&
+        !state_->nextLevel.empty()) {
+        skipLevelButton->object().SetActive(true);
+    }
+    GlobalState* g = GlobalState::instance;
+    if (state_->allowAndroidBackButton && g && g->AndroidBackButtonPressed()) {
+        GoBack();
+        return;
+    }
     if (!levelCompleteWindowShown) return;
     timeSinceLevelCompleteWindowShown_ += runtime().time().deltaTime();
     if (timeSinceLevelCompleteWindowShown_ >= BUTTONS_DELAY && !starsShown_) {
@@ -151,8 +164,20 @@ void PlainLevelScreen::GoBack() {
     GlobalState::SetLoFrameRate();
     GlobalState* g = GlobalState::instance;
     std::string menu = state_ ? state_->associatedMenu : std::string();
-    if (!g || g->WasLastMenuMainMenu() || menu.empty()) menu = app::scenes::MAIN_MENU;
+    if (state_ && state_->SceneIsMinigame()) {
+        menu = app::scenes::MINIGAME_MENU;
+    } else if (state_ && state_->isDailyPuzzle) {
+        menu = app::scenes::DAILY_PUZZLE_MENU;
+    } else if (!g || g->WasLastMenuMainMenu() || menu.empty()) {
+        menu = app::scenes::MAIN_MENU;
+    }
     GlobalState::LoadScene(menu);
+}
+
+void PlainLevelScreen::SkipLevel() {
+    PlayUIClick();
+    GlobalState::SetLoFrameRate();
+    if (state_ && !state_->nextLevel.empty()) GlobalState::LoadScene(state_->nextLevel);
 }
 
 void PlainLevelScreen::ReloadLevel() {

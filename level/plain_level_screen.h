@@ -48,6 +48,8 @@ public:
     engine::ui::Label* numberOfRuns = nullptr;
     engine::ui::Label* levelTitle = nullptr;
     engine::ui::Button* backButton = nullptr;
+    // Moves on to the next level without solving this one (levels 1 to 89, while unsolved).
+    engine::ui::Button* skipLevelButton = nullptr;
     GoButton* goButton = nullptr;
     StopButton* stopButton = nullptr;
     std::vector<InventoryItem*> inventorySlots;
@@ -59,6 +61,8 @@ public:
     engine::Object* fewerPiecesCanBeUsedText = nullptr;
     // Seconds after opening at which the buttons appear even if the stars are still coming.
     static constexpr float BUTTONS_DELAY = 2.0f;
+    // The last level with a level after it.
+    static constexpr int LAST_SKIPPABLE_LEVEL = 89;
     engine::ui::Button* watchAgainButton = nullptr;
     engine::ui::Button* replayLevelButton = nullptr;
     engine::ui::Button* nextLevelButton = nullptr;
@@ -66,8 +70,11 @@ public:
     // Becomes the level state's screen and gives it the canvases.
     void AttachTo(LevelState& state);
 
-    // Navigation, bound to the buttons.
+    // Navigation, bound to the buttons. GoBack leaves for the minigame menu from a minigame,
+    // the daily puzzle menu from a daily puzzle, the main menu when the player came from it,
+    // else the level group's menu.
     void GoBack();
+    void SkipLevel();
     void ReloadLevel();
     void MoveToNextLevel();
     void WatchAgain();

@@ -97,9 +97,17 @@ void BuildTopBar(engine::World& world, Object* root, PlainLevelScreen& screen,
     Icon(world, "Icon", &screen.backButton->object(), {96, 96}, Theme::ATLAS_UI, "UI.Icon.Back");
     screen.backButton->onClick.AddListener([&screen] { screen.GoBack(); });
 
+    screen.skipLevelButton = ThemedButton(world, "Skip", b, {150, 150}, "", "UI.Button.Round");
+    screen.skipLevelButton->object().GetComponent<ui::RectTransform>()->Set(
+        {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {200, 0}, {150, 150});
+    Icon(world, "Icon", &screen.skipLevelButton->object(), {96, 96}, Theme::ATLAS_UI,
+         "UI.Icon.Skip");
+    screen.skipLevelButton->onClick.AddListener([&screen] { screen.SkipLevel(); });
+    screen.skipLevelButton->object().SetActive(false);
+
     screen.levelTitle =
-        Text(world, "Title", b, {640, 150}, file.title.empty() ? file.scene : file.title, 68, true);
-    screen.levelTitle->rectTransform().SetAnchoredPosition({-130, 0});
+        Text(world, "Title", b, {540, 150}, file.title.empty() ? file.scene : file.title, 68, true);
+    screen.levelTitle->rectTransform().SetAnchoredPosition({-70, 0});
 
     Icon(world, "StarIcon", b, {90, 90}, Theme::ATLAS_UI, "UI.Icon.Star")
         ->rectTransform()

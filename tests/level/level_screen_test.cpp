@@ -95,3 +95,74 @@ TEST_F(LevelScreenTest, WatchingAgainReopensTheWindowWithoutTheStars) {
 
 }  // namespace
 }  // namespace level::test
+
+namespace level::test {
+namespace {
+
+// The navigation of the screen, with stand-in menu scenes so the scene loaded can be read.
+class LevelScreenNavigation : public LevelScreenTest {
+protected:
+    void RegisterStandIns() {
+        for (const char* name : {"Menu.Main", "Menu.TwoCup", "Menu.Minigame", "Menu.DailyPuzzle",
+                                 "Level.next"}) {
+            runtime->scenes().Register(name, [](engine::World&) {});
+        }
+    }
+    PlainLevelScreen& ScreenOf(LevelState& state) {
+        return *dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    }
+    std::string SceneAfter(int frames = 3) {
+        Frames(frames);
+        return runtime->scenes().activeSceneName();
+    }
+};
+
+TEST_F(LevelScreenNavigation, SkipButtonOnLevelsWithALevelAfterThem) {
+    struct Case {
+        int levelNum;
+        bool shown;
+    };
+    for (Case c : {Case{1, true}, Case{89, true}, Case{90, false}}) {
+        SCOPED_TRACE(c.levelNum);
+        SetUp();
+        RegisterStandIns();
+        LevelFile f = TwoSwitchesAside(1);
+        f.levelNum = c.levelNum;
+        LevelState& state = Build(f, true, true);
+        PlainLevelScreen& screen = ScreenOf(state);
+        EXPECT_EQ(Active(screen.skipLevelButton), c.shown);
+        if (c.shown) {
+            screen.SkipLevel();
+            EXPECT_EQ(SceneAfter(), "Level.next");
+        }
+        TearDown();
+    }
+}
+
+TEST_F(LevelScreenNavigation, TheBackKeyLeavesForTheMenuThePlayerCameFrom) {
+    struct Case {
+        bool cameFromMainMenu;
+        bool allowBackKey;
+        const char* scene;  // empty: the level stays
+    };
+    for (Case c : {Case{true, true, "Menu.Main"}, Case{false, true, "Menu.TwoCup"},
+                   Case{false, false, ""}}) {
+        SCOPED_TRACE(c.scene);
+        SetUp();
+        RegisterStandIns();
+        LevelFile f = TwoSwitchesAside(1);
+        f.associatedMenu = "Menu.TwoCup";
+        LevelState& state = Build(f, true, true);
+        state.allowAndroidBackButton = c.allowBackKey;
+        Global().SetLastMenuWasMainMenu(c.cameFromMainMenu);
+        std::string before = runtime->scenes().activeSceneName();
+        input->KeyDown(engine::input::Key::Escape);
+        Frames(1);
+        input->KeyUp(engine::input::Key::Escape);
+        EXPECT_EQ(SceneAfter(), *c.scene ? std::string(c.scene) : before);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace level::test
