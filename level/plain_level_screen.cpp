@@ -133,6 +133,7 @@ void PlainLevelScreen::ShowCoinReward() {
         replayLevelButton->object().SetActive(true);
     if (nextLevelButton) nextLevelButton->object().SetActive(true);
     PlaySoundEffect("pop", 1.0f, 1.0f, 0.0f);
+    ShowMinigameTokenAwardedModal();
 }
 
 void PlainLevelScreen::Update() {
@@ -160,6 +161,15 @@ void PlainLevelScreen::Update() {
 // ---- navigation -------------------------------------------------------------------------
 
 void PlainLevelScreen::GoBack() {
+    if (state_ && state_->SceneIsMinigame() && !levelCompleteWindowShown) {
+        PauseGame(true);
+        PlayUIClick();
+        return;
+    }
+    DoGoBack();
+}
+
+void PlainLevelScreen::DoGoBack() {
     PlayUIClick();
     GlobalState::SetLoFrameRate();
     GlobalState* g = GlobalState::instance;

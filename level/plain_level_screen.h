@@ -59,6 +59,15 @@ public:
     engine::Object* stars[3] = {};
     engine::Object* fewestPiecesUsedText = nullptr;
     engine::Object* fewerPiecesCanBeUsedText = nullptr;
+    // The pause modal: "Quit Minigame?" with quit and play, or "Paused" with resume.
+    engine::Object* quitMinigameModal = nullptr;
+    engine::ui::Label* quitMinigameModalText = nullptr;
+    engine::ui::Button* quitMinigameModalQuitButton = nullptr;
+    engine::ui::Button* quitMinigameModalPlayButton = nullptr;
+    engine::ui::Button* quitMinigameModalResumeButton = nullptr;
+    // Shown over the window after a first completion that left a minigame token to spend.
+    engine::Object* minigameTokenAwardedModal = nullptr;
+    engine::ui::Button* minigameTokenLaterButton = nullptr;
     // Seconds after opening at which the buttons appear even if the stars are still coming.
     static constexpr float BUTTONS_DELAY = 2.0f;
     // The last level with a level after it.
@@ -74,7 +83,16 @@ public:
     // the daily puzzle menu from a daily puzzle, the main menu when the player came from it,
     // else the level group's menu.
     void GoBack();
+    void DoGoBack();
     void SkipLevel();
+    // Shows the pause modal and pauses the game (no click of its own).
+    void PauseGame(bool allowQuit);
+    void ResumeMinigame();
+    void QuitMinigame();
+    // The minigame token modal: shown after the reward buttons when a first completion left
+    // a token (never in minigames); "Later" closes it.
+    void ShowMinigameTokenAwardedModal();
+    void CloseMinigameTokenAwardedModal();
     void ReloadLevel();
     void MoveToNextLevel();
     void WatchAgain();
@@ -88,6 +106,7 @@ public:
     // with the "pop" sound; run at the end of the stars and again at the 2 s mark.
     void ShowCoinReward();
     bool AreStarsShown() const { return starsShown_; }
+    LevelState* levelState() const { return state_; }
 
     void SetScreenShown(bool shown) override;
     void UpdateNumCoins() override;
@@ -99,6 +118,7 @@ public:
     float GetNavBarHeight() const override;
     void ShowLevelCompleteWindow(bool show) override;
     void SetLevelCompleteWindowActive(bool active) override;
+    void HideMinigameTokenModals() override;
 
 protected:
     void Update() override;
@@ -110,7 +130,11 @@ private:
     // The timed end of the window has run; watching again reopens it without the stars.
     bool starsShown_ = false;
     float timeSinceLevelCompleteWindowShown_ = 0.0f;
+    bool tokenModalOffered_ = false;
 };
+
+// Builds the pause and minigame token modals onto the screen's modal canvas.
+void BuildLevelScreenModals(engine::World& world, PlainLevelScreen& screen);
 
 // Builds the plain level screen for a level (its canvases, bars, slots, buttons, marker and
 // window); the scene builder attaches it to the level state.

@@ -1,4 +1,5 @@
 // The layout of the plain level screen, in canvas units of the 1440 x 2560 reference.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -273,7 +274,59 @@ void BuildCompleteWindow(engine::World& world, PlainLevelScreen& screen) {
     screen.levelComplete = w;
 }
 
+ui::Image* Modal(engine::World& world, const char* name, PlainLevelScreen& screen, Vec2 size) {
+    // A full-screen shade under the window keeps touches off the level behind it.
+    ui::Image* shade = ui::CreateImage(world, name, &screen.modalsCanvas->object(), {},
+                                       Color{0.0f, 0.0f, 0.0f, 0.55f});
+    shade->rectTransform().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ui::Image* window =
+        ui::CreateImage(world, "Window", &shade->object(), size, Color::White());
+    Themed(window, Theme::ATLAS_UI, "UI.Window", true);
+    anim::BuildAppear(*window->object().AddComponent<anim::Animator>());
+    shade->object().SetActive(false);
+    return window;
+}
+
+ui::Button* ModalButton(engine::World& world, const char* name, Object* parent, Vec2 at,
+                        const std::string& text, const std::string& sprite,
+                        std::function<void()> onClick) {
+    ui::Button* button = ThemedButton(world, name, parent, {420, 170}, text, sprite, 58);
+    button->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition(at);
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
 }  // namespace
+
+void BuildLevelScreenModals(engine::World& world, PlainLevelScreen& screen) {
+    PlainLevelScreen* s = &screen;
+    ui::Image* pause = Modal(world, "QuitMinigameModal", screen, {1000, 700});
+    Object* p = &pause->object();
+    screen.quitMinigameModal = p->parent();
+    screen.quitMinigameModalText = Text(world, "Title", p, {900, 180}, "Paused", 96, true);
+    screen.quitMinigameModalText->rectTransform().SetAnchoredPosition({0, 180});
+    screen.quitMinigameModalQuitButton = ModalButton(world, "Quit", p, {-230, -130}, "Quit",
+                                                     "UI.Button.Alt", [s] { s->QuitMinigame(); });
+    screen.quitMinigameModalPlayButton = ModalButton(
+        world, "Play", p, {230, -130}, "Play", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+    screen.quitMinigameModalResumeButton = ModalButton(
+        world, "Resume", p, {0, -130}, "Resume", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+
+    ui::Image* token = Modal(world, "MinigameTokenAwardedModal", screen, {1100, 900});
+    Object* t = &token->object();
+    screen.minigameTokenAwardedModal = t->parent();
+    Text(world, "Title", t, {1000, 180}, "Minigame token earned!", 88, true)
+        ->rectTransform()
+        .SetAnchoredPosition({0, 290});
+    Icon(world, "Token", t, {260, 260}, Theme::ATLAS_UI, "UI.Icon.Token")
+        ->rectTransform()
+        .SetAnchoredPosition({0, 60});
+    screen.minigameTokenLaterButton = ModalButton(world, "Later", t, {-240, -260}, "Later", "UI.Button.Alt",
+                [s] { s->CloseMinigameTokenAwardedModal(); });
+    ModalButton(world, "PlayMinigame", t, {240, -260}, "Play", "UI.Button.Medium", [s] {
+        if (s->levelState()) s->levelState()->UseMinigameToken();
+    });
+}
 
 PlainLevelScreen* BuildPlainLevelScreen(engine::World& world, const LevelFile& file) {
     ui::Canvas* canvas = ui::CreateCanvas(world, "LevelUI", "UI.1");
@@ -284,6 +337,7 @@ PlainLevelScreen* BuildPlainLevelScreen(engine::World& world, const LevelFile& f
     BuildBottomBar(world, &canvas->object(), *screen, file);
     BuildSelector(world, *screen);
     BuildCompleteWindow(world, *screen);
+    BuildLevelScreenModals(world, *screen);
     return screen;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "level/plain_level_screen.h"
 #include "tests/level/level_fixture.h"
 
@@ -160,6 +161,51 @@ TEST_F(LevelScreenNavigation, TheBackKeyLeavesForTheMenuThePlayerCameFrom) {
         Frames(1);
         input->KeyUp(engine::input::Key::Escape);
         EXPECT_EQ(SceneAfter(), *c.scene ? std::string(c.scene) : before);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace level::test
+
+namespace level::test {
+namespace {
+
+TEST_F(LevelScreenNavigation, PauseModalWithOrWithoutQuitting) {
+    LevelState& state = Build(TwoSwitchesAside(1), true, true);
+    PlainLevelScreen& screen = ScreenOf(state);
+    for (bool allowQuit : {true, false}) {
+        SCOPED_TRACE(allowQuit);
+        screen.PauseGame(allowQuit);
+        EXPECT_TRUE(Active(screen.quitMinigameModal));
+        EXPECT_EQ(screen.quitMinigameModalText->text(), allowQuit ? "Quit Minigame?" : "Paused");
+        EXPECT_EQ(Active(screen.quitMinigameModalQuitButton), allowQuit);
+        EXPECT_EQ(Active(screen.quitMinigameModalPlayButton), allowQuit);
+        EXPECT_EQ(Active(screen.quitMinigameModalResumeButton), !allowQuit);
+        EXPECT_TRUE(Global().IsGameCurrentlyPaused());
+        screen.ResumeMinigame();
+        EXPECT_FALSE(Active(screen.quitMinigameModal));
+        EXPECT_FALSE(Global().IsGameCurrentlyPaused());
+    }
+}
+
+TEST_F(LevelScreenNavigation, TokenModalOnlyAfterAFirstCompletionAndOnlyOnce) {
+    for (bool completeBefore : {false, true}) {
+        SCOPED_TRACE(completeBefore);
+        SetUp();
+        LevelFile f = TwoSwitchesAside(1);
+        EstablishApplication();
+        if (completeBefore) Store().SetLevelComplete(f.levelNum);
+        LevelState& state = Build(f, false, true);
+        PlainLevelScreen& screen = ScreenOf(state);
+        ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
+        state.Run();
+        ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("pop") > 0; }, 10.0f));
+        EXPECT_EQ(Active(screen.minigameTokenAwardedModal), !completeBefore);
+        screen.CloseMinigameTokenAwardedModal();
+        Frames(150);  // the 2 s mark runs the reward step again
+        EXPECT_GE(SoundLog::Count("pop"), 2);
+        EXPECT_FALSE(Active(screen.minigameTokenAwardedModal));
         TearDown();
     }
 }
