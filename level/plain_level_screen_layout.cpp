@@ -283,7 +283,6 @@ ui::Image* Modal(engine::World& world, const char* name, PlainLevelScreen& scree
         ui::CreateImage(world, "Window", &shade->object(), size, Color::White());
     Themed(window, Theme::ATLAS_UI, "UI.Window", true);
     anim::BuildAppear(*window->object().AddComponent<anim::Animator>());
-    shade->object().SetActive(false);
     return window;
 }
 
@@ -315,7 +314,7 @@ void BuildLevelScreenModals(engine::World& world, PlainLevelScreen& screen) {
     ui::Image* token = Modal(world, "MinigameTokenAwardedModal", screen, {1100, 900});
     Object* t = &token->object();
     screen.minigameTokenAwardedModal = t->parent();
-    Text(world, "Title", t, {1000, 180}, "Minigame token earned!", 88, true)
+    Text(world, "Title", t, {1000, 180}, "Minigame token earned!", 72, true)
         ->rectTransform()
         .SetAnchoredPosition({0, 290});
     Icon(world, "Token", t, {260, 260}, Theme::ATLAS_UI, "UI.Icon.Token")
@@ -326,6 +325,9 @@ void BuildLevelScreenModals(engine::World& world, PlainLevelScreen& screen) {
     ModalButton(world, "PlayMinigame", t, {240, -260}, "Play", "UI.Button.Medium", [s] {
         if (s->levelState()) s->levelState()->UseMinigameToken();
     });
+    // Switched off only once built: the button builders look for labels among active children.
+    screen.quitMinigameModal->SetActive(false);
+    screen.minigameTokenAwardedModal->SetActive(false);
 }
 
 PlainLevelScreen* BuildPlainLevelScreen(engine::World& world, const LevelFile& file) {
