@@ -73,40 +73,121 @@ void PlainLevelScreen::SetLevelCompleteWindowActive(bool active) {
 
 void PlainLevelScreen::ShowLevelCompleteWindow(bool show) {
     LevelScreenRecorder::ShowLevelCompleteWindow(show);
-    if (!levelComplete) return;
+    timeSinceLevelCompleteWindowShown_ = 0.0f;
+    if (!levelComplete || !levelComplete->activeSelf()) return;
     if (auto* slide = levelComplete->GetComponent<engine::anim::Animator>())
         slide->SetBool("display", show);
-    CancelInvokes();
     if (!show || !state_) return;
+    if (!starsShown_) {
+        // The first star appears as it is switched on; the others wait, hidden, for the star
+        // before them to finish.
+        if (stars[0]) stars[0]->SetActive(true);
+        if (stars[1] && state_->IsOneRunUsed()) stars[1]->SetActive(true);
+        bool fewest = state_->IsMinimumPiecesUsed();
+        if (stars[2] && fewest) stars[2]->SetActive(true);
+        if (fewestPiecesUsedText && fewest) fewestPiecesUsedText->SetActive(true);
+        if (fewerPiecesCanBeUsedText && !fewest) fewerPiecesCanBeUsedText->SetActive(true);
+    }
     state_->UpdateNumStars();
-    // The stars earned appear one after another; the others stay empty.
-    int earned = state_->GetStarsCollected();
-    for (int i = 0; i < 3; ++i) {
-        if (stars[i]) stars[i]->SetActive(false);
-        if (i < earned) Invoke(0.45f + 0.35f * static_cast<float>(i), [this, i] { ShowStar(i); });
-    }
-    if (starCaption) {
-        starCaption->SetText(state_->IsMinimumPiecesUsed() ? "Fewest pieces used!"
-                                                           : "Fewer pieces can be used.");
-    }
-    if (replayLevelButton) replayLevelButton->object().SetActive(!state_->IsMinimumPiecesUsed());
 }
 
-void PlainLevelScreen::ShowStar(int index) {
+void PlainLevelScreen::Display(int index) {
     if (!stars[index]) return;
-    stars[index]->SetActive(true);
-    PlaySoundEffect("starAppear", 0.4f, 1.0f, 0.0f);
+    if (auto* animator = stars[index]->GetComponent<engine::anim::Animator>())
+        animator->SetBool("display", true);
+}
+
+void PlainLevelScreen::StarAppearAnimationComplete(int starNumber) {
+    if (!state_) return;
+    switch (starNumber) {
+    case 1:
+        if (state_->IsOneRunUsed()) {
+            Display(1);
+        } else if (state_->IsMinimumPiecesUsed()) {
+            Display(2);
+        } else {
+            ShowCoinReward();
+        }
+        state_->UpdateNumStars();
+        break;
+    case 2:
+        if (state_->IsMinimumPiecesUsed()) {
+            Display(2);
+        } else {
+            ShowCoinReward();
+        }
+        break;
+    case 3:
+        ShowCoinReward();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlainLevelScreen::LevelCompleteAnimationCompleted() { GlobalState::SetLoFrameRate(); }
+
+void PlainLevelScreen::ShowCoinReward() {
+    if (watchAgainButton) watchAgainButton->object().SetActive(true);
+    if (replayLevelButton && !(state_ && state_->IsMinimumPiecesUsed()))
+        replayLevelButton->object().SetActive(true);
+    if (nextLevelButton) nextLevelButton->object().SetActive(true);
+    PlaySoundEffect("pop", 1.0f, 1.0f, 0.0f);
+    ShowMinigameTokenAwardedModal();
+}
+
+void PlainLevelScreen::Update() {
+    if (!state_) return;
+    // Every puzzle level is open, so the way on is offered from the first frame.
+    if (skipLevelButton && !skipLevelButton->object().activeSelf() &&
+        state_->SceneIsPuzzleLevel() && !state_->IsLevelComplete() &&
+        !state_->IsWatchingAgain() && state_->persistentStateLevelNum < LAST_SKIPPABLE_LEVEL + 1 &&
+        !state_->nextLevel.empty()) {
+        skipLevelButton->object().SetActive(true);
+    }
+    GlobalState* g = GlobalState::instance;
+    if (state_->allowAndroidBackButton && g && g->AndroidBackButtonPressed()) {
+        GoBack();
+        return;
+    }
+    if (!levelCompleteWindowShown) return;
+    timeSinceLevelCompleteWindowShown_ += runtime().time().deltaTime();
+    if (timeSinceLevelCompleteWindowShown_ >= BUTTONS_DELAY && !starsShown_) {
+        starsShown_ = true;
+        ShowCoinReward();
+    }
 }
 
 // ---- navigation -------------------------------------------------------------------------
 
 void PlainLevelScreen::GoBack() {
+    if (state_ && state_->SceneIsMinigame() && !levelCompleteWindowShown) {
+        PauseGame(true);
+        PlayUIClick();
+        return;
+    }
+    DoGoBack();
+}
+
+void PlainLevelScreen::DoGoBack() {
     PlayUIClick();
     GlobalState::SetLoFrameRate();
     GlobalState* g = GlobalState::instance;
     std::string menu = state_ ? state_->associatedMenu : std::string();
-    if (!g || g->WasLastMenuMainMenu() || menu.empty()) menu = app::scenes::MAIN_MENU;
+    if (state_ && state_->SceneIsMinigame()) {
+        menu = app::scenes::MINIGAME_MENU;
+    } else if (state_ && state_->isDailyPuzzle) {
+        menu = app::scenes::DAILY_PUZZLE_MENU;
+    } else if (!g || g->WasLastMenuMainMenu() || menu.empty()) {
+        menu = app::scenes::MAIN_MENU;
+    }
     GlobalState::LoadScene(menu);
+}
+
+void PlainLevelScreen::SkipLevel() {
+    PlayUIClick();
+    GlobalState::SetLoFrameRate();
+    if (state_ && !state_->nextLevel.empty()) GlobalState::LoadScene(state_->nextLevel);
 }
 
 void PlainLevelScreen::ReloadLevel() {

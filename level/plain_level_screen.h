@@ -28,8 +28,9 @@ class StopButton;
 // A plain level screen until the full one (LevelUI) exists: a top bar with the back button,
 // the level's title and the star and coin totals; a bottom bar with the inventory slots, Go
 // and stop (with the countdown) and fast forward above them; the selection marker with its
-// rotator; and a completion window that shows the stars one after another with watch-again,
-// replay and next-level buttons. Everything the level state is told is also recorded, as by
+// rotator; and a completion window that slides in, shows the stars earned one after another
+// (each star's appear animation starts the next) and then the watch-again, replay and
+// next-level buttons. Everything the level state is told is also recorded, as by
 // LevelScreenRecorder.
 class PlainLevelScreen : public engine::Component, public LevelScreenRecorder {
 public:
@@ -47,13 +48,30 @@ public:
     engine::ui::Label* numberOfRuns = nullptr;
     engine::ui::Label* levelTitle = nullptr;
     engine::ui::Button* backButton = nullptr;
+    // Moves on to the next level without solving this one (levels 1 to 89, while unsolved).
+    engine::ui::Button* skipLevelButton = nullptr;
     GoButton* goButton = nullptr;
     StopButton* stopButton = nullptr;
     std::vector<InventoryItem*> inventorySlots;
-    // The completion window and its parts.
+    // The completion window and its parts: stars[0] completed, [1] first run (at most one
+    // piece over the goal), [2] fewest pieces (the goal met).
     engine::Object* levelComplete = nullptr;
     engine::Object* stars[3] = {};
-    engine::ui::Label* starCaption = nullptr;
+    engine::Object* fewestPiecesUsedText = nullptr;
+    engine::Object* fewerPiecesCanBeUsedText = nullptr;
+    // The pause modal: "Quit Minigame?" with quit and play, or "Paused" with resume.
+    engine::Object* quitMinigameModal = nullptr;
+    engine::ui::Label* quitMinigameModalText = nullptr;
+    engine::ui::Button* quitMinigameModalQuitButton = nullptr;
+    engine::ui::Button* quitMinigameModalPlayButton = nullptr;
+    engine::ui::Button* quitMinigameModalResumeButton = nullptr;
+    // Shown over the window after a first completion that left a minigame token to spend.
+    engine::Object* minigameTokenAwardedModal = nullptr;
+    engine::ui::Button* minigameTokenLaterButton = nullptr;
+    // Seconds after opening at which the buttons appear even if the stars are still coming.
+    static constexpr float BUTTONS_DELAY = 2.0f;
+    // The last level with a level after it.
+    static constexpr int LAST_SKIPPABLE_LEVEL = 89;
     engine::ui::Button* watchAgainButton = nullptr;
     engine::ui::Button* replayLevelButton = nullptr;
     engine::ui::Button* nextLevelButton = nullptr;
@@ -61,12 +79,34 @@ public:
     // Becomes the level state's screen and gives it the canvases.
     void AttachTo(LevelState& state);
 
-    // Navigation, bound to the buttons.
+    // Navigation, bound to the buttons. GoBack leaves for the minigame menu from a minigame,
+    // the daily puzzle menu from a daily puzzle, the main menu when the player came from it,
+    // else the level group's menu.
     void GoBack();
+    void DoGoBack();
+    void SkipLevel();
+    // Shows the pause modal and pauses the game (no click of its own).
+    void PauseGame(bool allowQuit);
+    void ResumeMinigame();
+    void QuitMinigame();
+    // The minigame token modal: shown after the reward buttons when a first completion left
+    // a token (never in minigames); "Later" closes it.
+    void ShowMinigameTokenAwardedModal();
+    void CloseMinigameTokenAwardedModal();
     void ReloadLevel();
     void MoveToNextLevel();
     void WatchAgain();
     void StopRunning();
+
+    // The star sequence: a star's appear animation has ended (starNumber 1 to 3).
+    void StarAppearAnimationComplete(int starNumber);
+    // The window has slid in.
+    void LevelCompleteAnimationCompleted();
+    // Shows the reward buttons (watch again, replay unless nothing is left to improve, next)
+    // with the "pop" sound; run at the end of the stars and again at the 2 s mark.
+    void ShowCoinReward();
+    bool AreStarsShown() const { return starsShown_; }
+    LevelState* levelState() const { return state_; }
 
     void SetScreenShown(bool shown) override;
     void UpdateNumCoins() override;
@@ -78,12 +118,23 @@ public:
     float GetNavBarHeight() const override;
     void ShowLevelCompleteWindow(bool show) override;
     void SetLevelCompleteWindowActive(bool active) override;
+    void HideMinigameTokenModals() override;
+
+protected:
+    void Update() override;
 
 private:
-    void ShowStar(int index);
+    void Display(int index);
 
     LevelState* state_ = nullptr;
+    // The timed end of the window has run; watching again reopens it without the stars.
+    bool starsShown_ = false;
+    float timeSinceLevelCompleteWindowShown_ = 0.0f;
+    bool tokenModalOffered_ = false;
 };
+
+// Builds the pause and minigame token modals onto the screen's modal canvas.
+void BuildLevelScreenModals(engine::World& world, PlainLevelScreen& screen);
 
 // Builds the plain level screen for a level (its canvases, bars, slots, buttons, marker and
 // window); the scene builder attaches it to the level state.

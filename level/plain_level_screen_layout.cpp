@@ -1,4 +1,6 @@
 // The layout of the plain level screen, in canvas units of the 1440 x 2560 reference.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "app/constants.h"
@@ -17,6 +19,7 @@
 #include "level/plain_level_screen.h"
 #include "level/run_controls.h"
 #include "level/selector.h"
+#include "level/star.h"
 #include "themes/load_color_from_current_theme.h"
 #include "themes/load_sprite_from_current_theme.h"
 
@@ -95,9 +98,17 @@ void BuildTopBar(engine::World& world, Object* root, PlainLevelScreen& screen,
     Icon(world, "Icon", &screen.backButton->object(), {96, 96}, Theme::ATLAS_UI, "UI.Icon.Back");
     screen.backButton->onClick.AddListener([&screen] { screen.GoBack(); });
 
+    screen.skipLevelButton = ThemedButton(world, "Skip", b, {150, 150}, "", "UI.Button.Round");
+    screen.skipLevelButton->object().GetComponent<ui::RectTransform>()->Set(
+        {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {200, 0}, {150, 150});
+    Icon(world, "Icon", &screen.skipLevelButton->object(), {96, 96}, Theme::ATLAS_UI,
+         "UI.Icon.Skip");
+    screen.skipLevelButton->onClick.AddListener([&screen] { screen.SkipLevel(); });
+    screen.skipLevelButton->object().SetActive(false);
+
     screen.levelTitle =
-        Text(world, "Title", b, {640, 150}, file.title.empty() ? file.scene : file.title, 68, true);
-    screen.levelTitle->rectTransform().SetAnchoredPosition({-130, 0});
+        Text(world, "Title", b, {540, 150}, file.title.empty() ? file.scene : file.title, 68, true);
+    screen.levelTitle->rectTransform().SetAnchoredPosition({-70, 0});
 
     Icon(world, "StarIcon", b, {90, 90}, Theme::ATLAS_UI, "UI.Icon.Star")
         ->rectTransform()
@@ -206,12 +217,36 @@ void BuildCompleteWindow(engine::World& world, PlainLevelScreen& screen) {
         place->rectTransform().SetAnchoredPosition({x, 160});
         ui::Image* star =
             Icon(world, "Star", &place->object(), {280, 280}, Theme::ATLAS_UI, "UI.Star.Big");
-        anim::BuildAppear(*star->object().AddComponent<anim::Animator>());
+        auto* animator = star->object().AddComponent<anim::Animator>();
+        const char* appearState = "Appear";
+        if (i == 0) {
+            // The completed star appears as soon as the window switches it on.
+            anim::BuildAppear(*animator);
+        } else {
+            // The others are switched on hidden and appear when the star before them is done.
+            anim::ShowHideOptions options;
+            options.parameter = "display";
+            options.duration = 0.3f;
+            anim::BuildShowHide(*animator, options);
+            appearState = "Showing";
+        }
+        animator->FindState(appearState)
+            ->behaviours.push_back(std::make_unique<StarAppearBehavior>());
+        auto* component = star->object().AddComponent<Star>();
+        component->starNumber = i + 1;
+        component->levelUI = &screen;
         star->object().SetActive(false);
         screen.stars[i] = &star->object();
     }
-    screen.starCaption = Text(world, "Caption", w, {1000, 100}, "", 60);
-    screen.starCaption->rectTransform().SetAnchoredPosition({0, -60});
+    ui::Label* fewest = Text(world, "FewestPiecesUsed", w, {1000, 100}, "Fewest pieces used!", 60);
+    fewest->rectTransform().SetAnchoredPosition({0, -60});
+    fewest->object().SetActive(false);
+    screen.fewestPiecesUsedText = &fewest->object();
+    ui::Label* fewer =
+        Text(world, "FewerPiecesCanBeUsed", w, {1000, 100}, "Fewer pieces can be used.", 60);
+    fewer->rectTransform().SetAnchoredPosition({0, -60});
+    fewer->object().SetActive(false);
+    screen.fewerPiecesCanBeUsedText = &fewer->object();
     screen.watchAgainButton =
         ThemedButton(world, "WatchAgain", w, {330, 170}, "Watch", "UI.Button.Alt", 58);
     screen.watchAgainButton->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition(
@@ -227,12 +262,73 @@ void BuildCompleteWindow(engine::World& world, PlainLevelScreen& screen) {
     screen.nextLevelButton->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition(
         {360, -330});
     screen.nextLevelButton->onClick.AddListener([&screen] { screen.MoveToNextLevel(); });
+    // The buttons wait for the stars.
+    for (ui::Button* button :
+         {screen.watchAgainButton, screen.replayLevelButton, screen.nextLevelButton})
+        button->object().SetActive(false);
     // Held below the screen until the level state opens it.
-    anim::BuildSlideIn(*w->AddComponent<anim::Animator>());
+    auto* slide = w->AddComponent<anim::Animator>();
+    anim::BuildSlideIn(*slide);
+    slide->FindState("SlideIn")->behaviours.push_back(
+        std::make_unique<LevelCompleteSlideInBehavior>(&screen));
     screen.levelComplete = w;
 }
 
+ui::Image* Modal(engine::World& world, const char* name, PlainLevelScreen& screen, Vec2 size) {
+    // A full-screen shade under the window keeps touches off the level behind it.
+    ui::Image* shade = ui::CreateImage(world, name, &screen.modalsCanvas->object(), {},
+                                       Color{0.0f, 0.0f, 0.0f, 0.55f});
+    shade->rectTransform().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ui::Image* window =
+        ui::CreateImage(world, "Window", &shade->object(), size, Color::White());
+    Themed(window, Theme::ATLAS_UI, "UI.Window", true);
+    anim::BuildAppear(*window->object().AddComponent<anim::Animator>());
+    return window;
+}
+
+ui::Button* ModalButton(engine::World& world, const char* name, Object* parent, Vec2 at,
+                        const std::string& text, const std::string& sprite,
+                        std::function<void()> onClick) {
+    ui::Button* button = ThemedButton(world, name, parent, {420, 170}, text, sprite, 58);
+    button->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition(at);
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
 }  // namespace
+
+void BuildLevelScreenModals(engine::World& world, PlainLevelScreen& screen) {
+    PlainLevelScreen* s = &screen;
+    ui::Image* pause = Modal(world, "QuitMinigameModal", screen, {1000, 700});
+    Object* p = &pause->object();
+    screen.quitMinigameModal = p->parent();
+    screen.quitMinigameModalText = Text(world, "Title", p, {900, 180}, "Paused", 96, true);
+    screen.quitMinigameModalText->rectTransform().SetAnchoredPosition({0, 180});
+    screen.quitMinigameModalQuitButton = ModalButton(world, "Quit", p, {-230, -130}, "Quit",
+                                                     "UI.Button.Alt", [s] { s->QuitMinigame(); });
+    screen.quitMinigameModalPlayButton = ModalButton(
+        world, "Play", p, {230, -130}, "Play", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+    screen.quitMinigameModalResumeButton = ModalButton(
+        world, "Resume", p, {0, -130}, "Resume", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+
+    ui::Image* token = Modal(world, "MinigameTokenAwardedModal", screen, {1100, 900});
+    Object* t = &token->object();
+    screen.minigameTokenAwardedModal = t->parent();
+    Text(world, "Title", t, {1000, 180}, "Minigame token earned!", 72, true)
+        ->rectTransform()
+        .SetAnchoredPosition({0, 290});
+    Icon(world, "Token", t, {260, 260}, Theme::ATLAS_UI, "UI.Icon.Token")
+        ->rectTransform()
+        .SetAnchoredPosition({0, 60});
+    screen.minigameTokenLaterButton = ModalButton(world, "Later", t, {-240, -260}, "Later", "UI.Button.Alt",
+                [s] { s->CloseMinigameTokenAwardedModal(); });
+    ModalButton(world, "PlayMinigame", t, {240, -260}, "Play", "UI.Button.Medium", [s] {
+        if (s->levelState()) s->levelState()->UseMinigameToken();
+    });
+    // Switched off only once built: the button builders look for labels among active children.
+    screen.quitMinigameModal->SetActive(false);
+    screen.minigameTokenAwardedModal->SetActive(false);
+}
 
 PlainLevelScreen* BuildPlainLevelScreen(engine::World& world, const LevelFile& file) {
     ui::Canvas* canvas = ui::CreateCanvas(world, "LevelUI", "UI.1");
@@ -243,6 +339,7 @@ PlainLevelScreen* BuildPlainLevelScreen(engine::World& world, const LevelFile& f
     BuildBottomBar(world, &canvas->object(), *screen, file);
     BuildSelector(world, *screen);
     BuildCompleteWindow(world, *screen);
+    BuildLevelScreenModals(world, *screen);
     return screen;
 }
 

@@ -79,10 +79,17 @@ TEST_F(PlayThrough, LevelOneFromSlotToSaveFile) {
     for (engine::Object* star : screen->stars) EXPECT_TRUE(star->activeSelf());
     EXPECT_FALSE(screen->replayLevelButton->object().activeSelf());  // nothing left to improve
 
+    // The first completion left a minigame token: its modal covers the window until the
+    // player puts it off.
+    ASSERT_TRUE(screen->minigameTokenAwardedModal->activeSelf());
+    Vec2 later = Center(screen->minigameTokenLaterButton->object());
     Vec2 next = Center(screen->nextLevelButton->object());
     double now = runtime->time().unscaledTime() + 0.05;
-    script->SetEvents(
-        {At(now, ScriptedInput::Type::Down, next), At(now + 0.05, ScriptedInput::Type::Up, next)});
+    script->SetEvents({At(now, ScriptedInput::Type::Down, later),
+                       At(now + 0.05, ScriptedInput::Type::Up, later),
+                       At(now + 0.3, ScriptedInput::Type::Down, next),
+                       At(now + 0.35, ScriptedInput::Type::Up, next)});
+    ASSERT_TRUE(StepUntil([&] { return !screen->minigameTokenAwardedModal->activeSelf(); }, 1.0f));
     ASSERT_TRUE(
         StepUntil([&] { return runtime->scenes().activeSceneName() == "Level.002"; }, 2.0f));
 

@@ -1,0 +1,26 @@
+#include "level/star.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/object.h"
+#include "level/level_sounds.h"
+#include "level/plain_level_screen.h"
+
+namespace level {
+
+void Star::AppearAnimationComplete() {
+    if (levelUI) levelUI->StarAppearAnimationComplete(starNumber);
+}
+
+void StarAppearBehavior::OnStateEnter(engine::anim::Animator&) {
+    PlaySoundEffect("starAppear", 0.4f, 1.0f, 0.0f);
+}
+
+void StarAppearBehavior::OnStateExit(engine::anim::Animator& animator) {
+    if (auto* star = animator.object().GetComponent<Star>()) star->AppearAnimationComplete();
+}
+
+void LevelCompleteSlideInBehavior::OnStateExit(engine::anim::Animator&) {
+    if (levelUI_) levelUI_->LevelCompleteAnimationCompleted();
+}
+
+}  // namespace level

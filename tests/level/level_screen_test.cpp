@@ -1,0 +1,214 @@
+// The completion window of the level screen: the stars earned appear one after another, each
+// with its sound, the captions follow the pieces used, and the reward buttons come at the end
+// of the stars or at the 2 s mark, whichever is first.
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "level/plain_level_screen.h"
+#include "tests/level/level_fixture.h"
+
+namespace level::test {
+namespace {
+
+class LevelScreenTest : public LevelFixture {
+protected:
+    // Two switch points far from the marble's fall: pieces placed there change only the count.
+    static LevelFile TwoSwitchesAside(int goal) {
+        LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"});
+        f.yellowBallTarget = 1;
+        f.initialTwoSidedSwitchCount = 2;
+        f.piecesToUseGoal = goal;
+        f.attachments = {{-1.0f, 1.5f}, {1.0f, 1.5f}};
+        return f;
+    }
+    static std::vector<SolutionPiece> Pieces(int count) {
+        std::vector<SolutionPiece> pieces;
+        for (int i = 0; i < count; ++i) pieces.push_back({i, "Switch.TwoSided", 0});
+        return pieces;
+    }
+    static bool Active(engine::Object* o) { return o && o->activeInHierarchy(); }
+    static bool Active(engine::ui::Button* b) { return b && Active(&b->object()); }
+};
+
+TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
+    struct Case {
+        int goal;
+        int used;
+        int stars;
+    };
+    for (Case c : {Case{1, 1, 3}, Case{1, 2, 2}, Case{0, 2, 1}}) {
+        SCOPED_TRACE(c.used - c.goal);
+        SetUp();
+        LevelState& state = Build(TwoSwitchesAside(c.goal), true, true);
+        auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(PlacePieces(state, Pieces(c.used)), c.used);
+        state.Run();
+        ASSERT_TRUE(StepUntil([&] { return state.IsLevelCompleteWindowShown(); }, 8.0f));
+        ASSERT_EQ(state.GetStarsCollected(), c.stars);
+        SoundLog::Clear();
+
+        // Only the stars earned are switched on, and the buttons wait for them.
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(screen->stars[i]), i < c.stars) << i;
+        EXPECT_FALSE(Active(screen->nextLevelButton));
+        EXPECT_FALSE(Active(screen->watchAgainButton));
+        EXPECT_EQ(Active(screen->fewestPiecesUsedText), c.stars == 3);
+        EXPECT_EQ(Active(screen->fewerPiecesCanBeUsedText), c.stars < 3);
+
+        // Each earned star sounds once, the next only after the one before it.
+        ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("starAppear") == 1; }, 0.5f));
+        EXPECT_EQ(SoundLog::Count("pop"), 0);
+        ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("pop") > 0; }, 1.9f));
+        EXPECT_EQ(SoundLog::Count("starAppear"), c.stars);
+        EXPECT_FALSE(screen->AreStarsShown());  // the end of the stars came before 2 s
+        EXPECT_TRUE(Active(screen->nextLevelButton));
+        EXPECT_TRUE(Active(screen->watchAgainButton));
+        EXPECT_EQ(Active(screen->replayLevelButton), c.stars < 3);
+
+        // At 2 s the reward step runs again: one more pop, nothing else changes.
+        Frames(120);
+        EXPECT_TRUE(screen->AreStarsShown());
+        EXPECT_EQ(SoundLog::Count("pop"), 2);
+        EXPECT_EQ(SoundLog::Count("starAppear"), c.stars);
+        TearDown();
+    }
+}
+
+TEST_F(LevelScreenTest, WatchingAgainReopensTheWindowWithoutTheStars) {
+    LevelState& state = Build(TwoSwitchesAside(1), true, true);
+    auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
+    state.Run();
+    ASSERT_TRUE(StepUntil([&] { return state.IsLevelCompleteWindowShown(); }, 8.0f));
+    Frames(150);
+    ASSERT_TRUE(screen->AreStarsShown());
+    screen->WatchAgain();
+    ASSERT_TRUE(StepUntil([&] { return !state.IsLevelCompleteWindowShown(); }, 1.0f));
+    SoundLog::Clear();
+    ASSERT_TRUE(StepUntil([&] { return state.IsLevelCompleteWindowShown(); }, 10.0f));
+    Frames(150);
+    EXPECT_EQ(SoundLog::Count("starAppear"), 0);
+    EXPECT_TRUE(Active(screen->nextLevelButton));
+}
+
+}  // namespace
+}  // namespace level::test
+
+namespace level::test {
+namespace {
+
+// The navigation of the screen, with stand-in menu scenes so the scene loaded can be read.
+class LevelScreenNavigation : public LevelScreenTest {
+protected:
+    void RegisterStandIns() {
+        for (const char* name : {"Menu.Main", "Menu.TwoCup", "Menu.Minigame", "Menu.DailyPuzzle",
+                                 "Level.next"}) {
+            runtime->scenes().Register(name, [](engine::World&) {});
+        }
+    }
+    PlainLevelScreen& ScreenOf(LevelState& state) {
+        return *dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    }
+    std::string SceneAfter(int frames = 3) {
+        Frames(frames);
+        return runtime->scenes().activeSceneName();
+    }
+};
+
+TEST_F(LevelScreenNavigation, SkipButtonOnLevelsWithALevelAfterThem) {
+    struct Case {
+        int levelNum;
+        bool shown;
+    };
+    for (Case c : {Case{1, true}, Case{89, true}, Case{90, false}}) {
+        SCOPED_TRACE(c.levelNum);
+        SetUp();
+        RegisterStandIns();
+        LevelFile f = TwoSwitchesAside(1);
+        f.levelNum = c.levelNum;
+        LevelState& state = Build(f, true, true);
+        PlainLevelScreen& screen = ScreenOf(state);
+        EXPECT_EQ(Active(screen.skipLevelButton), c.shown);
+        if (c.shown) {
+            screen.SkipLevel();
+            EXPECT_EQ(SceneAfter(), "Level.next");
+        }
+        TearDown();
+    }
+}
+
+TEST_F(LevelScreenNavigation, TheBackKeyLeavesForTheMenuThePlayerCameFrom) {
+    struct Case {
+        bool cameFromMainMenu;
+        bool allowBackKey;
+        const char* scene;  // empty: the level stays
+    };
+    for (Case c : {Case{true, true, "Menu.Main"}, Case{false, true, "Menu.TwoCup"},
+                   Case{false, false, ""}}) {
+        SCOPED_TRACE(c.scene);
+        SetUp();
+        RegisterStandIns();
+        LevelFile f = TwoSwitchesAside(1);
+        f.associatedMenu = "Menu.TwoCup";
+        LevelState& state = Build(f, true, true);
+        state.allowAndroidBackButton = c.allowBackKey;
+        Global().SetLastMenuWasMainMenu(c.cameFromMainMenu);
+        std::string before = runtime->scenes().activeSceneName();
+        input->KeyDown(engine::input::Key::Escape);
+        Frames(1);
+        input->KeyUp(engine::input::Key::Escape);
+        EXPECT_EQ(SceneAfter(), *c.scene ? std::string(c.scene) : before);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace level::test
+
+namespace level::test {
+namespace {
+
+TEST_F(LevelScreenNavigation, PauseModalWithOrWithoutQuitting) {
+    LevelState& state = Build(TwoSwitchesAside(1), true, true);
+    PlainLevelScreen& screen = ScreenOf(state);
+    for (bool allowQuit : {true, false}) {
+        SCOPED_TRACE(allowQuit);
+        screen.PauseGame(allowQuit);
+        EXPECT_TRUE(Active(screen.quitMinigameModal));
+        EXPECT_EQ(screen.quitMinigameModalText->text(), allowQuit ? "Quit Minigame?" : "Paused");
+        EXPECT_EQ(Active(screen.quitMinigameModalQuitButton), allowQuit);
+        EXPECT_EQ(Active(screen.quitMinigameModalPlayButton), allowQuit);
+        EXPECT_EQ(Active(screen.quitMinigameModalResumeButton), !allowQuit);
+        EXPECT_TRUE(Global().IsGameCurrentlyPaused());
+        screen.ResumeMinigame();
+        EXPECT_FALSE(Active(screen.quitMinigameModal));
+        EXPECT_FALSE(Global().IsGameCurrentlyPaused());
+    }
+}
+
+TEST_F(LevelScreenNavigation, TokenModalOnlyAfterAFirstCompletionAndOnlyOnce) {
+    for (bool completeBefore : {false, true}) {
+        SCOPED_TRACE(completeBefore);
+        SetUp();
+        LevelFile f = TwoSwitchesAside(1);
+        EstablishApplication();
+        if (completeBefore) Store().SetLevelComplete(f.levelNum);
+        LevelState& state = Build(f, false, true);
+        PlainLevelScreen& screen = ScreenOf(state);
+        ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
+        state.Run();
+        ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("pop") > 0; }, 10.0f));
+        EXPECT_EQ(Active(screen.minigameTokenAwardedModal), !completeBefore);
+        screen.CloseMinigameTokenAwardedModal();
+        Frames(150);  // the 2 s mark runs the reward step again
+        EXPECT_GE(SoundLog::Count("pop"), 2);
+        EXPECT_FALSE(Active(screen.minigameTokenAwardedModal));
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace level::test
