@@ -340,6 +340,7 @@ PlainLevelScreen* BuildPlainLevelScreen(engine::World& world, const LevelFile& f
     BuildSelector(world, *screen);
     BuildCompleteWindow(world, *screen);
     BuildLevelScreenModals(world, *screen);
+    BuildMedalAward(world, *screen);
     return screen;
 }
 
