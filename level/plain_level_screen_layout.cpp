@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "level/inventory_item.h"
+#include "level/keep_num_coins_updated.h"
 #include "level/level_state.h"
 #include "level/plain_level_screen.h"
 #include "level/run_controls.h"
@@ -123,6 +124,8 @@ void BuildTopBar(engine::World& world, Object* root, PlainLevelScreen& screen,
     screen.numberOfRuns->rectTransform().Set({1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-130, 0},
                                              {160, 110});
     screen.numberOfRuns->SetAlignment(ui::TextAnchor::MiddleLeft);
+    // Coins also change outside the level state's calls (the medal bonus, the theme shop).
+    screen.numberOfRuns->object().AddComponent<KeepNumCoinsUpdated>();
 }
 
 void BuildInventorySlot(engine::World& world, Object* bar, PlainLevelScreen& screen,
