@@ -2,6 +2,9 @@
 // bonus animation handing over to the bonus shown in the completion window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "level/medal_award.h"
@@ -53,7 +56,28 @@ TEST(MedalAwardText, NextGoalForMinigamesAndPuzzleLevels) {
     for (bool minigame : {true, false}) EXPECT_EQ(MedalNextGoalText(minigame, MEDAL_GOLD), "Well done!");
 }
 
-class MedalAwardFlow : public LevelFixture {};
+class MedalAwardFlow : public LevelFixture {
+protected:
+    // A save file that is new but for its test group (data point 148), which decides whether
+    // medals are shown.
+    void WriteSaveFileOfTestGroup(std::uint32_t testGroup) {
+        std::vector<std::uint32_t> points(1024, 0);
+        points[148] = testGroup;
+        std::vector<std::uint8_t> bytes;
+        auto put32 = [&bytes](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+        };
+        put32(save::PersistentStateSaverV1::NEW_SIGNATURE);
+        bytes.push_back(static_cast<std::uint8_t>(points.size() >> 8));
+        bytes.push_back(static_cast<std::uint8_t>(points.size()));
+        for (std::uint32_t p : points) put32(p);
+        std::ofstream out(data.path() / save::PersistentStateSaverV1::NEW_DATA_FILENAME,
+                          std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+};
 
 TEST_F(MedalAwardFlow, TheCoinBonusAnimationEndsInTheBonusBesideTheWindow) {
     LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"});
@@ -77,6 +101,52 @@ TEST_F(MedalAwardFlow, TheCoinBonusAnimationEndsInTheBonusBesideTheWindow) {
     // The hook ran once and is gone.
     Frames(120);
     EXPECT_EQ(SoundLog::Count("coinCollect"), 1);
+}
+
+}  // namespace
+}  // namespace level::test
+
+namespace level::test {
+namespace {
+
+TEST_F(MedalAwardFlow, TheFifteenthOneCupLevelBringsBronzeAndItsBonus) {
+    struct Case {
+        bool medalsOn;
+        bool modal;
+    };
+    for (Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.medalsOn);
+        SetUp();
+        WriteSaveFileOfTestGroup(c.medalsOn ? 25 : 24);
+        EstablishApplication();
+        for (int level = 2; level <= 15; ++level) Store().SetLevelComplete(level);
+        LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"}, 1);
+        f.yellowBallTarget = 1;
+        LevelState& state = Build(f, false, true);
+        auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+        ASSERT_NE(screen, nullptr);
+        std::uint32_t coinsBefore = Global().GetRuns();
+        state.Run();
+        ASSERT_TRUE(StepUntil([&] { return screen->AreStarsShown(); }, 10.0f));
+        EXPECT_EQ(screen->medalAwardedModal->activeSelf(), c.modal);
+        EXPECT_EQ(screen->IsMedalAwardInProgress(), c.modal);
+        if (!c.modal) {
+            TearDown();
+            continue;
+        }
+        EXPECT_EQ(screen->medalTitleText->text(), "Bronze Medal Awarded!");
+        EXPECT_EQ(screen->medalNextGoalText->text(), "Finish all levels for silver!");
+        EXPECT_TRUE(screen->medalPictures[0]->activeSelf());
+        EXPECT_FALSE(screen->medalPictures[1]->activeSelf());
+        EXPECT_FALSE(screen->medalCoinBonusMultiplier->object().activeSelf());
+        // The level state added the bonus at completion; the screen only presents it.
+        EXPECT_EQ(Global().GetRuns(), coinsBefore + 100);
+        screen->ContinueAfterMedalAwarded();
+        ASSERT_TRUE(StepUntil([&] { return !screen->IsMedalAwardInProgress(); }, 3.0f));
+        EXPECT_EQ(screen->coinRewardText->text(), "+100");
+        EXPECT_EQ(Global().GetRuns(), coinsBefore + 100);
+        TearDown();
+    }
 }
 
 }  // namespace
