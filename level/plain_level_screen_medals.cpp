@@ -124,9 +124,17 @@ void PlainLevelScreen::StartMedalsAwardedWorkflow() {
     GlobalState* g = GlobalState::instance;
     if (!g || !state_ || !g->ShowMedals()) return;
     MedalAward award = DescribeMedalAward(state_->GetMedalAtStart(), state_->GetMedalAtFinish());
-    bool* shown[3] = {&award.bronze, &award.silver, &award.gold};
+    // The medals gained side by side, centred in the window.
+    bool shown[3] = {award.bronze, award.silver, award.gold};
+    int count = static_cast<int>(shown[0]) + static_cast<int>(shown[1]) + static_cast<int>(shown[2]);
+    int slot = 0;
     for (int i = 0; i < 3; ++i) {
-        if (medalPictures[i]) medalPictures[i]->SetActive(*shown[i]);
+        if (!medalPictures[i]) continue;
+        medalPictures[i]->SetActive(shown[i]);
+        if (!shown[i]) continue;
+        float x = (static_cast<float>(slot++) - static_cast<float>(count - 1) * 0.5f) * 300.0f;
+        if (auto* rect = medalPictures[i]->GetComponent<engine::ui::RectTransform>())
+            rect->SetAnchoredPosition({x, 90});
     }
     if (medalTitleText) medalTitleText->SetText(award.title);
     if (medalCoinBonusMultiplier) {
