@@ -134,6 +134,8 @@ TEST_F(MedalAwardFlow, TheFifteenthOneCupLevelBringsBronzeAndItsBonus) {
             TearDown();
             continue;
         }
+        // The token earned by the first completion waits under the medal modal.
+        EXPECT_TRUE(screen->minigameTokenAwardedModal->activeSelf());
         EXPECT_EQ(screen->medalTitleText->text(), "Bronze Medal Awarded!");
         EXPECT_EQ(screen->medalNextGoalText->text(), "Finish all levels for silver!");
         EXPECT_TRUE(screen->medalPictures[0]->activeSelf());
