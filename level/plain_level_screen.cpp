@@ -155,6 +155,7 @@ void PlainLevelScreen::Update() {
     if (timeSinceLevelCompleteWindowShown_ >= BUTTONS_DELAY && !starsShown_) {
         starsShown_ = true;
         ShowCoinReward();
+        StartMedalsAwardedWorkflow();
     }
 }
 

@@ -68,6 +68,17 @@ public:
     // Shown over the window after a first completion that left a minigame token to spend.
     engine::Object* minigameTokenAwardedModal = nullptr;
     engine::ui::Button* minigameTokenLaterButton = nullptr;
+    // The medal award: the modal with the medals gained, then the coin bonus animation, then
+    // "+N" beside the window's coin reward.
+    engine::Object* medalAwardedModal = nullptr;
+    engine::Object* medalPictures[3] = {};  // bronze, silver, gold
+    engine::ui::Label* medalTitleText = nullptr;
+    engine::ui::Label* medalNextGoalText = nullptr;
+    engine::ui::Label* medalCoinBonusMultiplier = nullptr;
+    engine::ui::Button* medalContinueButton = nullptr;
+    engine::Object* medalCoinBonusAnimation = nullptr;
+    engine::Object* coinReward = nullptr;
+    engine::ui::Label* coinRewardText = nullptr;
     // Seconds after opening at which the buttons appear even if the stars are still coming.
     static constexpr float BUTTONS_DELAY = 2.0f;
     // The last level with a level after it.
@@ -93,6 +104,12 @@ public:
     // a token (never in minigames); "Later" closes it.
     void ShowMinigameTokenAwardedModal();
     void CloseMinigameTokenAwardedModal();
+    // Opens the medal modal when medals are on and this completion gained any; while it is
+    // up the back key is not answered.
+    void StartMedalsAwardedWorkflow();
+    // The medal modal's button: the coin bonus animation, whose end presents the bonus.
+    void ContinueAfterMedalAwarded();
+    bool IsMedalAwardInProgress() const { return medalAwardInProgress_; }
     void ReloadLevel();
     void MoveToNextLevel();
     void WatchAgain();
@@ -131,10 +148,14 @@ private:
     bool starsShown_ = false;
     float timeSinceLevelCompleteWindowShown_ = 0.0f;
     bool tokenModalOffered_ = false;
+    bool medalAwardInProgress_ = false;
 };
 
 // Builds the pause and minigame token modals onto the screen's modal canvas.
 void BuildLevelScreenModals(engine::World& world, PlainLevelScreen& screen);
+
+// Builds the medal modal, the coin bonus animation and the window's coin reward.
+void BuildMedalAward(engine::World& world, PlainLevelScreen& screen);
 
 // Builds the plain level screen for a level (its canvases, bars, slots, buttons, marker and
 // window); the scene builder attaches it to the level state.

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "level/inventory_item.h"
+#include "level/keep_num_coins_updated.h"
 #include "level/level_state.h"
 #include "level/plain_level_screen.h"
 #include "level/run_controls.h"
@@ -107,22 +108,24 @@ void BuildTopBar(engine::World& world, Object* root, PlainLevelScreen& screen,
     screen.skipLevelButton->object().SetActive(false);
 
     screen.levelTitle =
-        Text(world, "Title", b, {540, 150}, file.title.empty() ? file.scene : file.title, 68, true);
-    screen.levelTitle->rectTransform().SetAnchoredPosition({-70, 0});
+        Text(world, "Title", b, {480, 150}, file.title.empty() ? file.scene : file.title, 68, true);
+    screen.levelTitle->rectTransform().SetAnchoredPosition({-130, 0});
 
     Icon(world, "StarIcon", b, {90, 90}, Theme::ATLAS_UI, "UI.Icon.Star")
         ->rectTransform()
-        .Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-390, 0}, {90, 90});
+        .Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-500, 0}, {90, 90});
     screen.numStars = Text(world, "Stars", b, {200, 110}, "x 0", 56);
-    screen.numStars->rectTransform().Set({1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-340, 0}, {200, 110});
+    screen.numStars->rectTransform().Set({1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-450, 0}, {180, 110});
     screen.numStars->SetAlignment(ui::TextAnchor::MiddleLeft);
     Icon(world, "CoinIcon", b, {90, 90}, Theme::ATLAS_UI, "UI.Icon.Coin")
         ->rectTransform()
-        .Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-180, 0}, {90, 90});
-    screen.numberOfRuns = Text(world, "Coins", b, {160, 110}, "x 0", 56);
-    screen.numberOfRuns->rectTransform().Set({1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-130, 0},
-                                             {160, 110});
+        .Set({1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-250, 0}, {90, 90});
+    screen.numberOfRuns = Text(world, "Coins", b, {210, 110}, "x 0", 56);
+    screen.numberOfRuns->rectTransform().Set({1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {-200, 0},
+                                             {190, 110});
     screen.numberOfRuns->SetAlignment(ui::TextAnchor::MiddleLeft);
+    // Coins also change outside the level state's calls (the medal bonus, the theme shop).
+    screen.numberOfRuns->object().AddComponent<KeepNumCoinsUpdated>();
 }
 
 void BuildInventorySlot(engine::World& world, Object* bar, PlainLevelScreen& screen,
@@ -340,6 +343,7 @@ PlainLevelScreen* BuildPlainLevelScreen(engine::World& world, const LevelFile& f
     BuildSelector(world, *screen);
     BuildCompleteWindow(world, *screen);
     BuildLevelScreenModals(world, *screen);
+    BuildMedalAward(world, *screen);
     return screen;
 }
 

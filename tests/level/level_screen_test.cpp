@@ -212,3 +212,18 @@ TEST_F(LevelScreenNavigation, TokenModalOnlyAfterAFirstCompletionAndOnlyOnce) {
 
 }  // namespace
 }  // namespace level::test
+
+namespace level::test {
+namespace {
+
+TEST_F(LevelScreenNavigation, TheHeaderCoinCountFollowsTheCoinTotal) {
+    LevelState& state = Build(TwoSwitchesAside(1), true, true);
+    PlainLevelScreen& screen = ScreenOf(state);
+    Global().AddToRuns(1234);
+    EXPECT_NE(screen.numberOfRuns->text(), "x 1,234");  // not before the next frame
+    Frames(1);
+    EXPECT_EQ(screen.numberOfRuns->text(), "x 1,234");
+}
+
+}  // namespace
+}  // namespace level::test

@@ -1,5 +1,5 @@
-// Level 1 played the way a player plays it, driven only by scripted touches: the switch dragged
-// from its slot onto the point, Go, the completion window with three stars, Next; the save file
+// Level 1 played the way a player plays it, driven only by scripted touches: level 1's button on
+// the main menu, the switch dragged from its slot onto the point, Go, the completion window with three stars, Next; the save file
 // then holds the level complete with its stars.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "level/plain_level_screen.h"
 #include "level/run_controls.h"
 #include "level/track_component.h"
+#include "menus/menu_scenes.h"
 #include "save/persistent_state_saver_v1.h"
 #include "tests/level/level_fixture.h"
 
@@ -40,9 +41,20 @@ protected:
 
 TEST_F(PlayThrough, LevelOneFromSlotToSaveFile) {
     ASSERT_GE(RegisterLevelScenes(runtime->scenes(), LevelsDir()), 16);
+    menus::RegisterMenuScenes(runtime->scenes());
     auto* script = new ScriptedInput();
     input->AddSource(std::unique_ptr<ScriptedInput>(script));
-    runtime->scenes().LoadSceneAsync("Level.001");
+    runtime->scenes().LoadSceneAsync("Menu.Main");
+    Frames(3);
+    ASSERT_EQ(runtime->scenes().activeSceneName(), "Menu.Main");
+    engine::Object* levelButton = runtime->world().FindByName("Level 1");
+    ASSERT_NE(levelButton, nullptr);
+    Vec2 tile = Center(*levelButton);
+    double t0 = runtime->time().unscaledTime() + 0.05;
+    script->SetEvents({At(t0, ScriptedInput::Type::Down, tile),
+                       At(t0 + 0.05, ScriptedInput::Type::Up, tile)});
+    ASSERT_TRUE(
+        StepUntil([&] { return runtime->scenes().activeSceneName() == "Level.001"; }, 2.0f));
     Frames(3);
     LevelState* state = LevelState::GetCurrentLevelState();
     ASSERT_NE(state, nullptr);
