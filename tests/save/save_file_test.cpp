@@ -96,7 +96,8 @@ TEST_F(ProgressStoreTest, LongerStatesAndReservedValuesSurviveLoadAndSave) {
     // Reserved data points (112, 113, 158), reserved bits (level word bit 4, one-time flags 3, 5
     // and 7), the points said to stay 0 and points past 1024 are all kept as read.
     std::vector<std::uint32_t> points(1500, 0);
-    for (std::size_t i = 0; i < points.size(); ++i) points[i] = static_cast<std::uint32_t>(i * 7919);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = static_cast<std::uint32_t>(i * 7919);
     points[112] = 0x11111111;
     points[113] = 0x22222222;
     points[158] = 0x33333333;
@@ -152,11 +153,11 @@ TEST_F(ProgressStoreTest, TestModeUsesItsOwnFileNames) {
 
 // Storage whose rename step can be made to fail, as on a full or read-only disk.
 class FailingStorage : public engine::platform::Storage {
-public:
+  public:
     using Storage::Storage;
     bool failCommit = false;
 
-protected:
+  protected:
     bool Commit(const std::filesystem::path& temporary,
                 const std::filesystem::path& target) override {
         return !failCommit && Storage::Commit(temporary, target);
@@ -185,10 +186,10 @@ TEST_F(ProgressStoreTest, FailedSaveKeepsTheFileAndTheNextSaveTriesAgain) {
 // Storage that ends the process after the new save is written and flushed to its temporary
 // file but before it replaces the old save: a crash or a power cut at the worst moment.
 class DyingStorage : public engine::platform::Storage {
-public:
+  public:
     using Storage::Storage;
 
-protected:
+  protected:
     bool Commit(const std::filesystem::path&, const std::filesystem::path&) override {
         ::_exit(42);
     }
