@@ -9,7 +9,7 @@ namespace {
 
 // A read position in the stream; every read checks the bytes that remain.
 class Cursor {
-  public:
+public:
     explicit Cursor(std::span<const std::uint8_t> bytes) : bytes(bytes) {}
 
     std::size_t Remaining() const { return bytes.size() - position; }
@@ -69,14 +69,14 @@ class Cursor {
         return text;
     }
 
-  private:
+private:
     std::span<const std::uint8_t> bytes;
     std::size_t position = 0;
 };
 
 // Reads objects until the message end and checks the graph as a whole.
 class GraphReader {
-  public:
+public:
     explicit GraphReader(std::span<const std::uint8_t> bytes) : in(bytes) {}
 
     NrbfGraph Read() {
@@ -103,7 +103,7 @@ class GraphReader {
         return std::move(graph);
     }
 
-  private:
+private:
     void ReadHeader() {
         if (in.U8("header") != NrbfReader::SERIALIZED_STREAM_HEADER) {
             throw NrbfError("not a serialisation stream: no header record");

@@ -11,7 +11,7 @@ namespace save {
 // Why a byte sequence is not a stream NrbfReader can read. The only exception NrbfReader
 // throws, for any input whatever.
 class NrbfError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -27,7 +27,7 @@ class NrbfError : public std::runtime_error {
 // Safe on hostile input: every count is checked against the bytes that remain before anything
 // is allocated, so memory stays proportional to the input, and nothing recurses.
 class NrbfReader {
-  public:
+public:
     NrbfReader() = delete;
 
     static NrbfGraph Read(std::span<const std::uint8_t> bytes);

@@ -14,7 +14,7 @@ namespace save {
 // "PersistentStateV1" with the members `signature` (UInt32) and `dataPoints` (a reference to a
 // single-dimension UInt32 array). Only ever read, once, to migrate; the game never writes it.
 class OldSaveFormat {
-  public:
+public:
     OldSaveFormat() = delete;
 
     static constexpr std::string_view CLASS_NAME = "PersistentStateV1";

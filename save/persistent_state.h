@@ -16,7 +16,7 @@ namespace save {
 // caller catches instead of as a read past the end. Nothing is clamped or padded. Offsets and
 // lengths are signed so that a negative value from a miscalculation is refused, not wrapped.
 class PersistentState {
-  public:
+public:
     PersistentState() = delete;
 
     // Bytes offset..offset+3, most significant first.
@@ -42,7 +42,7 @@ class PersistentState {
     // file that should not be backed up, so a port only has to fill this in.
     static void SetNoBackupFlag(std::string_view filename);
 
-  private:
+private:
     // Throws std::invalid_argument unless 0 <= offset, 0 <= count and offset + count <= size.
     static void CheckRange(std::size_t size, std::ptrdiff_t offset, std::ptrdiff_t count);
 };

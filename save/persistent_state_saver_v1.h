@@ -24,7 +24,7 @@ namespace save {
 // (the save file exists but could not be read; nothing is saved in such a run, so the file is
 // left on disk untouched). Main thread only; no locks.
 class PersistentStateSaverV1 {
-  public:
+public:
     // A uniform random number in [0, 1]. The application hands in a draw from the process's one
     // seeded source so that runs can be pinned.
     using RandomUnit = std::function<float()>;
@@ -162,7 +162,7 @@ class PersistentStateSaverV1 {
     bool HasDailyPuzzleBeenAttempted(std::uint16_t puzzleIndex) const;
     bool HasDailyPuzzleBeenCompleted(std::uint16_t puzzleIndex) const;
 
-  private:
+private:
     // Raw access; every index below 0 or past the end, and everything without a state, reads
     // DEFAULT_VALUE and is not written.
     std::uint32_t GetDataPoint(int index) const;

@@ -19,7 +19,7 @@ namespace save {
 // Chosen to be tiny and fixed (4102 bytes for the usual 1024 points) so that writing it on
 // every scene change costs nothing.
 class SaveFileFormat {
-  public:
+public:
     SaveFileFormat() = delete;
 
     // The record in `bytes`, lengthened with zeros to at least MIN_DATA_POINTS; none when the

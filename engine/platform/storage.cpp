@@ -122,8 +122,8 @@ bool Storage::WriteAll(std::string_view name, std::span<const std::uint8_t> byte
     // A unique temporary name per write, so two writers of different files never collide.
     static std::atomic<unsigned> counter{0};
     const std::string temporaryPrefix = "." + std::string(name) + ".tmp";
-    auto temporary =
-        folder_ / (temporaryPrefix + std::to_string(::getpid()) + "." + std::to_string(counter++));
+    auto temporary = folder_ / (temporaryPrefix + std::to_string(::getpid()) + "." +
+                                std::to_string(counter++));
     if (!WriteAndSync(temporary, bytes)) {
         std::filesystem::remove(temporary, ec);
         return false;

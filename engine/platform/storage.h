@@ -14,7 +14,7 @@ namespace engine::platform {
 // Names are plain file names ("wendrick_qel_s.dat"); a name that would reach outside the
 // folder (empty, ".", "..", or containing a path separator) is refused by every operation.
 class Storage {
-  public:
+public:
     explicit Storage(std::filesystem::path folder);
     virtual ~Storage() = default;
 
@@ -43,13 +43,12 @@ class Storage {
 
     static bool IsSafeName(std::string_view name);
 
-  protected:
+protected:
     // The last step of WriteAll: moves the finished temporary file into place. Tests override
     // it to stand for a process that dies between writing and renaming.
-    virtual bool Commit(const std::filesystem::path& temporary,
-                        const std::filesystem::path& target);
+    virtual bool Commit(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
-  private:
+private:
     std::optional<std::filesystem::path> PathOf(std::string_view name) const;
     void RemoveLeftovers(const std::string& temporaryPrefix);
 

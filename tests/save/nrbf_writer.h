@@ -11,7 +11,7 @@ namespace save::testing {
 // serialisation format, to make old save files (and broken ones) for the tests. Little-endian
 // throughout; strings carry a 7-bit-per-byte length prefix.
 class NrbfWriter {
-  public:
+public:
     // A member's declared type as the class record lists it.
     struct MemberType {
         std::string name;
@@ -39,7 +39,7 @@ class NrbfWriter {
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes; }
 
-  private:
+private:
     void Little(std::uint64_t value, int size);
 
     std::vector<std::uint8_t> bytes;

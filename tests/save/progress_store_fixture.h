@@ -15,7 +15,7 @@ namespace save::testing {
 
 // A data folder of its own per test, and stores built over it.
 class ProgressStoreTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr const char* CURRENT = "wendrick_qel_s.dat";
     static constexpr const char* OLD = "wendrick_qel.dat";
 

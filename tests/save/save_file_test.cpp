@@ -153,11 +153,11 @@ TEST_F(ProgressStoreTest, TestModeUsesItsOwnFileNames) {
 
 // Storage whose rename step can be made to fail, as on a full or read-only disk.
 class FailingStorage : public engine::platform::Storage {
-  public:
+public:
     using Storage::Storage;
     bool failCommit = false;
 
-  protected:
+protected:
     bool Commit(const std::filesystem::path& temporary,
                 const std::filesystem::path& target) override {
         return !failCommit && Storage::Commit(temporary, target);
@@ -186,10 +186,10 @@ TEST_F(ProgressStoreTest, FailedSaveKeepsTheFileAndTheNextSaveTriesAgain) {
 // Storage that ends the process after the new save is written and flushed to its temporary
 // file but before it replaces the old save: a crash or a power cut at the worst moment.
 class DyingStorage : public engine::platform::Storage {
-  public:
+public:
     using Storage::Storage;
 
-  protected:
+protected:
     bool Commit(const std::filesystem::path&, const std::filesystem::path&) override {
         ::_exit(42);
     }

@@ -15,7 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 // A fresh empty folder under the system's temporary folder, removed with everything in it
 // when the object goes.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -28,7 +28,7 @@ class TempFolder {
     // The file's bytes; fails the test when the file is missing.
     Bytes Read(const std::string& name) const;
 
-  private:
+private:
     std::filesystem::path path;
 };
 
