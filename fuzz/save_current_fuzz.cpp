@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
-    for (const std::string& fault : {fuzz::CheckCurrentReader(bytes), fuzz::CheckNrbfReader(bytes)}) {
+    for (const std::string& fault :
+         {fuzz::CheckCurrentReader(bytes), fuzz::CheckNrbfReader(bytes)}) {
         if (!fault.empty()) {
             std::fprintf(stderr, "save_current: %s\n", fault.c_str());
             std::abort();

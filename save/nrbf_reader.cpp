@@ -86,9 +86,15 @@ public:
             const std::uint8_t record = in.U8("record type");
             if (record == NrbfReader::MESSAGE_END) break;
             switch (record) {
-                case NrbfReader::BINARY_LIBRARY: ReadLibrary(); break;
-                case NrbfReader::CLASS_WITH_MEMBERS_AND_TYPES: ReadClass(); break;
-                case NrbfReader::ARRAY_SINGLE_PRIMITIVE: ReadArray(); break;
+                case NrbfReader::BINARY_LIBRARY:
+                    ReadLibrary();
+                    break;
+                case NrbfReader::CLASS_WITH_MEMBERS_AND_TYPES:
+                    ReadClass();
+                    break;
+                case NrbfReader::ARRAY_SINGLE_PRIMITIVE:
+                    ReadArray();
+                    break;
                 default:
                     throw NrbfError("unsupported record type " + std::to_string(record));
             }
@@ -162,7 +168,8 @@ private:
                     member.typeName = in.String("member class name");
                     in.I32("member class library");
                     break;
-                default: break;  // String, Object and the other arrays carry no more
+                default:
+                    break;  // String, Object and the other arrays carry no more
             }
         }
         record.libraryId = in.I32("class library");
@@ -231,18 +238,23 @@ std::size_t NrbfReader::PrimitiveSize(std::uint8_t primitiveType) {
     switch (primitiveType) {
         case NrbfPrimitiveType::BOOLEAN:
         case NrbfPrimitiveType::BYTE:
-        case NrbfPrimitiveType::SBYTE: return 1;
+        case NrbfPrimitiveType::SBYTE:
+            return 1;
         case NrbfPrimitiveType::INT16:
-        case NrbfPrimitiveType::UINT16: return 2;
+        case NrbfPrimitiveType::UINT16:
+            return 2;
         case NrbfPrimitiveType::INT32:
         case NrbfPrimitiveType::UINT32:
-        case NrbfPrimitiveType::SINGLE: return 4;
+        case NrbfPrimitiveType::SINGLE:
+            return 4;
         case NrbfPrimitiveType::INT64:
         case NrbfPrimitiveType::UINT64:
         case NrbfPrimitiveType::DOUBLE:
         case NrbfPrimitiveType::TIME_SPAN:
-        case NrbfPrimitiveType::DATE_TIME: return 8;
-        default: return 0;
+        case NrbfPrimitiveType::DATE_TIME:
+            return 8;
+        default:
+            return 0;
     }
 }
 

@@ -92,7 +92,9 @@ bool PersistentStateSaverV1::IsValidLevelNumber(int levelNum) {
     return levelNum >= 1 && levelNum <= MAX_PERSISTENT_STATE_LEVEL_NUM;
 }
 
-std::uint32_t PersistentStateSaverV1::GetNumCoins() const { return GetDataPoint(COINS_INDEX); }
+std::uint32_t PersistentStateSaverV1::GetNumCoins() const {
+    return GetDataPoint(COINS_INDEX);
+}
 
 void PersistentStateSaverV1::SetNumCoins(std::uint32_t numCoins) {
     SetDataPoint(COINS_INDEX, numCoins);
@@ -153,7 +155,8 @@ std::uint32_t PersistentStateSaverV1::GetMinigameHiScore(int minigameNum) const 
 }
 
 void PersistentStateSaverV1::SetMinigameHiScore(int minigameNum, std::uint32_t value) {
-    if (IsValidMinigameNumber(minigameNum)) SetDataPoint(MINIGAME_HI_SCORE_BASE + minigameNum, value);
+    if (IsValidMinigameNumber(minigameNum))
+        SetDataPoint(MINIGAME_HI_SCORE_BASE + minigameNum, value);
 }
 
 std::array<bool, 9> PersistentStateSaverV1::GetMinigameUnlockedStates() const {
@@ -172,7 +175,9 @@ void PersistentStateSaverV1::SetNumMinigameTokens(std::uint32_t value) {
     SetDataPoint(MINIGAME_TOKENS_INDEX, value);
 }
 
-void PersistentStateSaverV1::IncrementMinigameTokens() { IncrementDataPoint(MINIGAME_TOKENS_INDEX); }
+void PersistentStateSaverV1::IncrementMinigameTokens() {
+    IncrementDataPoint(MINIGAME_TOKENS_INDEX);
+}
 
 void PersistentStateSaverV1::DecrementMinigameTokens() {
     const std::uint32_t tokens = GetNumMinigameTokens();
@@ -222,13 +227,17 @@ float PersistentStateSaverV1::GetVolume(int dataPointNum) const {
     return InvertVolume(static_cast<float>(ClampUintVolume(GetDataPoint(dataPointNum))));
 }
 
-void PersistentStateSaverV1::SetMusicVolume(float value) { SetVolume(MUSIC_VOLUME_INDEX, value); }
+void PersistentStateSaverV1::SetMusicVolume(float value) {
+    SetVolume(MUSIC_VOLUME_INDEX, value);
+}
 
 void PersistentStateSaverV1::SetSoundEffectsVolume(float value) {
     SetVolume(SOUND_EFFECTS_VOLUME_INDEX, value);
 }
 
-float PersistentStateSaverV1::GetMusicVolume() const { return GetVolume(MUSIC_VOLUME_INDEX); }
+float PersistentStateSaverV1::GetMusicVolume() const {
+    return GetVolume(MUSIC_VOLUME_INDEX);
+}
 
 float PersistentStateSaverV1::GetSoundEffectsVolume() const {
     return GetVolume(SOUND_EFFECTS_VOLUME_INDEX);

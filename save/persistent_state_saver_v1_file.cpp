@@ -45,7 +45,9 @@ PersistentStateSaverV1::PersistentStateSaverV1(bool testMode, engine::platform::
     }
 }
 
-bool PersistentStateSaverV1::Save() { return Serialize(NewDataName()); }
+bool PersistentStateSaverV1::Save() {
+    return Serialize(NewDataName());
+}
 
 std::optional<std::vector<std::uint32_t>> PersistentStateSaverV1::CopyDataPoints() const {
     if (!state) return std::nullopt;
@@ -68,11 +70,13 @@ std::string PersistentStateSaverV1::GetNewDataFilename() const {
     return (storage.Folder() / std::string(NewDataName())).string();
 }
 
-void PersistentStateSaverV1::CreateNewState() { CreateState(NEW_SIGNATURE); }
+void PersistentStateSaverV1::CreateNewState() {
+    CreateState(NEW_SIGNATURE);
+}
 
 void PersistentStateSaverV1::CreateState(std::uint32_t signature) {
-    state = PersistentStateV1{signature,
-                              std::vector<std::uint32_t>(MIN_DATA_POINTS, DEFAULT_VALUE)};
+    state =
+        PersistentStateV1{signature, std::vector<std::uint32_t>(MIN_DATA_POINTS, DEFAULT_VALUE)};
     SetTestGroupId(NEW_STATE_GROUP_A, NEW_STATE_GROUP_B, NEW_STATE_GROUP_SPLIT);
 }
 

@@ -43,7 +43,9 @@ std::uint32_t PersistentStateSaverV1::GetTestGroupId() const {
     return GetDataPoint(TEST_GROUP_INDEX);
 }
 
-bool PersistentStateSaverV1::IsTestGroup(std::uint32_t id) const { return GetTestGroupId() == id; }
+bool PersistentStateSaverV1::IsTestGroup(std::uint32_t id) const {
+    return GetTestGroupId() == id;
+}
 
 void PersistentStateSaverV1::SetAnalyticsUserId(std::uint32_t high, std::uint32_t low) {
     SetDataPoint(ANALYTICS_USER_ID_INDEX, high);
@@ -74,7 +76,9 @@ bool PersistentStateSaverV1::IsRegisteredForAnalytics() const {
            GetDataPoint(ANALYTICS_USER_ID_INDEX + 1) != 0;
 }
 
-std::uint8_t PersistentStateSaverV1::GetShowcaseCycle() const { return GetByte(SHOWCASE_INDEX, 0); }
+std::uint8_t PersistentStateSaverV1::GetShowcaseCycle() const {
+    return GetByte(SHOWCASE_INDEX, 0);
+}
 
 void PersistentStateSaverV1::SetShowcaseCycle(std::uint8_t value) {
     SetByte(SHOWCASE_INDEX, 0, value);

@@ -19,8 +19,8 @@ std::optional<PersistentStateV1> SaveFileFormat::Read(std::span<const std::uint8
         record.dataPoints.assign(
             std::max<std::size_t>(count, PersistentStateSaverV1::MIN_DATA_POINTS), 0);
         for (std::size_t i = 0; i < count; ++i) {
-            record.dataPoints[i] = PersistentState::GetUint(
-                bytes, static_cast<std::ptrdiff_t>(HEADER_SIZE + 4 * i));
+            record.dataPoints[i] =
+                PersistentState::GetUint(bytes, static_cast<std::ptrdiff_t>(HEADER_SIZE + 4 * i));
         }
         return record;
     } catch (const std::invalid_argument&) {

@@ -95,7 +95,9 @@ TEST(OldSaveFormatTest, AnotherRootIsNoRecordButNoError) {
     EXPECT_FALSE(OldSaveFormat::Read(otherClass.Bytes()).has_value());
 
     NrbfWriter arrayRoot;
-    arrayRoot.Header(NRBF_ARRAY_ID).ArraySinglePrimitive(NRBF_ARRAY_ID, NRBF_UINT32, {1}).MessageEnd();
+    arrayRoot.Header(NRBF_ARRAY_ID)
+        .ArraySinglePrimitive(NRBF_ARRAY_ID, NRBF_UINT32, {1})
+        .MessageEnd();
     EXPECT_FALSE(OldSaveFormat::Read(arrayRoot.Bytes()).has_value());
 }
 
@@ -127,7 +129,10 @@ TEST(OldSaveFormatTest, RefusesBrokenStreams) {
     NrbfWriter undeclaredLibrary;
     undeclaredLibrary.Header().ClassWithMembersAndTypes(1, "PersistentStateV1", {}, 2).MessageEnd();
     NrbfWriter stringRecord = ProgressRecord();
-    stringRecord.PrimitiveValue(OLD_SIGNATURE, 4).Byte(NRBF_BINARY_OBJECT_STRING).Int32(3).String("x");
+    stringRecord.PrimitiveValue(OLD_SIGNATURE, 4)
+        .Byte(NRBF_BINARY_OBJECT_STRING)
+        .Int32(3)
+        .String("x");
     NrbfWriter duplicateId = ProgressRecord();
     duplicateId.PrimitiveValue(OLD_SIGNATURE, 4).MemberReference(NRBF_ARRAY_ID);
     duplicateId.ArraySinglePrimitive(1, NRBF_UINT32, {1}).MessageEnd();

@@ -53,8 +53,7 @@ NrbfWriter& NrbfWriter::Library(std::int32_t libraryId, std::string_view name) {
     return String(name);
 }
 
-NrbfWriter& NrbfWriter::ClassWithMembersAndTypes(std::int32_t objectId,
-                                                 std::string_view className,
+NrbfWriter& NrbfWriter::ClassWithMembersAndTypes(std::int32_t objectId, std::string_view className,
                                                  const std::vector<MemberType>& members,
                                                  std::int32_t libraryId) {
     Byte(CLASS_WITH_MEMBERS_AND_TYPES);
@@ -81,7 +80,9 @@ NrbfWriter& NrbfWriter::MemberReference(std::int32_t idRef) {
     return Int32(idRef);
 }
 
-NrbfWriter& NrbfWriter::ObjectNull() { return Byte(OBJECT_NULL); }
+NrbfWriter& NrbfWriter::ObjectNull() {
+    return Byte(OBJECT_NULL);
+}
 
 NrbfWriter& NrbfWriter::ArraySinglePrimitive(std::int32_t objectId, std::uint8_t primitiveType,
                                              const std::vector<std::uint32_t>& elements,
@@ -94,7 +95,9 @@ NrbfWriter& NrbfWriter::ArraySinglePrimitive(std::int32_t objectId, std::uint8_t
     return *this;
 }
 
-NrbfWriter& NrbfWriter::MessageEnd() { return Byte(MESSAGE_END); }
+NrbfWriter& NrbfWriter::MessageEnd() {
+    return Byte(MESSAGE_END);
+}
 
 std::vector<std::uint8_t> OldSaveStream(std::uint32_t signature,
                                         const std::vector<std::uint32_t>& dataPoints) {

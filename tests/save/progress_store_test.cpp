@@ -122,7 +122,8 @@ TEST_F(ProgressStoreTest, MinigameHighScoresAndTokens) {
 
 TEST_F(ProgressStoreTest, SpinHistoryKeepsTheLastEightResults) {
     auto store = Open();
-    for (std::uint8_t result = 1; result <= 9; ++result) store->StoreMinigameTokenSpinResult(result);
+    for (std::uint8_t result = 1; result <= 9; ++result)
+        store->StoreMinigameTokenSpinResult(result);
     EXPECT_EQ(store->GetMinigameTokenSpinResult(0), 9);
     EXPECT_EQ(store->GetMinigameTokenSpinResult(1), 8);
     EXPECT_EQ(store->GetMinigameTokenSpinResult(7), 2);
@@ -141,8 +142,12 @@ TEST_F(ProgressStoreTest, VolumesAreStoredInverted) {
         float reads;
     };
     const std::vector<Case> cases{
-        {150.0f, 0, 100.0f}, {-20.0f, 100, 0.0f}, {33.7f, 66, 34.0f},
-        {100.0f, 0, 100.0f}, {0.0f, 100, 0.0f},   {99.99f, 0, 100.0f},
+        {150.0f, 0, 100.0f},
+        {-20.0f, 100, 0.0f},
+        {33.7f, 66, 34.0f},
+        {100.0f, 0, 100.0f},
+        {0.0f, 100, 0.0f},
+        {99.99f, 0, 100.0f},
         {0.5f, 99, 1.0f},
         // Not a number (a broken slider) has a defined answer: full volume.
         {std::nanf(""), 0, 100.0f},
@@ -155,8 +160,8 @@ TEST_F(ProgressStoreTest, VolumesAreStoredInverted) {
         const auto points = PointsOf(*store);
         EXPECT_EQ(points[110], c.stored);
         EXPECT_EQ(store->GetMusicVolume(), c.reads);
-        EXPECT_EQ(points[111], static_cast<std::uint32_t>(
-                                   std::fmin(100.0f, std::fmax(0.0f, c.volume))));
+        EXPECT_EQ(points[111],
+                  static_cast<std::uint32_t>(std::fmin(100.0f, std::fmax(0.0f, c.volume))));
     }
     // A stored value above 100 (a damaged or foreign file) reads as silence, not below zero.
     auto store = Load(Points({{110, 250}, {111, 0xFFFFFFFF}}));

@@ -96,7 +96,8 @@ TEST_F(ProgressStoreTest, LongerStatesAndReservedValuesSurviveLoadAndSave) {
     // Reserved data points (112, 113, 158), reserved bits (level word bit 4, one-time flags 3, 5
     // and 7), the points said to stay 0 and points past 1024 are all kept as read.
     std::vector<std::uint32_t> points(1500, 0);
-    for (std::size_t i = 0; i < points.size(); ++i) points[i] = static_cast<std::uint32_t>(i * 7919);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = static_cast<std::uint32_t>(i * 7919);
     points[112] = 0x11111111;
     points[113] = 0x22222222;
     points[158] = 0x33333333;
