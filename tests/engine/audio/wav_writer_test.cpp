@@ -1,6 +1,7 @@
 #include "engine/audio/wav_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -39,7 +40,7 @@ TEST(WavWriter, WritesSixteenBitPcmWithClamping) {
         EXPECT_EQ(Read16(bytes, 44 + 2 * i), expected[i]) << i;
     }
 
-    const auto path = std::filesystem::temp_directory_path() / "gizmo_wav_writer_test.wav";
+    const auto path = std::filesystem::temp_directory_path() / ("gizmo_wav_writer_test_" + std::to_string(::getpid()) + ".wav");
     ASSERT_TRUE(WriteWav(path, *clip));
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(file), {}};

@@ -1,5 +1,6 @@
 // The atlas raster cache and threaded rasterising: what a load gives must not depend on either.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -81,8 +82,9 @@ Shot Take(const SpriteAtlas& atlas, const PixelDevice& device) {
 class AtlasCacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Unique per process: two builds' test runs may run this test at the same time.
         root = std::filesystem::temp_directory_path() /
-               ("gizmo_atlas_cache_" +
+               ("gizmo_atlas_cache_" + std::to_string(::getpid()) + "_" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         folder = root / "art";
         cache = root / "cache";

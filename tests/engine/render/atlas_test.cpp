@@ -1,5 +1,6 @@
 // Sprite atlases: rasterising SVGs, packing, metadata, and reloading without leaking textures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -21,7 +22,7 @@ class ScratchAtlas : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("gizmo_atlas_" +
+                 ("gizmo_atlas_" + std::to_string(::getpid()) + "_" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -2,6 +2,7 @@
 // Renders small scenes headless through SDL's software renderer and checks pixels where
 // sprites must and must not be.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/render/sdl/png_writer.h"
 #include "tests/engine/render/render_fixture.h"
@@ -130,7 +131,7 @@ TEST_F(ScreenshotTest, SavedPngHoldsTheFramePixels) {
     Install();
     AddSprite("blue", {0.0f, 0.0f});
     Capture();
-    auto file = std::filesystem::temp_directory_path() / "gizmo_render_test" / "shot.png";
+    auto file = std::filesystem::temp_directory_path() / ("gizmo_render_test_" + std::to_string(::getpid())) / "shot.png";
     std::filesystem::remove(file);
     std::string error;
     ASSERT_TRUE(services.render->SaveScreenshot(runtime, file, &error)) << error;

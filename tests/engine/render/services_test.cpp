@@ -1,5 +1,6 @@
 // Installing the render and input systems the way the game and the tools do.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -12,7 +13,7 @@ namespace engine::render::test {
 namespace {
 
 TEST(EngineServicesTest, HeadlessRunFeedsTheScriptAndDrawsOffscreen) {
-    auto script = std::filesystem::temp_directory_path() / "gizmo_services_input.json";
+    auto script = std::filesystem::temp_directory_path() / ("gizmo_services_input_" + std::to_string(::getpid()) + ".json");
     std::ofstream(script)
         << R"([{"t": 0, "type": "tap", "x": 10, "y": 30}, {"t": 0, "type": "key", "key": "back"}])";
     Runtime runtime{Runtime::Options{true, 1, -1}};
