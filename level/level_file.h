@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/vec.h"
+#include "level/level_config.h"
 
 namespace level {
 
@@ -53,30 +54,17 @@ struct SolutionPiece {
 // A puzzle level as stored in content/levels/<scene name>.json: the level's configured values,
 // its machine parts, its attachment points (in sibling order: the index of a point is its
 // place in the list) and the solution the level checker proves.
-struct LevelFile {
+struct LevelFile : LevelConfig {
+    // Level files keep room for the bottom bar unless they say otherwise.
+    LevelFile() { createBottomNavBarSpace = true; }
+
     std::string scene;  // "Level.001"
     int levelNum = 0;   // 1..90
     std::string title;  // shown in the header
     std::string idea;   // the one idea of the level, in the designer's words
-    int yellowBallTarget = 0;
-    int redBallTarget = 0;
-    int initialTwoSidedSwitchCount = 0;
-    int initialOneSidedSwitchCount = 0;
-    int initialRedirectorCount = 0;
-    int piecesToUseGoal = 0;
-    float maxRunSeconds = 10.0f;
-    float minCameraSize = 1.5f;
-    std::string nextLevel;
-    std::string associatedMenu;
     // Centre and size (world units) of the area that is always shown.
     engine::Vec2 minimumAreaCenter;
     engine::Vec2 minimumAreaSize{2.8f, 4.4f};
-    bool makeCameraFollowOnRun = false;
-    bool showPointer = false;
-    bool resetObjectsOnStopRun = true;
-    bool createBottomNavBarSpace = true;
-    bool allowAndroidBackButton = true;
-    float uiHeaderScreenPct = 0.0f;
     std::vector<PartSpec> parts;
     std::vector<engine::Vec2> attachments;
     std::vector<SolutionPiece> solution;

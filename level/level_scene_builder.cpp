@@ -167,23 +167,8 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     state->jewels = std::move(lists.jewels);
     if (screen) screen->AttachTo(*state);
     state->persistentStateLevelNum = file.levelNum;
-    state->yellowBallTarget = file.yellowBallTarget;
-    state->redBallTarget = file.redBallTarget;
-    state->initialTwoSidedSwitchCount = file.initialTwoSidedSwitchCount;
-    state->initialOneSidedSwitchCount = file.initialOneSidedSwitchCount;
-    state->initialRedirectorCount = file.initialRedirectorCount;
-    state->piecesToUseGoal = file.piecesToUseGoal;
-    state->maxRunSeconds = file.maxRunSeconds;
-    state->minCameraSize = file.minCameraSize;
-    state->nextLevel = file.nextLevel;
-    state->associatedMenu = file.associatedMenu;
+    static_cast<LevelConfig&>(*state) = file;
     state->minimumArea = area;
-    state->makeCameraFollowOnRun = file.makeCameraFollowOnRun;
-    state->showPointer = file.showPointer;
-    state->resetObjectsOnStopRun = file.resetObjectsOnStopRun;
-    state->createBottomNavBarSpace = file.createBottomNavBarSpace;
-    state->allowAndroidBackButton = file.allowAndroidBackButton;
-    state->uiHeaderScreenPct = file.uiHeaderScreenPct;
 
     return state;
 }

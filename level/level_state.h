@@ -11,6 +11,7 @@
 #include "engine/core/vec.h"
 #include "engine/core/weak_ref.h"
 #include "level/inventory.h"
+#include "level/level_config.h"
 #include "level/level_controller.h"
 #include "level/level_screen.h"
 
@@ -43,9 +44,10 @@ class TrackComponent;
 //
 // Hooks: Awake is the set-up, Start the start, Update the frame work, LateUpdate the camera
 // follow, FixedUpdate the rules object's physics-step hook.
-class LevelState : public engine::Component {
+class LevelState : public engine::Component, public LevelConfig {
 public:
-    // ---- configured (set by the scene builder before the construction scope closes) -----
+    // ---- configured (set by the scene builder before the construction scope closes; the
+    // level's values are the LevelConfig base) ---------------------------------------------
     std::shared_ptr<LevelController> levelController;
     std::vector<engine::WeakRef<HaltedObject>> haltedObjects;
     std::vector<engine::WeakRef<ButtonTrigger>> buttons;
@@ -54,16 +56,6 @@ public:
     bool isDailyPuzzle = false;
     bool isMinigame = false;
     int persistentStateLevelNum = 0;
-    int yellowBallTarget = 0;
-    int redBallTarget = 0;
-    int initialTwoSidedSwitchCount = 0;
-    int initialOneSidedSwitchCount = 0;
-    int initialRedirectorCount = 0;
-    int piecesToUseGoal = 0;
-    float maxRunSeconds = 10.0f;
-    float minCameraSize = 1.5f;
-    std::string nextLevel;
-    std::string associatedMenu;
     // Position: centre; scale x, y: size in world units of the area always shown.
     engine::Object* minimumArea = nullptr;
     // The level screen; without one the level state keeps a LevelScreenRecorder of its own.
@@ -71,12 +63,6 @@ public:
     engine::ui::Canvas* levelUICanvas = nullptr;
     engine::ui::Canvas* selectorCanvas = nullptr;
     engine::ui::Canvas* modalsCanvas = nullptr;
-    bool makeCameraFollowOnRun = false;
-    bool showPointer = false;
-    bool resetObjectsOnStopRun = true;
-    bool createBottomNavBarSpace = false;
-    bool allowAndroidBackButton = true;
-    float uiHeaderScreenPct = 0.0f;
 
     // ---- access ---------------------------------------------------------------------------
     static LevelState* GetCurrentLevelState() { return currentLevelState_; }
