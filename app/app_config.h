@@ -8,7 +8,15 @@
 #include "app/settings.h"
 #include "themes/theme.h"
 
+namespace engine {
+class Object;
+class World;
+}  // namespace engine
+
 namespace app {
+
+// Builds a window (theme manager, low-battery notice) into the world; returns its root.
+using ObjectTemplate = std::function<engine::Object*(engine::World&)>;
 
 // Where the application object finds its files and services. The launcher fills it before the
 // first scene starts; tests fill it with temporary folders.
@@ -21,6 +29,9 @@ struct AppConfig {
     themes::Theme::AtlasLoader atlasLoader;  // turns a theme's SVG folders into atlases
     // Where rendered music and effects are kept between starts; none renders every time.
     std::optional<std::filesystem::path> audioCacheFolder;
+    // The theme manager window the application object opens (ShowThemeManager); the window
+    // lives in a library above this one, so the program hands it over.
+    ObjectTemplate themeManagerPrefab;
 
     // The process's configuration.
     static AppConfig& Current();

@@ -38,6 +38,7 @@ void GlobalState::Establish() {
     SetLoFrameRate();
     const AppConfig& config = AppConfig::Current();
     settings_ = config.settings;
+    if (!themeManagerPrefab) themeManagerPrefab = config.themeManagerPrefab;
     storage_ = std::make_unique<engine::platform::Storage>(
         config.dataFolder.empty() ? engine::platform::Storage::DefaultDataFolder() : config.dataFolder);
     engine::Random& random = runtime().random();
@@ -261,9 +262,12 @@ bool GlobalState::SpendCoinsAndUnlockTheme(std::uint8_t themeNumber, std::uint32
 }
 
 void GlobalState::ShowThemeManager(IThemeManagerDestroyedListener* listener) {
-    if (themeManagerDisplaying_) return;
+    if (themeManagerDisplaying_ || !themeManagerPrefab) return;
     themeManagerDestroyedListener_ = listener;
-    if (themeManagerPrefab) themeManagerPrefab(world());
+    if (!themeManagerPrefab(world())) {
+        themeManagerDestroyedListener_ = nullptr;
+        return;
+    }
     themeManagerDisplaying_ = true;
     respondToAndroidBackButtonPress_ = false;
 }

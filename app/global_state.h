@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/app_config.h"
 #include "app/constants.h"
 #include "audio/audio_context.h"
 #include "app/scene_catalogue.h"
@@ -41,10 +42,12 @@ public:
     virtual ~AnalyticsEvents() = default;
     virtual void Migration(int version) = 0;
     virtual void FirstSceneLoad(const std::string& sceneName) = 0;
+    // The theme manager window opened; a theme was unlocked (with coins when usedCoins).
+    // Empty by default: a client reports what it knows how to send.
+    virtual void ThemeManagerAccessed() {}
+    virtual void ThemeUnlocked(std::uint32_t /*themeNumber*/, bool /*usedCoins*/) {}
 };
 
-// Builds a window (theme manager, low-battery notice) into the world; returns its root.
-using ObjectTemplate = std::function<engine::Object*(engine::World&)>;
 using CoinRewardCallback = std::function<void()>;
 
 // The application object: one component on an object that survives every scene load, reached
@@ -64,7 +67,8 @@ public:
     GlobalState();
     ~GlobalState() override;
 
-    // Configured references (set before or right after the component is added).
+    // Configured references (set before or right after the component is added; the theme
+    // manager comes from the process's AppConfig when it is established).
     ObjectTemplate lowBatteryWarning;
     ObjectTemplate themeManagerPrefab;
     AnalyticsEvents* analyticsManager = nullptr;
@@ -120,6 +124,8 @@ public:
     const themes::ThemeList& themesList() const { return themes_; }
     bool SetTheme(std::uint8_t themeNumber);
     bool SpendCoinsAndUnlockTheme(std::uint8_t themeNumber, std::uint32_t coinsPrice);
+    // Opens the window over the running scene unless one is open; without a template (or
+    // when it builds nothing) stays closed, so the back key is never muted for good.
     void ShowThemeManager(IThemeManagerDestroyedListener* listener);
     void ThemeManagerDestroyed();
     bool IsThemeManagerDisplaying() const { return themeManagerDisplaying_; }

@@ -38,7 +38,7 @@ void BuildLevelGroupScene(engine::World& world, int group, const std::string& ti
     menu->isMainMenu = false;
     AddBackButton(world, frame);
     AddBarTitle(world, frame, title);
-    AddThemeButton(world, frame);
+    AddThemeButton(world, frame, menu);
 
     engine::Object* content = &frame.contentSpacer->object();
     const std::array<const char*, 3> icons = {"UI.Icon.Coin", "UI.Icon.Star", "UI.Icon.Token"};

@@ -4,7 +4,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "menus/menu_blocker.h"
-#include "menus/menu_navigation.h"
 #include "presentation/medal_display.h"
 #include "presentation/sound_calls.h"
 
@@ -107,7 +106,7 @@ void MainMenu::OpenFeedbackURL() {
 
 void MainMenu::ShowThemeManager() {
     presentation::PlayUIClick();
-    OpenThemeManager(this);
+    if (GlobalState::instance) GlobalState::instance->ShowThemeManager(this);
 }
 
 }  // namespace menus

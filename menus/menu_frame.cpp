@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "menus/main_menu.h"
 #include "menus/menu_kit.h"
 #include "menus/menu_navigation.h"
 #include "presentation/anchor_to_bottom_safe_area.h"
@@ -28,7 +29,22 @@ MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options) 
 
     MenuFrame frame;
     frame.canvas = engine::ui::CreateCanvas(world, "Canvas", "UI.1");
-    frame.root = &frame.canvas->object();
+    BuildScreenParts(world, &frame.canvas->object(), options, frame);
+
+    frame.navigation = frame.root->AddComponent<MenuNavigation>();
+    frame.navigation->mainCanvas = frame.canvas;
+    frame.navigation->topSpacer = frame.topSpacer;
+    frame.navigation->navBarContainer = frame.navBarContainer;
+    frame.navigation->navBar = frame.navBar;
+    frame.navigation->showNavBar = options.showNavBar;
+    frame.navigation->previousMenuScene = options.previousMenuScene;
+    frame.navigation->contentSpacer = frame.contentSpacer;
+    return frame;
+}
+
+void BuildScreenParts(engine::World& world, engine::Object* root, const MenuFrameOptions& options,
+                      MenuFrame& frame) {
+    frame.root = root;
     kit::Backdrop(world, frame.root);
 
     frame.topSpacer = engine::ui::CreateUiObject(world, "TopSpacer", frame.root);
@@ -47,16 +63,6 @@ MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options) 
     bar->SetRaycastTarget(true);  // the bar takes the touches that miss its buttons
     frame.navBar = &bar->rectTransform();
     frame.navBar->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, options.navBarHeight});
-
-    frame.navigation = frame.root->AddComponent<MenuNavigation>();
-    frame.navigation->mainCanvas = frame.canvas;
-    frame.navigation->topSpacer = frame.topSpacer;
-    frame.navigation->navBarContainer = frame.navBarContainer;
-    frame.navigation->navBar = frame.navBar;
-    frame.navigation->showNavBar = options.showNavBar;
-    frame.navigation->previousMenuScene = options.previousMenuScene;
-    frame.navigation->contentSpacer = frame.contentSpacer;
-    return frame;
 }
 
 engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame,
@@ -92,11 +98,13 @@ void AddBackButton(engine::World& world, const MenuFrame& frame) {
                {40 + 85, BAR_CENTRE_Y}, {170, 170});
 }
 
-void AddThemeButton(engine::World& world, const MenuFrame& frame, float fromRight) {
+void AddThemeButton(engine::World& world, const MenuFrame& frame, MainMenu* menu,
+                    float fromRight) {
     MenuNavigation* navigation = frame.navigation;
-    engine::ui::Button* theme =
-        kit::RoundButton(world, "Theme", &frame.navBar->object(), 170, "UI.Icon.Theme",
-                         [navigation] { navigation->ShowThemeManager(); });
+    std::function<void()> open = [navigation] { navigation->ShowThemeManager(); };
+    if (menu) open = [menu] { menu->ShowThemeManager(); };
+    engine::ui::Button* theme = kit::RoundButton(world, "Theme", &frame.navBar->object(), 170,
+                                                 "UI.Icon.Theme", std::move(open));
     kit::Place(*theme->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
                {-(40 + 85 + fromRight), BAR_CENTRE_Y}, {170, 170});
 }

@@ -15,6 +15,7 @@ class RectTransform;
 
 namespace menus {
 
+class MainMenu;
 class MenuNavigation;
 
 // The parts every menu screen shares, built in this order: the application object, the main
@@ -42,6 +43,13 @@ struct MenuFrameOptions {
 
 MenuFrame BuildMenuFrame(engine::World& world, const MenuFrameOptions& options);
 
+// The screen parts of a frame, built under `root` (an element filling the screen): the
+// theme's backdrop, the top spacer, the content area and the bar in its container; sets
+// `root` and those rectangles of `frame`. A full-screen window over a menu (the theme
+// manager) builds its own with it and lays them out itself.
+void BuildScreenParts(engine::World& world, engine::Object* root, const MenuFrameOptions& options,
+                      MenuFrame& frame);
+
 // A screen-wide bar at the bottom of the frame, lifted clear of the bottom safe area.
 engine::ui::RectTransform* BuildBottomBar(engine::World& world, const MenuFrame& frame,
                                           float height);
@@ -52,8 +60,11 @@ void AddBarTitle(engine::World& world, const MenuFrame& frame, const std::string
 // The bar's back button (left end), leading to the frame's previous menu.
 void AddBackButton(engine::World& world, const MenuFrame& frame);
 
-// The bar's theme button (right end, or `fromRight` further in).
-void AddThemeButton(engine::World& world, const MenuFrame& frame, float fromRight = 0.0f);
+// The bar's theme button (right end, or `fromRight` further in): opens the theme manager
+// window. A screen with coin counts passes its menu, which refreshes them when the window
+// closes; without one the bar's navigation is told.
+void AddThemeButton(engine::World& world, const MenuFrame& frame, MainMenu* menu = nullptr,
+                    float fromRight = 0.0f);
 
 // Vertical position of a child centred in the bar (its picture has a lit lower lip).
 inline constexpr float BAR_CENTRE_Y = 12.0f;

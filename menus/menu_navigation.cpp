@@ -1,6 +1,5 @@
 #include "menus/menu_navigation.h"
 
-#include "app/scene_catalogue.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -10,31 +9,23 @@
 
 namespace menus {
 
-void OpenThemeManager(app::IThemeManagerDestroyedListener* listener) {
+float LayOutTopBar(engine::ui::RectTransform* topSpacer, engine::ui::RectTransform* navBarContainer,
+                   engine::ui::RectTransform* navBar, bool showNavBar) {
     app::GlobalState* g = app::GlobalState::instance;
-    if (!g) return;
-    if (!g->themeManagerPrefab) {
-        // Without its window, asking for it would only close the back key for good.
-        app::GlobalState::LoadScene(app::scenes::THEME_MANAGER);
-        return;
-    }
-    g->ShowThemeManager(listener);
+    float h = g ? static_cast<float>(g->GetTopSpaceHeight()) : 0.0f;
+    if (topSpacer)
+        topSpacer->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, h);
+    if (!showNavBar || !navBarContainer || !navBar) return h;
+    engine::Vec2 p = navBarContainer->anchoredPosition();
+    navBarContainer->SetAnchoredPosition({p.x, -h});
+    return navBar->rect().height -
+           (navBarContainer->anchoredPosition().y + navBar->anchoredPosition().y);
 }
 
 void MenuNavigation::LayOut() {
     if (mainCanvas) mainCanvas->SetWorldCamera(engine::render::Camera::Main(world()));
     if (navBarContainer) navBarContainer->object().SetActive(showNavBar);
-    app::GlobalState* g = app::GlobalState::instance;
-    float h = g ? static_cast<float>(g->GetTopSpaceHeight()) : 0.0f;
-    if (topSpacer)
-        topSpacer->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, h);
-    float d = h;
-    if (showNavBar && navBarContainer && navBar) {
-        engine::Vec2 p = navBarContainer->anchoredPosition();
-        navBarContainer->SetAnchoredPosition({p.x, -h});
-        d = navBar->rect().height -
-            (navBarContainer->anchoredPosition().y + navBar->anchoredPosition().y);
-    }
+    float d = LayOutTopBar(topSpacer, navBarContainer, navBar, showNavBar);
     contentOffset_ = d;
     for (engine::ui::RectTransform* spacer : {contentSpacer, contentSpacer2}) {
         if (!spacer) continue;
@@ -56,7 +47,7 @@ void MenuNavigation::GoBack() {
 
 void MenuNavigation::ShowThemeManager() {
     presentation::PlayUIClick();
-    OpenThemeManager(this);
+    if (app::GlobalState* g = app::GlobalState::instance) g->ShowThemeManager(this);
 }
 
 }  // namespace menus

@@ -33,7 +33,7 @@ public:
 
     // Bound to the bar's back button and to the back key: click and load the previous menu.
     void GoBack();
-    // Bound to the bar's theme button.
+    // Bound to the bar's theme button: click and open the theme manager window.
     void ShowThemeManager();
     void OnThemeManagerDestroyed() override {}
 
@@ -51,8 +51,11 @@ private:
     float contentOffset_ = 0.0f;
 };
 
-// Opens the theme manager window over the screen; while that window is not part of the game
-// yet, its scene name leads to the coming-soon screen instead, so the button still answers.
-void OpenThemeManager(app::IThemeManagerDestroyedListener* listener);
+// The shared top of a screen, laid out below the display cut-out: the spacer gets the cut-out's
+// height `h` (canvas units); with the bar shown, its container moves down by `h`. Answers how
+// far below the screen's top edge the content starts (canvas units). The theme manager window
+// lays out its own bar the same way.
+float LayOutTopBar(engine::ui::RectTransform* topSpacer, engine::ui::RectTransform* navBarContainer,
+                   engine::ui::RectTransform* navBar, bool showNavBar);
 
 }  // namespace menus

@@ -20,6 +20,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/anim/tween_system.h"
 #include "engine/ui/ui_system.h"
+#include "themes/manager/theme_manager_window.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ void Configure(const CommandLine& options) {
     config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder());
     config.startTheme = options.theme;
     config.audioCacheFolder = audio::ClipCache::DefaultFolder();
+    config.themeManagerPrefab = themes::BuildThemeManager;
 }
 
 engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {

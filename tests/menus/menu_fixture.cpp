@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/key.h"
 #include "menus/menu_scenes.h"
+#include "themes/manager/theme_manager_window.h"
 
 namespace menus::test {
 
@@ -55,9 +56,10 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     app::AppConfig& config = app::AppConfig::Current();
     config = app::AppConfig{};
     config.dataFolder = data.path();
-    config.contentFolder = std::filesystem::path(GIZMO_TEST_SOURCE_DIR) / "content";
+    config.contentFolder = contentFolder;
     config.settings = std::move(settings);
     config.startTheme = theme;
+    config.themeManagerPrefab = themes::BuildThemeManager;
     engine::platform::Screen& screen = engine::platform::CurrentScreen();
     screen = engine::platform::Screen{};
     screen.width = width;

@@ -99,6 +99,8 @@ protected:
     // The music voice's loudness now (0 when no song plays).
     float MusicLoudness() const;
 
+    // Where Boot finds the game's content: the shipped content unless a test points elsewhere.
+    std::filesystem::path contentFolder = std::filesystem::path(GIZMO_TEST_SOURCE_DIR) / "content";
     engine::test::TempFolder data;
     std::unique_ptr<engine::Runtime> runtime;
     engine::input::Input* input = nullptr;
