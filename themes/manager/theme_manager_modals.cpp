@@ -77,20 +77,20 @@ void BuildNotEnoughCoinsWindow(engine::World& world, Object* root, ThemeManager&
 }
 
 void BuildSpendCoinsWindow(engine::World& world, Object* root, ThemeManager& manager) {
-    Object* window = SharedWindow(world, "SpendCoins", root, {1100, 960});
+    Object* window = SharedWindow(world, "SpendCoins", root, {1100, 860});
     manager.spendCoins = window->parent();
     auto* confirm = manager.spendCoins->AddComponent<SpendCoinsToUnlockTheme>();
-    Heading(world, window, "Unlock theme?", 320);
+    Heading(world, window, "Unlock theme?", 270);
     confirm->productTitle = kit::Text(world, "ProductTitle", window, {960, 130}, "", 84,
                                       kit::Look::OnPanel);
-    confirm->productTitle->rectTransform().SetAnchoredPosition({0, 160});
+    confirm->productTitle->rectTransform().SetAnchoredPosition({0, 120});
     confirm->coinsPrice = kit::Counter(world, "CoinsPrice", window, {420, 140}, "UI.Icon.Coin");
     confirm->coinsPrice->object().parent()->GetComponent<ui::RectTransform>()->SetAnchoredPosition(
-        {30, -10});
+        {30, -40});
     ThemeManager* m = &manager;
-    AddButton(world, "Cancel", window, "Cancel", "UI.Button.Alt", {-240, -300},
+    AddButton(world, "Cancel", window, "Cancel", "UI.Button.Alt", {-240, -250},
            [m] { m->CloseSpendCoinsWindow(); });
-    AddButton(world, "Confirm", window, "Unlock", "UI.Button.Medium", {240, -300},
+    AddButton(world, "Confirm", window, "Unlock", "UI.Button.Medium", {240, -250},
            [confirm] { confirm->UnlockTheme(); });
 }
 

@@ -100,11 +100,11 @@ void BuildUnlockControls(engine::World& world, Object* row, ThemeUIHandler* hand
                {PREVIEW_INSET + PREVIEW_SIZE * 0.5f, 0}, {veilSize, veilSize});
     kit::Picture(world, "Lock", &veil->object(), {170, 170}, "UI.Icon.Lock")
         ->rectTransform()
-        .SetAnchoredPosition({0, 50});
+        .SetAnchoredPosition({0, 70});
     handler->coinsRequiredText =
         kit::Counter(world, "CoinsRequired", &veil->object(), {300, 110}, "UI.Icon.Coin");
     handler->coinsRequiredText->object().parent()->GetComponent<ui::RectTransform>()
-        ->SetAnchoredPosition({20, -110});
+        ->SetAnchoredPosition({20, -70});
 
     kit::ButtonStyle style;
     style.icon = "UI.Icon.Coin";
