@@ -202,6 +202,25 @@ TEST_F(Fixture, ThemeManagerOpensOnceAndTellsTheFirstListener) {
     EXPECT_EQ(second.calls, 0);
 }
 
+TEST_F(Fixture, ThemeManagerWithoutAWindowStaysClosedAndLeavesTheBackKeyAlone) {
+    GlobalState& g = Establish();
+    CountingListener listener;
+    auto& input = runtime->AddSystem(std::make_unique<engine::input::Input>());
+    for (bool hasTemplate : {false, true}) {
+        SCOPED_TRACE(hasTemplate ? "a template that builds nothing" : "no template");
+        g.themeManagerPrefab = nullptr;
+        if (hasTemplate) g.themeManagerPrefab = [](engine::World&) { return nullptr; };
+        g.ShowThemeManager(&listener);
+        EXPECT_FALSE(g.IsThemeManagerDisplaying());
+        input.KeyDown(engine::input::Key::Back);
+        runtime->StepFrames(1);
+        EXPECT_TRUE(g.AndroidBackButtonPressed());
+        input.KeyUp(engine::input::Key::Back);
+        runtime->StepFrames(1);
+    }
+    EXPECT_EQ(listener.calls, 0);
+}
+
 TEST_F(Fixture, CoinRewardHookRunsOnceAndScenesDropIt) {
     GlobalState& g = Establish();
     int runs = 0;

@@ -134,20 +134,15 @@ TEST_F(MainMenuScreen, TabsAndBottomButtonsLeadWhereTheySay) {
         {app::scenes::MAIN_MENU, "JewelCollectTab", app::scenes::JEWEL_COLLECT_MENU},
         {app::scenes::MAIN_MENU, "Minigames", app::scenes::MINIGAME_MENU},
         {app::scenes::MAIN_MENU, "Settings", app::scenes::SETTINGS_MENU},
-        // No theme manager window yet: the button still answers, with the coming-soon screen.
-        {app::scenes::MAIN_MENU, "Themes", app::COMING_SOON_SCENE},
         {app::scenes::TWO_CUP_MENU, "OneCupTab", app::scenes::MAIN_MENU},
         {app::scenes::TWO_CUP_MENU, "JewelCollectTab", app::scenes::JEWEL_COLLECT_MENU},
         {app::scenes::JEWEL_COLLECT_MENU, "TwoCupsTab", app::scenes::TWO_CUP_MENU},
-        {app::scenes::JEWEL_COLLECT_MENU, "Theme", app::COMING_SOON_SCENE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " / " + c.button);
         Open(c.from);
         TapObject(c.button);
         EXPECT_EQ(ActiveScene(), c.to);
-        // No window was left claiming the back key.
-        EXPECT_FALSE(global->IsThemeManagerDisplaying());
     }
     // The tab of the group on screen does nothing.
     Open(app::scenes::MAIN_MENU);
@@ -155,6 +150,33 @@ TEST_F(MainMenuScreen, TabsAndBottomButtonsLeadWhereTheySay) {
     TapObject("OneCupTab");
     EXPECT_EQ(ActiveScene(), app::scenes::MAIN_MENU);
     EXPECT_EQ(Clicks(), 0);
+}
+
+TEST_F(MainMenuScreen, ThemeButtonsOpenTheWindowOverTheMenuWhichCountsItsCoinsAfter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {app::scenes::MAIN_MENU, "Themes"},            // the bottom bar's button
+        {app::scenes::JEWEL_COLLECT_MENU, "Theme"},    // the navigation bar's
+    };
+    for (const auto& [scene, button] : cases) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        ResetClicks();
+        TapObject(button);
+        EXPECT_EQ(ActiveScene(), scene);
+        EXPECT_EQ(Clicks(), 1);
+        EXPECT_TRUE(global->IsThemeManagerDisplaying());
+        engine::Object* window = Find("ThemeManager");
+        ASSERT_NE(window, nullptr);
+        // Coins spent (or won) while it is open show on the menu once it closes.
+        global->AddToRuns(75);
+        Step(20);
+        engine::Object* close = window->Find("Window/NavBarContainer/NavBar/Close");
+        ASSERT_NE(close, nullptr);
+        Tap(CentreOf(*close));
+        EXPECT_FALSE(global->IsThemeManagerDisplaying());
+        EXPECT_EQ(FindComponent<MainMenu>()->numCoins->text(),
+                  MainMenu::CountText(global->GetRuns()));
+    }
 }
 
 TEST_F(MainMenuScreen, DailyPuzzlesOpenWithARefreshAndNoPuzzleChosen) {

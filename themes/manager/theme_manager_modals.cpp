@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -17,6 +18,7 @@
 #include "themes/manager/spend_coins_to_unlock_theme.h"
 #include "themes/manager/theme_manager.h"
 #include "themes/manager/theme_manager_parts.h"
+#include "themes/manager/theme_manager_window.h"
 
 namespace themes {
 
@@ -30,10 +32,14 @@ namespace {
 
 constexpr Vec2 BUTTON_SIZE{420.0f, 170.0f};
 
-// Returns the window; its parent, the dim layer, starts hidden.
+// Returns the window; its parent, the dim layer, starts hidden. The dim layer is a canvas of
+// its own, drawn and touched above the rows.
 Object* SharedWindow(engine::World& world, const char* name, Object* root, Vec2 size) {
     ui::Image* shade = ui::CreateImage(world, name, root, {}, Color(0.0f, 0.0f, 0.0f, 0.6f));
     kit::Fill(shade->rectTransform());
+    auto* layer = shade->object().AddComponent<ui::Canvas>();
+    layer->SetSortingLayerName("Modals");
+    layer->SetSortingOrder(THEME_MANAGER_SORTING_ORDER + 1);
     ui::Image* window = kit::Picture(world, "Window", &shade->object(), size, "UI.Window", true);
     window->SetRaycastTarget(true);
     engine::anim::BuildAppear(*window->object().AddComponent<engine::anim::Animator>());
