@@ -27,7 +27,8 @@ void SpendCoinsToUnlockTheme::UnlockTheme() {
     if (!row || !row->UnlockThisTheme()) return;
     app::GlobalState* g = app::GlobalState::instance;
     const audio::ThemeSounds* sounds = g ? g->GetThemeSounds() : nullptr;
-    if (sounds && g->soundEffectsManager) g->soundEffectsManager->PlaySoundEffect(sounds->coinCollect);
+    if (sounds && g->soundEffectsManager)
+        g->soundEffectsManager->PlaySoundEffect(sounds->coinCollect);
 }
 
 }  // namespace themes

@@ -27,7 +27,8 @@ void ThemeManager::Start() {
         engine::Vec2 top = contentSpacer->offsetMax();
         contentSpacer->SetOffsetMax({top.x, -contentOffset_});
     }
-    for (engine::Object* hidden : {coinBonusAnimation, rewardToBeEarnedContent, rewardEarnedContent}) {
+    for (engine::Object* hidden :
+         {coinBonusAnimation, rewardToBeEarnedContent, rewardEarnedContent}) {
         if (hidden) hidden->SetActive(false);
     }
     ShowCoins();

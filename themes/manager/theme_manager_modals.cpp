@@ -22,12 +22,6 @@
 
 namespace themes {
 
-namespace kit = menus::kit;
-namespace ui = engine::ui;
-using engine::Object;
-using engine::render::Color;
-using kit::Vec2;
-
 namespace {
 
 constexpr Vec2 BUTTON_SIZE{420.0f, 170.0f};
@@ -54,7 +48,7 @@ ui::Label* Heading(engine::World& world, Object* window, const std::string& text
 }
 
 void AddButton(engine::World& world, const char* name, Object* window, const std::string& caption,
-            const char* sprite, Vec2 at, std::function<void()> onClick) {
+               const char* sprite, Vec2 at, std::function<void()> onClick) {
     kit::ButtonStyle style;
     style.sprite = sprite;
     style.hasDisabled = false;
@@ -79,7 +73,7 @@ void BuildNotEnoughCoinsWindow(engine::World& world, Object* root, ThemeManager&
     text->rectTransform().SetAnchoredPosition({0, -120});
     ThemeManager* m = &manager;
     AddButton(world, "OK", window, "OK", "UI.Button.Medium", {0, -300},
-           [m] { m->CloseNotEnoughCoinsWindow(); });
+              [m] { m->CloseNotEnoughCoinsWindow(); });
 }
 
 void BuildSpendCoinsWindow(engine::World& world, Object* root, ThemeManager& manager) {
@@ -87,17 +81,17 @@ void BuildSpendCoinsWindow(engine::World& world, Object* root, ThemeManager& man
     manager.spendCoins = window->parent();
     auto* confirm = manager.spendCoins->AddComponent<SpendCoinsToUnlockTheme>();
     Heading(world, window, "Unlock theme?", 270);
-    confirm->productTitle = kit::Text(world, "ProductTitle", window, {960, 130}, "", 84,
-                                      kit::Look::OnPanel);
+    confirm->productTitle =
+        kit::Text(world, "ProductTitle", window, {960, 130}, "", 84, kit::Look::OnPanel);
     confirm->productTitle->rectTransform().SetAnchoredPosition({0, 120});
     confirm->coinsPrice = kit::Counter(world, "CoinsPrice", window, {420, 140}, "UI.Icon.Coin");
     confirm->coinsPrice->object().parent()->GetComponent<ui::RectTransform>()->SetAnchoredPosition(
         {30, -40});
     ThemeManager* m = &manager;
     AddButton(world, "Cancel", window, "Cancel", "UI.Button.Alt", {-240, -250},
-           [m] { m->CloseSpendCoinsWindow(); });
+              [m] { m->CloseSpendCoinsWindow(); });
     AddButton(world, "Confirm", window, "Unlock", "UI.Button.Medium", {240, -250},
-           [confirm] { confirm->UnlockTheme(); });
+              [confirm] { confirm->UnlockTheme(); });
 }
 
 }  // namespace themes

@@ -4,6 +4,8 @@
 // together). Sizes and positions are reference-canvas units (1440 x 2560, y up).
 
 #include "engine/core/vec.h"
+#include "engine/render/color.h"
+#include "menus/menu_kit.h"
 
 namespace engine {
 class Object;
@@ -11,6 +13,13 @@ class World;
 }  // namespace engine
 
 namespace themes {
+
+// Shorthands of the builders.
+namespace kit = menus::kit;
+namespace ui = engine::ui;
+using engine::Object;
+using engine::Vec2;
+using engine::render::Color;
 
 class Theme;
 class ThemeManager;

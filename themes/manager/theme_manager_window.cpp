@@ -19,12 +19,6 @@
 
 namespace themes {
 
-namespace kit = menus::kit;
-namespace ui = engine::ui;
-using engine::Object;
-using engine::render::Color;
-using kit::Vec2;
-
 namespace {
 
 constexpr float NAV_BAR_HEIGHT = 250.0f;

@@ -22,17 +22,11 @@
 
 namespace themes {
 
-namespace kit = menus::kit;
-namespace ui = engine::ui;
-using engine::Object;
-using engine::render::Color;
-using kit::Vec2;
-
 namespace {
 
 constexpr float PREVIEW_SIZE = 470.0f;
-constexpr float PREVIEW_INSET = 45.0f;    // from the row's left edge
-constexpr float PREVIEW_BORDER = 24.0f;   // the inset panel's frame around the swatch
+constexpr float PREVIEW_INSET = 45.0f;   // from the row's left edge
+constexpr float PREVIEW_BORDER = 24.0f;  // the inset panel's frame around the swatch
 constexpr float TEXT_LEFT = PREVIEW_INSET * 2 + PREVIEW_SIZE;
 constexpr float TEXT_WIDTH = THEME_ROW_SIZE.x - TEXT_LEFT - PREVIEW_INSET;
 constexpr Vec2 BUTTON_SIZE{440.0f, 170.0f};
@@ -57,7 +51,8 @@ void BuildPreview(engine::World& world, Object* row, const Theme& theme) {
     kit::Fill(backdrop->rectTransform(), PREVIEW_BORDER, PREVIEW_BORDER, PREVIEW_BORDER,
               PREVIEW_BORDER);
 
-    ui::Image* icon = ui::CreateImage(world, "Icon", &backdrop->object(), {280, 280}, Color::White());
+    ui::Image* icon =
+        ui::CreateImage(world, "Icon", &backdrop->object(), {280, 280}, Color::White());
     icon->SetRaycastTarget(false);
     icon->SetPreserveAspect(true);
     icon->rectTransform().SetAnchoredPosition({0, 40});
@@ -103,7 +98,9 @@ void BuildUnlockControls(engine::World& world, Object* row, ThemeUIHandler* hand
         .SetAnchoredPosition({0, 70});
     handler->coinsRequiredText =
         kit::Counter(world, "CoinsRequired", &veil->object(), {300, 110}, "UI.Icon.Coin");
-    handler->coinsRequiredText->object().parent()->GetComponent<ui::RectTransform>()
+    handler->coinsRequiredText->object()
+        .parent()
+        ->GetComponent<ui::RectTransform>()
         ->SetAnchoredPosition({20, -70});
 
     kit::ButtonStyle style;
@@ -120,10 +117,10 @@ void BuildUnlockControls(engine::World& world, Object* row, ThemeUIHandler* hand
 
 }  // namespace
 
-ThemeUIHandler* BuildThemeRow(engine::World& world, Object* content, const Theme& theme,
-                              float top, const ThemeManager& manager) {
-    ui::Image* panel = kit::Picture(world, "Theme." + theme.themeName, content, THEME_ROW_SIZE,
-                                    "UI.Panel", true);
+ThemeUIHandler* BuildThemeRow(engine::World& world, Object* content, const Theme& theme, float top,
+                              const ThemeManager& manager) {
+    ui::Image* panel =
+        kit::Picture(world, "Theme." + theme.themeName, content, THEME_ROW_SIZE, "UI.Panel", true);
     kit::Place(panel->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -top}, THEME_ROW_SIZE);
     Object* row = &panel->object();
     auto* handler = row->AddComponent<ThemeUIHandler>();

@@ -54,7 +54,8 @@ void ThemeUIHandler::UpdateButtons() {
     Utilities::DeactivateObject(unlockButtons);
     Utilities::ActivateObject(ObjectOf(switchButton));
     const bool current = store.GetCurrentTheme() == themeNumber;
-    if (switchButton && switchButton->interactable() == current) switchButton->SetInteractable(!current);
+    if (switchButton && switchButton->interactable() == current)
+        switchButton->SetInteractable(!current);
     if (!switchText) return;
     // Written only when it differs: the label's theme look may have been reapplied since.
     Color wanted = switchText->color();
@@ -99,7 +100,8 @@ void ThemeUIHandler::TryToUnlockThisTheme() {
 bool ThemeUIHandler::UnlockThisTheme() {
     GlobalState* g = GlobalState::instance;
     if (!g || !InThemeList(*g, themeNumber)) return false;
-    const bool unlocked = g->SpendCoinsAndUnlockTheme(static_cast<std::uint8_t>(themeNumber), coinsPrice);
+    const bool unlocked =
+        g->SpendCoinsAndUnlockTheme(static_cast<std::uint8_t>(themeNumber), coinsPrice);
     UpdateButtons();
     // Only an unlock that happened is reported.
     if (unlocked && g->analyticsManager) g->analyticsManager->ThemeUnlocked(themeNumber, true);

@@ -16,14 +16,17 @@ namespace {
 // The shipped content, seen through links, with a third theme beside the shipped two.
 void MakeContentWithCopper(const fs::path& shipped, const fs::path& out) {
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
-        if (entry.path().filename() != "themes") fs::create_symlink(entry.path(), out / entry.path().filename());
+        if (entry.path().filename() != "themes")
+            fs::create_symlink(entry.path(), out / entry.path().filename());
     }
     const fs::path themes = out / "themes";
     fs::create_directories(themes / "Copper");
-    for (const char* name : {"Workshop", "Midnight"}) fs::create_symlink(shipped / "themes" / name, themes / name);
+    for (const char* name : {"Workshop", "Midnight"})
+        fs::create_symlink(shipped / "themes" / name, themes / name);
     for (const char* part : {"Atlases", "audio", "Icon.svg"})
         fs::create_symlink(shipped / "themes" / "Midnight" / part, themes / "Copper" / part);
-    nlohmann::json record = nlohmann::json::parse(std::ifstream(shipped / "themes" / "Midnight" / "theme.json"));
+    nlohmann::json record =
+        nlohmann::json::parse(std::ifstream(shipped / "themes" / "Midnight" / "theme.json"));
     record["themeName"] = "Copper";
     record["productName"] = "Copper";
     record["coinsPrice"] = 500;
@@ -69,7 +72,8 @@ ThemeUIHandler* ThemeManagerFixture::Row(std::uint32_t themeNumber) const {
     return nullptr;
 }
 
-engine::Object* ThemeManagerFixture::InRow(std::uint32_t themeNumber, const std::string& path) const {
+engine::Object* ThemeManagerFixture::InRow(std::uint32_t themeNumber,
+                                           const std::string& path) const {
     ThemeUIHandler* row = Row(themeNumber);
     return row ? row->object().Find(path) : nullptr;
 }

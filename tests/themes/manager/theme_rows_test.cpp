@@ -6,10 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "menus/main_menu.h"
+#include "tests/themes/manager/theme_manager_fixture.h"
 #include "themes/manager/spend_coins_to_unlock_theme.h"
 #include "themes/manager/theme_manager.h"
 #include "themes/manager/theme_ui_handler.h"
-#include "tests/themes/manager/theme_manager_fixture.h"
 
 namespace themes::test {
 namespace {
@@ -130,7 +130,8 @@ TEST_F(ThemeRows, UnlockingCostsTheCoinsStillOwedAndTooFewCoinsChangeNothing) {
             EXPECT_EQ(Offer(*row), "locked");
             EXPECT_TRUE(analytics.unlocked.empty());
             // The window covers the rows; every refused request shows it afresh.
-            auto* pop = window->notEnoughCoins->Find("Window")->GetComponent<engine::anim::Animator>();
+            auto* pop =
+                window->notEnoughCoins->Find("Window")->GetComponent<engine::anim::Animator>();
             TapInRow(COPPER, "Unlock/UnlockButton");
             EXPECT_EQ(pop->EnterCount("Appear"), 1);
             row->TryToUnlockThisTheme();
