@@ -19,7 +19,7 @@ const char* const SYNTH = R"({ "synth": { "preset": "click", "seed": 3 } })";
 // What the game makes on a cold start and reads back on the next one, with the real
 // renderers: the same samples, bit for bit.
 TEST(ClipCache, HitGivesTheSamplesFirstRendered) {
-    TempFolder folder("cache_hit");
+    TempFolder folder;
     ClipCache cache(folder.path());
     EngineClipRenderer renderer;
     if (renderer.SoundFontPath().empty()) {
@@ -83,7 +83,7 @@ TEST(ClipCache, KeyFollowsEverythingThatMadeTheClip) {
 }
 
 TEST(ClipCache, DamagedFilesAreMisses) {
-    TempFolder folder("cache_damage");
+    TempFolder folder;
     ClipCache cache(folder.path());
     FakeRenderer renderer;
     const engine::audio::AudioClipPtr clip = ProduceClip(Recipe(SYNTH), renderer, "x");

@@ -12,6 +12,7 @@
 #include "audio/clip_renderer.h"
 #include "audio/score_parser.h"
 #include "audio/theme_sounds.h"
+#include "tests/engine/platform/temp_folder.h"
 
 namespace audio::test {
 
@@ -69,20 +70,8 @@ private:
     bool held_ = false;
 };
 
-// A folder of its own under the test temporary folder, removed afterwards.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::path(::testing::TempDir()) / ("gizmo_audio_" + name)) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// A fresh folder per fixture (a random name: test runs of two builds may overlap).
+using engine::test::TempFolder;
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());

@@ -8,7 +8,7 @@ namespace {
 
 class ThemeAudioTest : public ::testing::Test {
 protected:
-    ThemeAudioTest() : folder_(::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    ThemeAudioTest() {
         WriteTheme(Theme(0), TinyTheme(1));
         WriteTheme(Theme(1), TinyTheme(500));
     }
