@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {
@@ -42,7 +42,7 @@ TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
         SCOPED_TRACE(c.used - c.goal);
         SetUp();
         LevelState& state = Build(TwoSwitchesAside(c.goal), true, true);
-        auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+        auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(PlacePieces(state, Pieces(c.used)), c.used);
         state.Run();
@@ -51,7 +51,8 @@ TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
         SoundLog::Clear();
 
         // Only the stars earned are switched on, and the buttons wait for them.
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(screen->stars[i]), i < c.stars) << i;
+        engine::Object* stars[] = {screen->completedStar, screen->firstRunStar, screen->fewestPiecesStar};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(stars[i]), i < c.stars) << i;
         EXPECT_FALSE(Active(screen->nextLevelButton));
         EXPECT_FALSE(Active(screen->watchAgainButton));
         EXPECT_EQ(Active(screen->fewestPiecesUsedText), c.stars == 3);
@@ -78,7 +79,7 @@ TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
 
 TEST_F(LevelScreenTest, WatchingAgainReopensTheWindowWithoutTheStars) {
     LevelState& state = Build(TwoSwitchesAside(1), true, true);
-    auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
     state.Run();
@@ -109,8 +110,8 @@ protected:
             runtime->scenes().Register(name, [](engine::World&) {});
         }
     }
-    PlainLevelScreen& ScreenOf(LevelState& state) {
-        return *dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    LevelUI& ScreenOf(LevelState& state) {
+        return *dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     }
     std::string SceneAfter(int frames = 3) {
         Frames(frames);
@@ -130,7 +131,7 @@ TEST_F(LevelScreenNavigation, SkipButtonOnLevelsWithALevelAfterThem) {
         LevelFile f = TwoSwitchesAside(1);
         f.levelNum = c.levelNum;
         LevelState& state = Build(f, true, true);
-        PlainLevelScreen& screen = ScreenOf(state);
+        LevelUI& screen = ScreenOf(state);
         EXPECT_EQ(Active(screen.skipLevelButton), c.shown);
         if (c.shown) {
             screen.SkipLevel();
@@ -173,7 +174,7 @@ namespace {
 
 TEST_F(LevelScreenNavigation, PauseModalWithOrWithoutQuitting) {
     LevelState& state = Build(TwoSwitchesAside(1), true, true);
-    PlainLevelScreen& screen = ScreenOf(state);
+    LevelUI& screen = ScreenOf(state);
     for (bool allowQuit : {true, false}) {
         SCOPED_TRACE(allowQuit);
         screen.PauseGame(allowQuit);
@@ -197,7 +198,7 @@ TEST_F(LevelScreenNavigation, TokenModalOnlyAfterAFirstCompletionAndOnlyOnce) {
         EstablishApplication();
         if (completeBefore) Store().SetLevelComplete(f.levelNum);
         LevelState& state = Build(f, false, true);
-        PlainLevelScreen& screen = ScreenOf(state);
+        LevelUI& screen = ScreenOf(state);
         ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
         state.Run();
         ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("pop") > 0; }, 10.0f));
@@ -218,7 +219,7 @@ namespace {
 
 TEST_F(LevelScreenNavigation, TheHeaderCoinCountFollowsTheCoinTotal) {
     LevelState& state = Build(TwoSwitchesAside(1), true, true);
-    PlainLevelScreen& screen = ScreenOf(state);
+    LevelUI& screen = ScreenOf(state);
     Global().AddToRuns(1234);
     EXPECT_NE(screen.numberOfRuns->text(), "x 1,234");  // not before the next frame
     Frames(1);

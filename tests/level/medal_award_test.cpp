@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "level/medal_award.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {
@@ -83,7 +83,7 @@ TEST_F(MedalAwardFlow, TheCoinBonusAnimationEndsInTheBonusBesideTheWindow) {
     LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"});
     f.yellowBallTarget = 1;
     LevelState& state = Build(f, true, true);
-    auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     ASSERT_NE(screen, nullptr);
     Global().EnableRespondingToAndroidBackButton(false);  // as while the modal is up
     SoundLog::Clear();
@@ -123,7 +123,7 @@ TEST_F(MedalAwardFlow, TheFifteenthOneCupLevelBringsBronzeAndItsBonus) {
         LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"}, 1);
         f.yellowBallTarget = 1;
         LevelState& state = Build(f, false, true);
-        auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+        auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
         ASSERT_NE(screen, nullptr);
         std::uint32_t coinsBefore = Global().GetRuns();
         state.Run();
