@@ -128,8 +128,8 @@ Object* BuildCoinBonusAnimation(engine::World& world, Object* parent, Vec2 flyTo
     auto* animator = r->AddComponent<anim::Animator>();
     r->AddComponent<CoinBonusAnimation>();
     anim::AnimatorState& play = animator->AddState("Play").Duration(D);
-    Move(play, "Shade", TweenProperty::Alpha, F(0), F(0.45f), 0.0f, 0.2f);
-    Move(play, "Shade", TweenProperty::Alpha, F(0.45f), F(0), 2.1f, 2.4f);
+    Move(play, "Shade", TweenProperty::Alpha, F(0), F(0.65f), 0.0f, 0.2f);
+    Move(play, "Shade", TweenProperty::Alpha, F(0.65f), F(0), 2.1f, 2.4f);
     // The glow swells behind the coin and turns slowly.
     Move(play, "Glow", TweenProperty::LocalScale, S(0), S(1.5f), 0.0f, 0.5f, Ease::OutBack);
     Move(play, "Glow", TweenProperty::LocalScale, S(1.5f), S(0), 2.0f, 2.35f, Ease::InBack);

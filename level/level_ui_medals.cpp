@@ -24,6 +24,8 @@ namespace {
 namespace ui = engine::ui;
 using engine::Object;
 
+constexpr float MEDAL_TITLE_FONT = 64.0f;
+
 std::string Plus(std::uint32_t value) { return "+" + GlobalState::FormatNumber(value); }
 
 // Re-shows an object (its appear animation starts again).
@@ -39,7 +41,7 @@ void BuildMedalAward(engine::World& world, LevelUI& screen) {
     Object* modals = &screen.modalsCanvas->object();
     Object* w = &kit::Modal(world, "MedalAwardedModal", modals, {1200, 1000})->object();
     screen.medalAwardedModal = w->parent();
-    screen.medalTitleText = kit::Text(world, "Title", w, {1100, 160}, "", 64, true, {0, 340});
+    screen.medalTitleText = kit::Text(world, "Title", w, {1100, 160}, "", MEDAL_TITLE_FONT, true, {0, 340});
     const char* sprites[3] = {"UI.Medal.Bronze", "UI.Medal.Silver", "UI.Medal.Gold"};
     for (int i = 0; i < 3; ++i) {
         ui::Image* medal = kit::Icon(world, "Medal", w, {260, 260}, sprites[i]);
@@ -71,7 +73,10 @@ void LevelUI::StartMedalsAwardedWorkflow() {
         float x = (static_cast<float>(slot++) - static_cast<float>(count - 1) * 0.5f) * 300.0f;
         if (auto* rect = medalPictures[i]->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({x, 90});
     }
-    if (medalTitleText) medalTitleText->SetText(award.title);
+    if (medalTitleText) {
+        medalTitleText->SetText(award.title);
+        kit::FitToWidth(*medalTitleText, MEDAL_TITLE_FONT);
+    }
     if (medalCoinBonusMultiplier) {
         medalCoinBonusMultiplier->SetText(award.multiplier);
         medalCoinBonusMultiplier->object().SetActive(!award.multiplier.empty());

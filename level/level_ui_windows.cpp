@@ -30,7 +30,7 @@ using engine::Vec2;
 
 constexpr Vec2 WINDOW_SIZE{1200, 1150};
 constexpr float TITLE_Y = 420.0f;
-constexpr float BUTTONS_Y = -330.0f;
+constexpr float BUTTONS_Y = -345.0f;
 
 // A window that slides in from below while its "display" is set; the end of the slide lets
 // the frame rate rest.
@@ -125,13 +125,14 @@ void BuildMinigameWindow(engine::World& world, LevelUI& screen) {
     Object* w = SlidingWindow(world, "MinigameComplete", screen);
     screen.minigameMsg3 = Title(world, "Message3", w, "Well played!");
     screen.minigameMsg4 = Title(world, "Message4", w, "New high score!");
-    kit::Text(world, "Earned", w, {1000, 90}, "Coins earned", 56, false, {0, 250});
-    screen.coinsEarnedText = CoinCount(world, "CoinsEarned", w, {-100, 140}, 80);
+    kit::Text(world, "Earned", w, {1000, 90}, "Coins earned", 50, false, {0, 300});
+    screen.coinsEarnedText = CoinCount(world, "CoinsEarned", w, {-100, 215}, 72);
     // The medal bonus, once its animation has been shown.
     screen.minigameRewardedCoinBonusText =
-        CoinCount(world, "RewardedCoinBonus", w, {-100, 10}, 64, &screen.minigameRewardedCoinBonus);
-    kit::Text(world, "Total", w, {1000, 90}, "New total", 56, false, {0, -110});
-    screen.minigameCoinNewTotal = CoinCount(world, "NewTotal", w, {-100, -200}, 64);
+        CoinCount(world, "RewardedCoinBonus", w, {-100, 45}, 64, &screen.minigameRewardedCoinBonus);
+    kit::Text(world, "Caption", screen.minigameRewardedCoinBonus, {1000, 90}, "Medal bonus", 50, false, {100, 82});
+    kit::Text(world, "Total", w, {1000, 90}, "New total", 50, false, {0, -65});
+    screen.minigameCoinNewTotal = CoinCount(world, "NewTotal", w, {-100, -150}, 64);
     screen.goBackButton = kit::WindowButton(world, "Done", w, {-240, BUTTONS_Y}, "Done", "UI.Button.Alt", [s] {
         if (LevelState* level = s->levelState()) level->DonePlayingMinigames();
     });
