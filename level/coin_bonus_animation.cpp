@@ -105,6 +105,8 @@ anim::ParticleSystem* Burst(Object& o) {
 }  // namespace
 
 Object* BuildCoinBonusAnimation(engine::World& world, Object* parent, Vec2 flyTo) {
+    // Nothing of it wakes before it is first shown.
+    engine::World::ConstructionScope scope(world);
     ui::RectTransform* root = ui::CreateUiObject(world, "CoinBonusAnimation", parent);
     root->Stretch();
     Object* r = &root->object();
