@@ -30,14 +30,17 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::render::Color;
 
-void CoinBonusAnimation::OnEnable() { PlaySoundEffect("coinBonus", 1.0f, 1.0f, 0.0f); }
+void CoinBonusAnimation::OnEnable() {
+    PlaySoundEffect("coinBonus", 1.0f, 1.0f, 0.0f);
+}
 
 void CoinBonusAnimationEndState::OnStateEnter(anim::Animator&) {
     if (GlobalState* g = GlobalState::instance) g->CallCoinRewardCallback();
 }
 
 void CoinBonusText::Awake() {
-    if (auto* label = GetComponent<ui::Label>()) label->SetText("+" + GlobalState::FormatNumber(COIN_BONUS));
+    if (auto* label = GetComponent<ui::Label>())
+        label->SetText("+" + GlobalState::FormatNumber(COIN_BONUS));
 }
 
 void CoinBonusParticles::Awake() {
@@ -67,14 +70,23 @@ namespace {
 constexpr float D = COIN_BONUS_SECONDS;  // the length of the play state
 constexpr int FLYING_COINS = 6;
 
-TweenValue S(float x, float y) { return TweenValue::Of(Vec3{x, y, 1.0f}); }
-TweenValue S(float k) { return S(k, k); }
-TweenValue P(Vec2 p) { return TweenValue::Of(p); }
-TweenValue F(float v) { return TweenValue::Of(v); }
+TweenValue S(float x, float y) {
+    return TweenValue::Of(Vec3{x, y, 1.0f});
+}
+TweenValue S(float k) {
+    return S(k, k);
+}
+TweenValue P(Vec2 p) {
+    return TweenValue::Of(p);
+}
+TweenValue F(float v) {
+    return TweenValue::Of(v);
+}
 
 // One move of a part, in seconds of the animation.
 void Move(anim::AnimatorState& state, const std::string& path, TweenProperty property,
-          TweenValue from, TweenValue to, float fromSeconds, float toSeconds, Ease ease = Ease::Linear) {
+          TweenValue from, TweenValue to, float fromSeconds, float toSeconds,
+          Ease ease = Ease::Linear) {
     state.Animate(property, from, to, ease, fromSeconds / D, toSeconds / D, path);
 }
 
@@ -95,8 +107,8 @@ anim::ParticleSystem* Burst(Object& o) {
     p->startRotation = {0.0f, 360.0f};
     p->angularVelocity = {-200.0f, 200.0f};
     p->sizeOverLifetime = anim::Curve({{0.0f, 0.6f}, {0.15f, 1.0f}, {0.7f, 0.8f}, {1.0f, 0.0f}});
-    p->colorOverLifetime = anim::ColorCurve({{0.0f, Color::White()}, {0.75f, Color::White()},
-                                             {1.0f, Color{1.0f, 1.0f, 1.0f, 0.0f}}});
+    p->colorOverLifetime = anim::ColorCurve(
+        {{0.0f, Color::White()}, {0.75f, Color::White()}, {1.0f, Color{1.0f, 1.0f, 1.0f, 0.0f}}});
     // Over the coin and the ribbon.
     p->sortingOrder = 2;
     return p;
@@ -117,7 +129,8 @@ Object* BuildCoinBonusAnimation(engine::World& world, Object* parent, Vec2 flyTo
     kit::Icon(world, "Coin", r, {320, 320}, "UI.Coin.Big");
     ui::Image* banner = kit::Panel(world, "Banner", r, {760, 190}, "UI.Ribbon");
     banner->rectTransform().SetAnchoredPosition({0, -320});
-    ui::Label* bannerText = kit::Text(world, "Text", &banner->object(), {700, 170}, "", 110, true, {0, 8});
+    ui::Label* bannerText =
+        kit::Text(world, "Text", &banner->object(), {700, 170}, "", 110, true, {0, 8});
     bannerText->object().AddComponent<CoinBonusBannerText>();
     ui::Label* rise = kit::Text(world, "Rise", r, {600, 150}, "", 96, true, {0, 220});
     rise->object().AddComponent<CoinBonusText>();
@@ -154,7 +167,8 @@ Object* BuildCoinBonusAnimation(engine::World& world, Object* parent, Vec2 flyTo
     Move(play, "Rise", TweenProperty::Alpha, F(0), F(1), 0.9f, 1.1f);
     Move(play, "Rise", TweenProperty::Alpha, F(1), F(0), 1.6f, 2.0f);
     Move(play, "Rise", TweenProperty::AnchoredPosition, P({0, 220}), P({0, 220}), 0.0f, 0.9f);
-    Move(play, "Rise", TweenProperty::AnchoredPosition, P({0, 220}), P({0, 480}), 0.9f, 2.0f, Ease::OutCubic);
+    Move(play, "Rise", TweenProperty::AnchoredPosition, P({0, 220}), P({0, 480}), 0.9f, 2.0f,
+         Ease::OutCubic);
     // The coins spring out of the big one in a fan, one after another, and fly to the counter.
     for (int i = 0; i < FLYING_COINS; ++i) {
         std::string path = "Coin" + std::to_string(i);
@@ -162,12 +176,14 @@ Object* BuildCoinBonusAnimation(engine::World& world, Object* parent, Vec2 flyTo
         float side = static_cast<float>(i) - static_cast<float>(FLYING_COINS - 1) * 0.5f;
         Vec2 fan{side * 110.0f, 180.0f + 40.0f * static_cast<float>(i % 2)};
         Move(play, path, TweenProperty::LocalScale, S(0), S(0), 0.0f, start);
-        Move(play, path, TweenProperty::LocalScale, S(0), S(1), start, start + 0.12f, Ease::OutBack);
+        Move(play, path, TweenProperty::LocalScale, S(0), S(1), start, start + 0.12f,
+             Ease::OutBack);
         Move(play, path, TweenProperty::LocalScale, S(1), S(0.55f), start + 0.55f, start + 0.75f);
         Move(play, path, TweenProperty::AnchoredPosition, P({0, 0}), P({0, 0}), 0.0f, start);
-        Move(play, path, TweenProperty::AnchoredPosition, P({0, 0}), P(fan), start, start + 0.25f, Ease::OutQuad);
-        Move(play, path, TweenProperty::AnchoredPosition, P(fan), P(flyTo), start + 0.25f, start + 0.75f,
-             Ease::InCubic);
+        Move(play, path, TweenProperty::AnchoredPosition, P({0, 0}), P(fan), start, start + 0.25f,
+             Ease::OutQuad);
+        Move(play, path, TweenProperty::AnchoredPosition, P(fan), P(flyTo), start + 0.25f,
+             start + 0.75f, Ease::InCubic);
         Move(play, path, TweenProperty::Alpha, F(1), F(1), 0.0f, start + 0.65f);
         Move(play, path, TweenProperty::Alpha, F(1), F(0), start + 0.65f, start + 0.75f);
     }

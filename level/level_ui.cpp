@@ -18,7 +18,8 @@ namespace {
 
 void SetDisplay(engine::Object* window, bool show) {
     if (!window || !window->activeSelf()) return;
-    if (auto* animator = window->GetComponent<engine::anim::Animator>()) animator->SetBool("display", show);
+    if (auto* animator = window->GetComponent<engine::anim::Animator>())
+        animator->SetBool("display", show);
 }
 
 void Show(engine::ui::Button* button) {
@@ -39,7 +40,9 @@ void LevelUI::AttachTo(LevelState& state) {
     state.modalsCanvas = modalsCanvas;
 }
 
-void LevelUI::Start() { LayOutHeaderForScene(); }
+void LevelUI::Start() {
+    LayOutHeaderForScene();
+}
 
 void LevelUI::SetScreenShown(bool shown) {
     if (canvas) canvas->object().SetActive(shown);
@@ -70,16 +73,23 @@ void LevelUI::ShowLevelCompleteWindow(bool show) {
     SetDisplay(dailyPuzzleCompleteWindow, show);
 }
 
-void LevelUI::SetLevelCompleteWindowActive(bool active) { SetActive(levelComplete, active); }
-void LevelUI::SetMinigameCompleteWindowActive(bool active) { SetActive(minigameComplete, active); }
-void LevelUI::SetDailyPuzzleCompleteWindowActive(bool active) { SetActive(dailyPuzzleCompleteWindow, active); }
+void LevelUI::SetLevelCompleteWindowActive(bool active) {
+    SetActive(levelComplete, active);
+}
+void LevelUI::SetMinigameCompleteWindowActive(bool active) {
+    SetActive(minigameComplete, active);
+}
+void LevelUI::SetDailyPuzzleCompleteWindowActive(bool active) {
+    SetActive(dailyPuzzleCompleteWindow, active);
+}
 
 void LevelUI::SetCoinsEarnedText(const std::string& text) {
     if (coinsEarnedText) coinsEarnedText->SetText(text);
 }
 
 void LevelUI::UpdateMinigameNewCoinTotal(std::uint32_t value) {
-    if (minigameCoinNewTotal) minigameCoinNewTotal->SetText("x " + GlobalState::FormatNumber(value));
+    if (minigameCoinNewTotal)
+        minigameCoinNewTotal->SetText("x " + GlobalState::FormatNumber(value));
 }
 
 void LevelUI::ShowMinigameMessage(int messageNumber) {
@@ -94,38 +104,41 @@ void LevelUI::ShowDailyPuzzleTitle(bool completed) {
 
 void LevelUI::Display(engine::Object* star) {
     if (!star) return;
-    if (auto* animator = star->GetComponent<engine::anim::Animator>()) animator->SetBool("display", true);
+    if (auto* animator = star->GetComponent<engine::anim::Animator>())
+        animator->SetBool("display", true);
 }
 
 void LevelUI::StarAppearAnimationComplete(int starNumber) {
     if (!state_) return;
     switch (starNumber) {
-    case 1:
-        if (state_->IsOneRunUsed()) {
-            Display(firstRunStar);
-        } else if (state_->IsMinimumPiecesUsed()) {
-            Display(fewestPiecesStar);
-        } else {
+        case 1:
+            if (state_->IsOneRunUsed()) {
+                Display(firstRunStar);
+            } else if (state_->IsMinimumPiecesUsed()) {
+                Display(fewestPiecesStar);
+            } else {
+                ShowCoinReward();
+            }
+            state_->UpdateNumStars();
+            break;
+        case 2:
+            if (state_->IsMinimumPiecesUsed()) {
+                Display(fewestPiecesStar);
+            } else {
+                ShowCoinReward();
+            }
+            break;
+        case 3:
             ShowCoinReward();
-        }
-        state_->UpdateNumStars();
-        break;
-    case 2:
-        if (state_->IsMinimumPiecesUsed()) {
-            Display(fewestPiecesStar);
-        } else {
-            ShowCoinReward();
-        }
-        break;
-    case 3:
-        ShowCoinReward();
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
 }
 
-void LevelUI::LevelCompleteAnimationCompleted() { GlobalState::SetLoFrameRate(); }
+void LevelUI::LevelCompleteAnimationCompleted() {
+    GlobalState::SetLoFrameRate();
+}
 
 void LevelUI::ShowCoinReward() {
     Show(watchAgainButton);

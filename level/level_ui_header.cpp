@@ -27,9 +27,9 @@ using engine::Vec2;
 namespace {
 
 constexpr float BUTTON_SIZE = 150.0f;
-constexpr float BACK_X = 105.0f;          // centre, from the bar's left edge
-constexpr float SKIP_X = 275.0f;          // the next button's place
-constexpr float THEME_X = -105.0f;        // centre, from the bar's right edge
+constexpr float BACK_X = 105.0f;    // centre, from the bar's left edge
+constexpr float SKIP_X = 275.0f;    // the next button's place
+constexpr float THEME_X = -105.0f;  // centre, from the bar's right edge
 constexpr float GROUP_HEIGHT = 110.0f;
 constexpr float STARS_GROUP_WIDTH = 280.0f;
 constexpr float COINS_GROUP_WIDTH = 370.0f;
@@ -61,7 +61,8 @@ ui::RectTransform* Group(engine::World& world, const char* name, Object* bar, fl
     pill->SetRaycastTarget(false);
     ui::Image* picture = kit::Icon(world, "Icon", &group->object(), {84, 84}, icon);
     kit::Place(picture->rectTransform(), {0, 0.5f}, {0.5f, 0.5f}, {left + ICON_X, 0}, {84, 84});
-    *count = kit::Text(world, "Count", &group->object(), {}, "x 0", COUNT_FONT, false, {}, LIGHT_TEXT);
+    *count =
+        kit::Text(world, "Count", &group->object(), {}, "x 0", COUNT_FONT, false, {}, LIGHT_TEXT);
     (*count)->rectTransform().Stretch(left + 110, 0, right + 16, 0);
     (*count)->SetAlignment(ui::TextAnchor::MiddleLeft);
     return group;
@@ -71,7 +72,9 @@ void MoveX(ui::RectTransform* rect, float x) {
     if (rect) rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
 }
 
-float TitleX(float starsX) { return starsX - STARS_GROUP_WIDTH - TITLE_GAP - TITLE_WIDTH * 0.5f; }
+float TitleX(float starsX) {
+    return starsX - STARS_GROUP_WIDTH - TITLE_GAP - TITLE_WIDTH * 0.5f;
+}
 
 }  // namespace
 
@@ -86,26 +89,30 @@ void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& ui, const L
     ui.navBar->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LevelUI::NAV_BAR_HEIGHT});
     Object* b = &bar->object();
 
-    ui.backButton = kit::RoundButton(world, "Back", b, BUTTON_SIZE, "UI.Icon.Back", [u] { u->GoBack(); });
-    kit::Place(ui.backButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {BACK_X, 0}, {BUTTON_SIZE, BUTTON_SIZE});
+    ui.backButton =
+        kit::RoundButton(world, "Back", b, BUTTON_SIZE, "UI.Icon.Back", [u] { u->GoBack(); });
+    kit::Place(ui.backButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {BACK_X, 0},
+               {BUTTON_SIZE, BUTTON_SIZE});
     ui.skipLevelButton =
         kit::RoundButton(world, "Skip", b, BUTTON_SIZE, "UI.Icon.Skip", [u] { u->SkipLevel(); });
-    kit::Place(ui.skipLevelButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {SKIP_X, 0}, {BUTTON_SIZE, BUTTON_SIZE});
+    kit::Place(ui.skipLevelButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {SKIP_X, 0},
+               {BUTTON_SIZE, BUTTON_SIZE});
     ui.themeButton = kit::RoundButton(world, "Theme", b, BUTTON_SIZE, "UI.Icon.Theme",
                                       [u] { u->ShowThemeManager(); });
-    kit::Place(ui.themeButton->object(), {1, 0.5f}, {0.5f, 0.5f}, {THEME_X, 0}, {BUTTON_SIZE, BUTTON_SIZE});
+    kit::Place(ui.themeButton->object(), {1, 0.5f}, {0.5f, 0.5f}, {THEME_X, 0},
+               {BUTTON_SIZE, BUTTON_SIZE});
 
-    ui.navBarStarsContainer =
-        Group(world, "NavBarStarsContainer", b, 1.0f, STARS_GROUP_WIDTH, "UI.Icon.Star", &ui.numStars);
+    ui.navBarStarsContainer = Group(world, "NavBarStarsContainer", b, 1.0f, STARS_GROUP_WIDTH,
+                                    "UI.Icon.Star", &ui.numStars);
     MoveX(ui.navBarStarsContainer, LevelUI::STARS_CONTAINER_X);
-    ui.navBarCoinsContainer =
-        Group(world, "NavBarCoinsContainer", b, 0.0f, COINS_GROUP_WIDTH, "UI.Icon.Coin", &ui.numberOfRuns);
+    ui.navBarCoinsContainer = Group(world, "NavBarCoinsContainer", b, 0.0f, COINS_GROUP_WIDTH,
+                                    "UI.Icon.Coin", &ui.numberOfRuns);
     MoveX(ui.navBarCoinsContainer, LevelUI::COINS_CONTAINER_X);
     // Coins also change outside the level state's calls (the medal bonus, the theme shop).
     ui.numberOfRuns->object().AddComponent<KeepNumCoinsUpdated>();
     // A minigame's score takes the stars' place in their pill.
-    ui.minigameScore =
-        kit::Text(world, "Score", &ui.navBarStarsContainer->object(), {}, "", COUNT_FONT, false, {}, LIGHT_TEXT);
+    ui.minigameScore = kit::Text(world, "Score", &ui.navBarStarsContainer->object(), {}, "",
+                                 COUNT_FONT, false, {}, LIGHT_TEXT);
     ui.minigameScore->rectTransform().Stretch(16, 0, GROUP_GAP + 16, 0);
     ui.minigameScore->object().SetActive(false);
 
@@ -137,7 +144,8 @@ void LevelUI::LayOutHeaderForScene() {
             float left = BACK_X + BUTTON_SIZE * 0.5f + TITLE_GAP;
             float right = COINS_CONTAINER_X - TITLE_GAP;
             kit::Place(levelTitle->rectTransform(), {0, 0.5f}, {0.5f, 0.5f},
-                       {(left + right) * 0.5f, 0}, {std::min(DAILY_TITLE_WIDTH, right - left), 150});
+                       {(left + right) * 0.5f, 0},
+                       {std::min(DAILY_TITLE_WIDTH, right - left), 150});
         }
     }
 }
@@ -204,11 +212,16 @@ float LevelUI::GetNavBarContainerAnchoredY() const {
 }
 
 void LevelUI::SetNavBarContainerAnchoredY(float y) {
-    if (navBarContainer) navBarContainer->SetAnchoredPosition({navBarContainer->anchoredPosition().x, y});
+    if (navBarContainer)
+        navBarContainer->SetAnchoredPosition({navBarContainer->anchoredPosition().x, y});
 }
 
-float LevelUI::GetNavBarAnchoredY() const { return navBar ? navBar->anchoredPosition().y : 0.0f; }
+float LevelUI::GetNavBarAnchoredY() const {
+    return navBar ? navBar->anchoredPosition().y : 0.0f;
+}
 
-float LevelUI::GetNavBarHeight() const { return navBar ? navBar->sizeDelta().y : 0.0f; }
+float LevelUI::GetNavBarHeight() const {
+    return navBar ? navBar->sizeDelta().y : 0.0f;
+}
 
 }  // namespace level

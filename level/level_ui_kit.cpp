@@ -108,7 +108,8 @@ void Place(ui::RectTransform& rect, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size)
 }
 
 void Place(Object& object, Vec2 anchor, Vec2 pivot, Vec2 at, Vec2 size) {
-    if (auto* rect = object.GetComponent<ui::RectTransform>()) Place(*rect, anchor, pivot, at, size);
+    if (auto* rect = object.GetComponent<ui::RectTransform>())
+        Place(*rect, anchor, pivot, at, size);
 }
 
 void FitToWidth(ui::Label& label, float maxFontSize) {

@@ -42,9 +42,8 @@ engine::ui::Image* Panel(engine::World& world, const std::string& name, engine::
 
 // A button on a 9-slice sprite with a white caption (none when text is empty).
 engine::ui::Button* ThemedButton(engine::World& world, const std::string& name,
-                                 engine::Object* parent, engine::Vec2 size,
-                                 const std::string& text, const std::string& sprite,
-                                 float fontSize = 64.0f);
+                                 engine::Object* parent, engine::Vec2 size, const std::string& text,
+                                 const std::string& sprite, float fontSize = 64.0f);
 
 // A window button at the anchored position `at`, 420 x 170, calling onClick.
 engine::ui::Button* WindowButton(engine::World& world, const std::string& name,

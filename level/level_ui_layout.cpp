@@ -28,19 +28,20 @@ using engine::Object;
 using engine::render::Color;
 using themes::Theme;
 
-void BuildInventorySlot(engine::World& world, Object* bar, LevelUI& screen,
-                        const std::string& kind, float x) {
+void BuildInventorySlot(engine::World& world, Object* bar, LevelUI& screen, const std::string& kind,
+                        float x) {
     ui::Image* frame = kit::Icon(world, "Slot." + kind, bar, {230, 230}, "UI.Inventory.Slot");
     kit::Place(frame->rectTransform(), {0, 0.5f}, {0.5f, 0.5f}, {x, 18}, {230, 230});
-    ui::Image* picture = kit::Icon(world, "Piece", &frame->object(), {200, 200}, "Inventory." + kind,
-                                   Theme::ATLAS_TRACK_COMPONENTS);
+    ui::Image* picture = kit::Icon(world, "Piece", &frame->object(), {200, 200},
+                                   "Inventory." + kind, Theme::ATLAS_TRACK_COMPONENTS);
     // The picture is what the finger picks the piece up by.
     picture->SetRaycastTarget(true);
     picture->rectTransform().SetAnchoredPosition({0, 18});
     auto* item = picture->object().AddComponent<InventoryItem>();
     item->parentObject = &frame->object();
     item->trackComponentInventoryName = kind;
-    item->countText = kit::Text(world, "Count", &frame->object(), {200, 64}, "x 0", 48, false, {0, -68});
+    item->countText =
+        kit::Text(world, "Count", &frame->object(), {200, 64}, "x 0", 48, false, {0, -68});
     screen.inventorySlots.push_back(item);
 }
 
@@ -67,7 +68,8 @@ void BuildBottomBar(engine::World& world, Object* root, LevelUI& screen, const L
     ui::Button* stop = kit::ThemedButton(world, "Stop", b, {300, 170}, "", "UI.Button.Stop");
     kit::Place(stop->object(), {1, 0.5f}, {1, 0.5f}, {-40, 0}, {300, 170});
     screen.stopButton = stop->object().AddComponent<StopButton>();
-    screen.stopButton->stopText = kit::Text(world, "Text", &stop->object(), {280, 70}, "Stop", 52, false, {0, 32});
+    screen.stopButton->stopText =
+        kit::Text(world, "Text", &stop->object(), {280, 70}, "Stop", 52, false, {0, 32});
     screen.stopButton->countdownText =
         kit::Text(world, "Countdown", &stop->object(), {280, 70}, "0:00", 52, false, {0, -30});
     LevelUI* s = &screen;
@@ -76,7 +78,8 @@ void BuildBottomBar(engine::World& world, Object* root, LevelUI& screen, const L
     ui::Image* fast = kit::Icon(world, "FastForward", root, {200, 200}, "UI.Button.FastForward");
     fast->SetPreserveAspect(false);
     fast->SetRaycastTarget(true);
-    kit::Place(fast->rectTransform(), {1, 0}, {1, 0}, {-40, LevelUI::BOTTOM_BAR_HEIGHT + 30}, {200, 200});
+    kit::Place(fast->rectTransform(), {1, 0}, {1, 0}, {-40, LevelUI::BOTTOM_BAR_HEIGHT + 30},
+               {200, 200});
     fast->object().AddComponent<FastForward>();
     fast->object().SetActive(false);
     screen.fastForwardButton = &fast->object();

@@ -26,7 +26,9 @@ using engine::Object;
 
 constexpr float MEDAL_TITLE_FONT = 64.0f;
 
-std::string Plus(std::uint32_t value) { return "+" + GlobalState::FormatNumber(value); }
+std::string Plus(std::uint32_t value) {
+    return "+" + GlobalState::FormatNumber(value);
+}
 
 // Re-shows an object (its appear animation starts again).
 void Reshow(Object* object) {
@@ -41,21 +43,26 @@ void BuildMedalAward(engine::World& world, LevelUI& screen) {
     Object* modals = &screen.modalsCanvas->object();
     Object* w = &kit::Modal(world, "MedalAwardedModal", modals, {1200, 1000})->object();
     screen.medalAwardedModal = w->parent();
-    screen.medalTitleText = kit::Text(world, "Title", w, {1100, 160}, "", MEDAL_TITLE_FONT, true, {0, 340});
+    screen.medalTitleText =
+        kit::Text(world, "Title", w, {1100, 160}, "", MEDAL_TITLE_FONT, true, {0, 340});
     const char* sprites[3] = {"UI.Medal.Bronze", "UI.Medal.Silver", "UI.Medal.Gold"};
     for (int i = 0; i < 3; ++i) {
         ui::Image* medal = kit::Icon(world, "Medal", w, {260, 260}, sprites[i]);
         medal->rectTransform().SetAnchoredPosition({(static_cast<float>(i) - 1.0f) * 300.0f, 90});
         screen.medalPictures[i] = &medal->object();
     }
-    screen.medalCoinBonusMultiplier = kit::Text(world, "Multiplier", w, {400, 100}, "", 64, false, {0, -110});
-    screen.medalNextGoalText = kit::Text(world, "NextGoal", w, {1100, 100}, "", 54, false, {0, -210});
+    screen.medalCoinBonusMultiplier =
+        kit::Text(world, "Multiplier", w, {400, 100}, "", 64, false, {0, -110});
+    screen.medalNextGoalText =
+        kit::Text(world, "NextGoal", w, {1100, 100}, "", 54, false, {0, -210});
     LevelUI* s = &screen;
     screen.medalContinueButton =
-        kit::WindowButton(world, "Continue", w, {0, -360}, "OK", "UI.Button.Medium", [s] { s->ContinueAfterMedalAwarded(); });
+        kit::WindowButton(world, "Continue", w, {0, -360}, "OK", "UI.Button.Medium",
+                          [s] { s->ContinueAfterMedalAwarded(); });
     screen.medalAwardedModal->SetActive(false);
     // The coin bonus flies to the header's coin count.
-    screen.medalCoinBonusAnimation = BuildCoinBonusAnimation(world, modals, LevelUI::HeaderCoinIconCentre());
+    screen.medalCoinBonusAnimation =
+        BuildCoinBonusAnimation(world, modals, LevelUI::HeaderCoinIconCentre());
 }
 
 void LevelUI::StartMedalsAwardedWorkflow() {
@@ -64,14 +71,16 @@ void LevelUI::StartMedalsAwardedWorkflow() {
     MedalAward award = DescribeMedalAward(state_->GetMedalAtStart(), state_->GetMedalAtFinish());
     // The medals gained side by side, centred in the window.
     bool shown[3] = {award.bronze, award.silver, award.gold};
-    int count = static_cast<int>(shown[0]) + static_cast<int>(shown[1]) + static_cast<int>(shown[2]);
+    int count =
+        static_cast<int>(shown[0]) + static_cast<int>(shown[1]) + static_cast<int>(shown[2]);
     int slot = 0;
     for (int i = 0; i < 3; ++i) {
         if (!medalPictures[i]) continue;
         medalPictures[i]->SetActive(shown[i]);
         if (!shown[i]) continue;
         float x = (static_cast<float>(slot++) - static_cast<float>(count - 1) * 0.5f) * 300.0f;
-        if (auto* rect = medalPictures[i]->GetComponent<ui::RectTransform>()) rect->SetAnchoredPosition({x, 90});
+        if (auto* rect = medalPictures[i]->GetComponent<ui::RectTransform>())
+            rect->SetAnchoredPosition({x, 90});
     }
     if (medalTitleText) {
         medalTitleText->SetText(award.title);
@@ -82,7 +91,8 @@ void LevelUI::StartMedalsAwardedWorkflow() {
         medalCoinBonusMultiplier->object().SetActive(!award.multiplier.empty());
     }
     if (medalNextGoalText && !state_->isDailyPuzzle) {
-        medalNextGoalText->SetText(MedalNextGoalText(state_->SceneIsMinigame(), state_->GetMedalAtFinish()));
+        medalNextGoalText->SetText(
+            MedalNextGoalText(state_->SceneIsMinigame(), state_->GetMedalAtFinish()));
     }
     if (award.awarded > 0 && medalAwardedModal) {
         medalAwardInProgress_ = true;

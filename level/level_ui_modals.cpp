@@ -30,20 +30,24 @@ void BuildLevelUIModals(engine::World& world, LevelUI& screen) {
     Object* modals = &screen.modalsCanvas->object();
     Object* p = &kit::Modal(world, "QuitMinigameModal", modals, {1000, 700})->object();
     screen.quitMinigameModal = p->parent();
-    screen.quitMinigameModalText = kit::Text(world, "Title", p, {900, 180}, "Paused", 96, true, {0, 180});
-    screen.quitMinigameModalQuitButton =
-        kit::WindowButton(world, "Quit", p, {-230, -130}, "Quit", "UI.Button.Alt", [s] { s->QuitMinigame(); });
-    screen.quitMinigameModalPlayButton =
-        kit::WindowButton(world, "Play", p, {230, -130}, "Play", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
-    screen.quitMinigameModalResumeButton =
-        kit::WindowButton(world, "Resume", p, {0, -130}, "Resume", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+    screen.quitMinigameModalText =
+        kit::Text(world, "Title", p, {900, 180}, "Paused", 96, true, {0, 180});
+    screen.quitMinigameModalQuitButton = kit::WindowButton(
+        world, "Quit", p, {-230, -130}, "Quit", "UI.Button.Alt", [s] { s->QuitMinigame(); });
+    screen.quitMinigameModalPlayButton = kit::WindowButton(
+        world, "Play", p, {230, -130}, "Play", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+    screen.quitMinigameModalResumeButton = kit::WindowButton(
+        world, "Resume", p, {0, -130}, "Resume", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
 
     Object* t = &kit::Modal(world, "MinigameTokenAwardedModal", modals, {1100, 900})->object();
     screen.minigameTokenAwardedModal = t->parent();
     kit::Text(world, "Title", t, {1000, 180}, "Minigame token earned!", 72, true, {0, 290});
-    kit::Icon(world, "Token", t, {260, 260}, "UI.Token.Big")->rectTransform().SetAnchoredPosition({0, 60});
-    screen.minigameTokenLaterButton = kit::WindowButton(world, "Later", t, {-240, -260}, "Later", "UI.Button.Alt",
-                                                        [s] { s->CloseMinigameTokenAwardedModal(); });
+    kit::Icon(world, "Token", t, {260, 260}, "UI.Token.Big")
+        ->rectTransform()
+        .SetAnchoredPosition({0, 60});
+    screen.minigameTokenLaterButton =
+        kit::WindowButton(world, "Later", t, {-240, -260}, "Later", "UI.Button.Alt",
+                          [s] { s->CloseMinigameTokenAwardedModal(); });
     kit::WindowButton(world, "PlayMinigame", t, {240, -260}, "Play", "UI.Button.Medium", [s] {
         if (s->levelState()) s->levelState()->UseMinigameToken();
     });
@@ -54,7 +58,8 @@ void BuildLevelUIModals(engine::World& world, LevelUI& screen) {
 
 void LevelUI::PauseGame(bool allowQuit) {
     if (quitMinigameModal) quitMinigameModal->SetActive(true);
-    if (quitMinigameModalText) quitMinigameModalText->SetText(allowQuit ? "Quit Minigame?" : "Paused");
+    if (quitMinigameModalText)
+        quitMinigameModalText->SetText(allowQuit ? "Quit Minigame?" : "Paused");
     ShowButton(quitMinigameModalQuitButton, allowQuit);
     ShowButton(quitMinigameModalPlayButton, allowQuit);
     ShowButton(quitMinigameModalResumeButton, !allowQuit);

@@ -35,7 +35,8 @@ constexpr float BUTTONS_Y = -345.0f;
 // A window that slides in from below while its "display" is set; the end of the slide lets
 // the frame rate rest.
 Object* SlidingWindow(engine::World& world, const char* name, LevelUI& screen) {
-    ui::Image* window = kit::Panel(world, name, &screen.modalsCanvas->object(), WINDOW_SIZE, "UI.Window");
+    ui::Image* window =
+        kit::Panel(world, name, &screen.modalsCanvas->object(), WINDOW_SIZE, "UI.Window");
     auto* slide = window->object().AddComponent<anim::Animator>();
     anim::BuildSlideIn(*slide);
     slide->FindState("SlideIn")->behaviours.push_back(
@@ -53,7 +54,8 @@ ui::Label* CoinCount(engine::World& world, const char* name, Object* parent, Vec
     ui::Image* coin = kit::Icon(world, name, parent, {110, 110}, "UI.Icon.Coin");
     coin->rectTransform().SetAnchoredPosition(at);
     if (group) *group = &coin->object();
-    ui::Label* count = kit::Text(world, "Count", &coin->object(), {420, 110}, "", fontSize, false, {80, 0});
+    ui::Label* count =
+        kit::Text(world, "Count", &coin->object(), {420, 110}, "", fontSize, false, {80, 0});
     count->rectTransform().SetPivot({0, 0.5f});
     count->SetAlignment(ui::TextAnchor::MiddleLeft);
     return count;
@@ -83,7 +85,8 @@ void BuildStars(engine::World& world, Object* window, LevelUI& screen) {
             anim::BuildShowHide(*animator, options);
             appearState = "Showing";
         }
-        animator->FindState(appearState)->behaviours.push_back(std::make_unique<StarAppearBehavior>());
+        animator->FindState(appearState)
+            ->behaviours.push_back(std::make_unique<StarAppearBehavior>());
         auto* component = star->object().AddComponent<Star>();
         component->starNumber = i + 1;
         component->levelUI = &screen;
@@ -97,23 +100,25 @@ void BuildPuzzleWindow(engine::World& world, LevelUI& screen) {
     Object* w = SlidingWindow(world, "LevelComplete", screen);
     Title(world, "Title", w, "Level complete!");
     BuildStars(world, w, screen);
-    screen.fewestPiecesUsedText =
-        &kit::Text(world, "FewestPiecesUsed", w, {1000, 100}, "Fewest pieces used!", 60, false, {0, -60})->object();
-    screen.fewerPiecesCanBeUsedText =
-        &kit::Text(world, "FewerPiecesCanBeUsed", w, {1000, 100}, "Fewer pieces can be used.", 60, false, {0, -60})
-             ->object();
+    screen.fewestPiecesUsedText = &kit::Text(world, "FewestPiecesUsed", w, {1000, 100},
+                                             "Fewest pieces used!", 60, false, {0, -60})
+                                       ->object();
+    screen.fewerPiecesCanBeUsedText = &kit::Text(world, "FewerPiecesCanBeUsed", w, {1000, 100},
+                                                 "Fewer pieces can be used.", 60, false, {0, -60})
+                                           ->object();
     screen.fewestPiecesUsedText->SetActive(false);
     screen.fewerPiecesCanBeUsedText->SetActive(false);
     // The medal bonus, once its animation has been shown.
     screen.coinRewardText = CoinCount(world, "CoinReward", w, {-90, -180}, 64, &screen.coinReward);
     screen.coinReward->SetActive(false);
-    screen.watchAgainButton =
-        kit::WindowButton(world, "WatchAgain", w, {-380, BUTTONS_Y}, "Watch", "UI.Button.Alt", [s] { s->WatchAgain(); });
-    screen.replayLevelButton =
-        kit::WindowButton(world, "Replay", w, {0, BUTTONS_Y}, "Replay", "UI.Button.Alt", [s] { s->ReloadLevel(); });
-    screen.nextLevelButton = kit::WindowButton(world, "Next", w, {380, BUTTONS_Y}, "Next", "UI.Button.Medium",
-                                               [s] { s->MoveToNextLevel(); });
-    for (ui::Button* button : {screen.watchAgainButton, screen.replayLevelButton, screen.nextLevelButton})
+    screen.watchAgainButton = kit::WindowButton(world, "WatchAgain", w, {-380, BUTTONS_Y}, "Watch",
+                                                "UI.Button.Alt", [s] { s->WatchAgain(); });
+    screen.replayLevelButton = kit::WindowButton(world, "Replay", w, {0, BUTTONS_Y}, "Replay",
+                                                 "UI.Button.Alt", [s] { s->ReloadLevel(); });
+    screen.nextLevelButton = kit::WindowButton(world, "Next", w, {380, BUTTONS_Y}, "Next",
+                                               "UI.Button.Medium", [s] { s->MoveToNextLevel(); });
+    for (ui::Button* button :
+         {screen.watchAgainButton, screen.replayLevelButton, screen.nextLevelButton})
         button->GetComponent<ui::RectTransform>()->SetSizeDelta({340, 170});
     // The buttons wait for the stars.
     Hide({screen.watchAgainButton, screen.replayLevelButton, screen.nextLevelButton});
@@ -130,18 +135,22 @@ void BuildMinigameWindow(engine::World& world, LevelUI& screen) {
     // The medal bonus, once its animation has been shown.
     screen.minigameRewardedCoinBonusText =
         CoinCount(world, "RewardedCoinBonus", w, {-100, 45}, 64, &screen.minigameRewardedCoinBonus);
-    kit::Text(world, "Caption", screen.minigameRewardedCoinBonus, {1000, 90}, "Medal bonus", 50, false, {100, 82});
+    kit::Text(world, "Caption", screen.minigameRewardedCoinBonus, {1000, 90}, "Medal bonus", 50,
+              false, {100, 82});
     kit::Text(world, "Total", w, {1000, 90}, "New total", 50, false, {0, -65});
     screen.minigameCoinNewTotal = CoinCount(world, "NewTotal", w, {-100, -150}, 64);
-    screen.goBackButton = kit::WindowButton(world, "Done", w, {-240, BUTTONS_Y}, "Done", "UI.Button.Alt", [s] {
-        if (LevelState* level = s->levelState()) level->DonePlayingMinigames();
-    });
-    screen.keepPlayingButton =
-        kit::WindowButton(world, "KeepPlaying", w, {240, BUTTONS_Y}, "Play again", "UI.Button.Medium", [s] {
-            if (LevelState* level = s->levelState()) level->KeepPlayingMinigames();
+    screen.goBackButton =
+        kit::WindowButton(world, "Done", w, {-240, BUTTONS_Y}, "Done", "UI.Button.Alt", [s] {
+            if (LevelState* level = s->levelState()) level->DonePlayingMinigames();
         });
-    screen.continueAfterMinigameTokenButton = kit::WindowButton(
-        world, "Continue", w, {0, BUTTONS_Y}, "Continue", "UI.Button.Medium", [s] { s->ContinueAfterMinigameTokenWorkflow(); });
+    screen.keepPlayingButton = kit::WindowButton(world, "KeepPlaying", w, {240, BUTTONS_Y},
+                                                 "Play again", "UI.Button.Medium", [s] {
+                                                     if (LevelState* level = s->levelState())
+                                                         level->KeepPlayingMinigames();
+                                                 });
+    screen.continueAfterMinigameTokenButton =
+        kit::WindowButton(world, "Continue", w, {0, BUTTONS_Y}, "Continue", "UI.Button.Medium",
+                          [s] { s->ContinueAfterMinigameTokenWorkflow(); });
     Hide({screen.goBackButton, screen.keepPlayingButton, screen.continueAfterMinigameTokenButton});
     screen.minigameMsg3->SetActive(false);
     screen.minigameMsg4->SetActive(false);
@@ -155,22 +164,27 @@ void BuildDailyPuzzleWindow(engine::World& world, LevelUI& screen) {
     Object* w = SlidingWindow(world, "DailyPuzzleComplete", screen);
     screen.dailyPuzzleTitleComplete = Title(world, "TitleComplete", w, "Puzzle solved!");
     screen.dailyPuzzleTitleIncomplete = Title(world, "TitleIncomplete", w, "Not solved this time");
-    screen.dailyPuzzleNextButton = kit::WindowButton(world, "Next", w, {0, 170}, "Next puzzle", "UI.Button.Wide",
-                                                     [s] { s->NextDailyPuzzle(); });
+    screen.dailyPuzzleNextButton = kit::WindowButton(
+        world, "Next", w, {0, 170}, "Next puzzle", "UI.Button.Wide", [s] { s->NextDailyPuzzle(); });
     screen.dailyPuzzleNextButton->GetComponent<ui::RectTransform>()->SetSizeDelta({720, 190});
-    screen.dailyPuzzlePreviousRelatedButton = kit::WindowButton(
-        world, "PreviousRelated", w, {-240, -60}, "Previous alike", "UI.Button.Medium", [s] { s->PreviousRelatedDailyPuzzle(); });
-    screen.dailyPuzzleNextRelatedButton = kit::WindowButton(
-        world, "NextRelated", w, {240, -60}, "Next alike", "UI.Button.Medium", [s] { s->NextRelatedDailyPuzzle(); });
-    screen.dailyPuzzleGoBackButton =
-        kit::WindowButton(world, "GoBack", w, {-240, BUTTONS_Y}, "Calendar", "UI.Button.Alt", [s] { s->GoBack(); });
-    screen.dailyPuzzleRetryButton =
-        kit::WindowButton(world, "Retry", w, {240, BUTTONS_Y}, "Retry", "UI.Button.Alt", [s] { s->ReloadLevel(); });
-    for (ui::Button* b : {screen.dailyPuzzlePreviousRelatedButton, screen.dailyPuzzleNextRelatedButton}) {
-        if (auto* caption = b->object().GetComponentInChildren<ui::Label>()) caption->SetFontSize(50);
+    screen.dailyPuzzlePreviousRelatedButton =
+        kit::WindowButton(world, "PreviousRelated", w, {-240, -60}, "Previous alike",
+                          "UI.Button.Medium", [s] { s->PreviousRelatedDailyPuzzle(); });
+    screen.dailyPuzzleNextRelatedButton =
+        kit::WindowButton(world, "NextRelated", w, {240, -60}, "Next alike", "UI.Button.Medium",
+                          [s] { s->NextRelatedDailyPuzzle(); });
+    screen.dailyPuzzleGoBackButton = kit::WindowButton(
+        world, "GoBack", w, {-240, BUTTONS_Y}, "Calendar", "UI.Button.Alt", [s] { s->GoBack(); });
+    screen.dailyPuzzleRetryButton = kit::WindowButton(world, "Retry", w, {240, BUTTONS_Y}, "Retry",
+                                                      "UI.Button.Alt", [s] { s->ReloadLevel(); });
+    for (ui::Button* b :
+         {screen.dailyPuzzlePreviousRelatedButton, screen.dailyPuzzleNextRelatedButton}) {
+        if (auto* caption = b->object().GetComponentInChildren<ui::Label>())
+            caption->SetFontSize(50);
     }
-    Hide({screen.dailyPuzzleNextButton, screen.dailyPuzzlePreviousRelatedButton, screen.dailyPuzzleNextRelatedButton,
-          screen.dailyPuzzleGoBackButton, screen.dailyPuzzleRetryButton});
+    Hide({screen.dailyPuzzleNextButton, screen.dailyPuzzlePreviousRelatedButton,
+          screen.dailyPuzzleNextRelatedButton, screen.dailyPuzzleGoBackButton,
+          screen.dailyPuzzleRetryButton});
     screen.dailyPuzzleTitleComplete->SetActive(false);
     screen.dailyPuzzleTitleIncomplete->SetActive(false);
     w->SetActive(false);

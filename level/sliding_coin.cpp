@@ -22,7 +22,8 @@ void SlidingCoin::Update() {
     timer_ += runtime().time().deltaTime();
     if (started_ || timer_ <= delay) return;
     started_ = true;
-    if (slidingCoinAnimator) slidingCoinAnimator->SetBool(slideLeft ? "slideLeft" : "slideRight", true);
+    if (slidingCoinAnimator)
+        slidingCoinAnimator->SetBool(slideLeft ? "slideLeft" : "slideRight", true);
 }
 
 void BuildSlidingCoinAnimation(anim::Animator& animator, float distance, float seconds) {
@@ -34,8 +35,9 @@ void BuildSlidingCoinAnimation(anim::Animator& animator, float distance, float s
     auto* rect = animator.GetComponent<engine::ui::RectTransform>();
     anim::TweenProperty property =
         rect ? anim::TweenProperty::AnchoredPosition : anim::TweenProperty::LocalPosition;
-    engine::Vec3 home = rect ? engine::Vec3{rect->anchoredPosition().x, rect->anchoredPosition().y, 0.0f}
-                             : animator.transform().localPosition();
+    engine::Vec3 home =
+        rect ? engine::Vec3{rect->anchoredPosition().x, rect->anchoredPosition().y, 0.0f}
+             : animator.transform().localPosition();
     animator.AddState("Idle");
     for (float direction : {-1.0f, 1.0f}) {
         anim::AnimatorState& slide = animator.AddState(direction < 0 ? "SlideLeft" : "SlideRight");

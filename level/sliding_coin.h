@@ -16,8 +16,8 @@ namespace level {
 class SlidingCoin : public engine::Component {
 public:
     // Configured per coin.
-    float delay = 0.0f;   // seconds before the slide
-    float speed = 1.0f;   // multiplies the slide's speed
+    float delay = 0.0f;  // seconds before the slide
+    float speed = 1.0f;  // multiplies the slide's speed
     bool slideLeft = true;
     engine::anim::Animator* slidingCoinAnimator = nullptr;  // the object's own when not set
 

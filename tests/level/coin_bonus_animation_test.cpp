@@ -66,7 +66,8 @@ TEST_F(CoinBonusTest, TheBurstFollowsTheCameraSizeAndComesOnTheCoinsPunch) {
         EXPECT_FLOAT_EQ(burst->transform().localScale().y, size / 2.5f);
         double shown = runtime->time().time();
         ASSERT_TRUE(StepUntil([&] { return effect->particleCount() > 0; }, 2.0f));
-        EXPECT_NEAR(runtime->time().time() - shown, CoinBonusParticles::BURST_DELAY, 1.0 / 30.0 + 1e-3);
+        EXPECT_NEAR(runtime->time().time() - shown, CoinBonusParticles::BURST_DELAY,
+                    1.0 / 30.0 + 1e-3);
         // Scaled once, not again when shown again.
         animation->SetActive(false);
         animation->SetActive(true);

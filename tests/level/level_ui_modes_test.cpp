@@ -20,7 +20,9 @@ protected:
         DailyPuzzleLinks::Install({});
         LevelFixture::TearDown();
     }
-    static LevelUI& UI(LevelState& state) { return *dynamic_cast<LevelUI*>(&state.GetLevelScreen()); }
+    static LevelUI& UI(LevelState& state) {
+        return *dynamic_cast<LevelUI*>(&state.GetLevelScreen());
+    }
     static bool Active(engine::Object* o) { return o && o->activeInHierarchy(); }
     static bool Active(engine::ui::Button* b) { return b && Active(&b->object()); }
     void PressBackKey() {
@@ -48,11 +50,12 @@ TEST_F(LevelUIModes, AMinigameEndShowsItsWindowItsButtonsAndTheMedalOfTheScore) 
     };
     const Case cases[] = {
         {30, true, false, "Score at least 50 for silver!"},  // bronze now held
-        {30, false, false, ""},                               // medals off: no modal
-        {10, true, true, ""},                                 // no medal; bought with a token
+        {30, false, false, ""},                              // medals off: no modal
+        {10, true, true, ""},                                // no medal; bought with a token
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.score << " medals " << c.medalsOn << " token " << c.tokenWorkflow);
+        SCOPED_TRACE(testing::Message()
+                     << c.score << " medals " << c.medalsOn << " token " << c.tokenWorkflow);
         SetUp();
         WriteSaveFileOfTestGroup(c.medalsOn ? 25 : 24);
         EstablishApplication();
@@ -110,8 +113,9 @@ TEST_F(LevelUIModes, ADailyPuzzleWindowWaitsLongerWhenSolvedAndOffersRetryOnlyWh
         ASSERT_TRUE(StepUntil([&] { return Active(ui.dailyPuzzleNextButton); }, 3.0f));
         // The buttons come in the first frame past the delay.
         EXPECT_NEAR(Now() - opened, c.delay, 1.0 / 30.0 + 1e-3);
-        for (engine::ui::Button* b : {ui.dailyPuzzleGoBackButton, ui.dailyPuzzlePreviousRelatedButton,
-                                      ui.dailyPuzzleNextRelatedButton})
+        for (engine::ui::Button* b :
+             {ui.dailyPuzzleGoBackButton, ui.dailyPuzzlePreviousRelatedButton,
+              ui.dailyPuzzleNextRelatedButton})
             EXPECT_TRUE(Active(b));
         EXPECT_EQ(Active(ui.dailyPuzzleRetryButton), !c.solved);
         // A first solve earned a token; the modal offers it.
@@ -140,9 +144,14 @@ TEST_F(LevelUIModes, DailyNavigationFollowsTheLinksAndFallsBackToTheMenu) {
         RegisterStandIns({"Menu.DailyPuzzle", "DailyPuzzle.001", "DailyPuzzle.002"});
         if (c.links) {
             DailyPuzzleLinks links;
-            // Related puzzles are further apart; even days play in one scene, odd ones in the other.
-            links.nextValidIndex = [](std::uint16_t i, bool related) { return std::uint16_t(i + (related ? 7 : 1)); };
-            links.previousValidIndex = [](std::uint16_t i, bool related) { return std::uint16_t(related ? i - 3 : i - 2); };
+            // Related puzzles are further apart; even days play in one scene, odd ones in the
+            // other.
+            links.nextValidIndex = [](std::uint16_t i, bool related) {
+                return std::uint16_t(i + (related ? 7 : 1));
+            };
+            links.previousValidIndex = [](std::uint16_t i, bool related) {
+                return std::uint16_t(related ? i - 3 : i - 2);
+            };
             links.sceneForIndex = [](std::uint16_t i) -> std::string {
                 if (i >= 8) return {};
                 return i % 2 == 0 ? "DailyPuzzle.002" : "DailyPuzzle.001";
@@ -197,7 +206,8 @@ TEST_F(LevelUIModes, AMinigameBoughtWithATokenGoesBackWhereTheTokenWasSpent) {
         const char* workflowScene;  // null: no workflow
         const char* scene;
     };
-    for (Case c : {Case{"Level.next", "Level.next"}, Case{"", "Menu.Minigame"}, Case{nullptr, "Menu.Minigame"}}) {
+    for (Case c : {Case{"Level.next", "Level.next"}, Case{"", "Menu.Minigame"},
+                   Case{nullptr, "Menu.Minigame"}}) {
         SCOPED_TRACE(c.scene);
         SetUp();
         RegisterStandIns({"Level.next", "Menu.Minigame"});
