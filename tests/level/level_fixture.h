@@ -125,6 +125,17 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
+    // A stand-in for the theme manager window on the application object, counting how often
+    // it was opened (the window itself belongs to the theme screens).
+    void InstallFakeThemeManager() {
+        themeManagerOpened = 0;
+        Global().themeManagerPrefab = [this](engine::World& world) {
+            ++themeManagerOpened;
+            return world.CreateObject("ThemeManager");
+        };
+    }
+    int themeManagerOpened = 0;
+
     void Frames(long n) { runtime->StepFrames(n); }
     // Steps until the condition holds; false after `seconds` of frames at the current rate.
     template <class F>

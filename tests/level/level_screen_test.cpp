@@ -174,11 +174,7 @@ TEST_F(LevelScreenNavigation, TheThemeButtonRestsWhileTheMachineRuns) {
         SCOPED_TRACE(completes);
         SetUp();
         EstablishApplication();
-        int opened = 0;
-        Global().themeManagerPrefab = [&opened](engine::World& world) {
-            ++opened;
-            return world.CreateObject("ThemeManager");
-        };
+        InstallFakeThemeManager();
         LevelFile f = Machines::DropIntoCup(completes ? "Yellow" : "Red", {"Yellow"});
         f.yellowBallTarget = 1;
         f.maxRunSeconds = 1.5f;
@@ -194,7 +190,7 @@ TEST_F(LevelScreenNavigation, TheThemeButtonRestsWhileTheMachineRuns) {
         EXPECT_EQ(state.IsCurrentlyRunning(), completes);
         EXPECT_TRUE(screen.themeButton->interactable());
         screen.ShowThemeManager();
-        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(themeManagerOpened, 1);
         EXPECT_TRUE(Global().IsThemeManagerDisplaying());
         TearDown();
     }

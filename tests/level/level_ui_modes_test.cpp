@@ -169,11 +169,7 @@ TEST_F(LevelUIModes, DailyNavigationFollowsTheLinksAndFallsBackToTheMenu) {
 
 TEST_F(LevelUIModes, TheBackKeyAndTheThemeManagerPauseARunningMinigame) {
     EstablishApplication();
-    int opened = 0;
-    Global().themeManagerPrefab = [&opened](engine::World& world) {
-        ++opened;
-        return world.CreateObject("ThemeManager");
-    };
+    InstallFakeThemeManager();
     LevelState& state = BuildMode(Machines::Empty(3), Mode::Minigame);
     LevelUI& ui = UI(state);
     std::string scene = runtime->scenes().activeSceneName();
@@ -188,7 +184,7 @@ TEST_F(LevelUIModes, TheBackKeyAndTheThemeManagerPauseARunningMinigame) {
     EXPECT_FALSE(Global().IsGameCurrentlyPaused());
 
     ui.ShowThemeManager();
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(themeManagerOpened, 1);
     EXPECT_TRUE(Global().IsThemeManagerDisplaying());
     EXPECT_EQ(ui.quitMinigameModalText->text(), "Paused");
     EXPECT_TRUE(Active(ui.quitMinigameModalResumeButton));
