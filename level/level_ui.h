@@ -249,10 +249,10 @@ LevelUI* BuildLevelUI(engine::World& world, const LevelFile& file);
 
 // Parts of BuildLevelUI, one file each: the header, the completion windows, the pause and
 // token modals, the medal modal with its coin bonus.
-void BuildLevelUIHeader(engine::World& world, engine::Object* root, LevelUI& ui,
+void BuildLevelUIHeader(engine::World& world, engine::Object* root, LevelUI& screen,
                         const LevelFile& file);
-void BuildLevelCompleteWindows(engine::World& world, LevelUI& ui);
-void BuildLevelUIModals(engine::World& world, LevelUI& ui);
-void BuildMedalAward(engine::World& world, LevelUI& ui);
+void BuildLevelCompleteWindows(engine::World& world, LevelUI& screen);
+void BuildLevelUIModals(engine::World& world, LevelUI& screen);
+void BuildMedalAward(engine::World& world, LevelUI& screen);
 
 }  // namespace level

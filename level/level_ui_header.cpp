@@ -15,7 +15,6 @@
 #include "level/level_state.h"
 #include "level/level_ui.h"
 #include "level/level_ui_kit.h"
-#include "themes/theme.h"
 
 namespace level {
 
@@ -78,50 +77,52 @@ float TitleX(float starsX) {
 
 }  // namespace
 
-void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& ui, const LevelFile& file) {
-    LevelUI* u = &ui;
-    ui.topSpacer = ui::CreateUiObject(world, "TopSpacer", root);
-    ui.topSpacer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    ui.navBarContainer = ui::CreateUiObject(world, "NavBarContainer", root);
-    ui.navBarContainer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LevelUI::NAV_BAR_HEIGHT});
-    ui::Image* bar = kit::Panel(world, "NavBar", &ui.navBarContainer->object(), {}, "UI.HeaderBar");
-    ui.navBar = &bar->rectTransform();
-    ui.navBar->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LevelUI::NAV_BAR_HEIGHT});
+void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& screen,
+                        const LevelFile& file) {
+    LevelUI* u = &screen;
+    screen.topSpacer = ui::CreateUiObject(world, "TopSpacer", root);
+    screen.topSpacer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    screen.navBarContainer = ui::CreateUiObject(world, "NavBarContainer", root);
+    screen.navBarContainer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LevelUI::NAV_BAR_HEIGHT});
+    ui::Image* bar =
+        kit::Panel(world, "NavBar", &screen.navBarContainer->object(), {}, "UI.HeaderBar");
+    screen.navBar = &bar->rectTransform();
+    screen.navBar->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LevelUI::NAV_BAR_HEIGHT});
     Object* b = &bar->object();
 
-    ui.backButton =
+    screen.backButton =
         kit::RoundButton(world, "Back", b, BUTTON_SIZE, "UI.Icon.Back", [u] { u->GoBack(); });
-    kit::Place(ui.backButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {BACK_X, 0},
+    kit::Place(screen.backButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {BACK_X, 0},
                {BUTTON_SIZE, BUTTON_SIZE});
-    ui.skipLevelButton =
+    screen.skipLevelButton =
         kit::RoundButton(world, "Skip", b, BUTTON_SIZE, "UI.Icon.Skip", [u] { u->SkipLevel(); });
-    kit::Place(ui.skipLevelButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {SKIP_X, 0},
+    kit::Place(screen.skipLevelButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {SKIP_X, 0},
                {BUTTON_SIZE, BUTTON_SIZE});
-    ui.themeButton = kit::RoundButton(world, "Theme", b, BUTTON_SIZE, "UI.Icon.Theme",
-                                      [u] { u->ShowThemeManager(); });
-    kit::Place(ui.themeButton->object(), {1, 0.5f}, {0.5f, 0.5f}, {THEME_X, 0},
+    screen.themeButton = kit::RoundButton(world, "Theme", b, BUTTON_SIZE, "UI.Icon.Theme",
+                                          [u] { u->ShowThemeManager(); });
+    kit::Place(screen.themeButton->object(), {1, 0.5f}, {0.5f, 0.5f}, {THEME_X, 0},
                {BUTTON_SIZE, BUTTON_SIZE});
 
-    ui.navBarStarsContainer = Group(world, "NavBarStarsContainer", b, 1.0f, STARS_GROUP_WIDTH,
-                                    "UI.Icon.Star", &ui.numStars);
-    MoveX(ui.navBarStarsContainer, LevelUI::STARS_CONTAINER_X);
-    ui.navBarCoinsContainer = Group(world, "NavBarCoinsContainer", b, 0.0f, COINS_GROUP_WIDTH,
-                                    "UI.Icon.Coin", &ui.numberOfRuns);
-    MoveX(ui.navBarCoinsContainer, LevelUI::COINS_CONTAINER_X);
+    screen.navBarStarsContainer = Group(world, "NavBarStarsContainer", b, 1.0f, STARS_GROUP_WIDTH,
+                                        "UI.Icon.Star", &screen.numStars);
+    MoveX(screen.navBarStarsContainer, LevelUI::STARS_CONTAINER_X);
+    screen.navBarCoinsContainer = Group(world, "NavBarCoinsContainer", b, 0.0f, COINS_GROUP_WIDTH,
+                                        "UI.Icon.Coin", &screen.numberOfRuns);
+    MoveX(screen.navBarCoinsContainer, LevelUI::COINS_CONTAINER_X);
     // Coins also change outside the level state's calls (the medal bonus, the theme shop).
-    ui.numberOfRuns->object().AddComponent<KeepNumCoinsUpdated>();
+    screen.numberOfRuns->object().AddComponent<KeepNumCoinsUpdated>();
     // A minigame's score takes the stars' place in their pill.
-    ui.minigameScore = kit::Text(world, "Score", &ui.navBarStarsContainer->object(), {}, "",
-                                 COUNT_FONT, false, {}, LIGHT_TEXT);
-    ui.minigameScore->rectTransform().Stretch(16, 0, GROUP_GAP + 16, 0);
-    ui.minigameScore->object().SetActive(false);
+    screen.minigameScore = kit::Text(world, "Score", &screen.navBarStarsContainer->object(), {}, "",
+                                     COUNT_FONT, false, {}, LIGHT_TEXT);
+    screen.minigameScore->rectTransform().Stretch(16, 0, GROUP_GAP + 16, 0);
+    screen.minigameScore->object().SetActive(false);
 
-    ui.levelTitle = kit::Text(world, "Title", b, {TITLE_WIDTH, 150},
-                              file.title.empty() ? file.scene : file.title, TITLE_FONT, true);
-    kit::Place(ui.levelTitle->rectTransform(), {0, 0.5f}, {0.5f, 0.5f},
+    screen.levelTitle = kit::Text(world, "Title", b, {TITLE_WIDTH, 150},
+                                  file.title.empty() ? file.scene : file.title, TITLE_FONT, true);
+    kit::Place(screen.levelTitle->rectTransform(), {0, 0.5f}, {0.5f, 0.5f},
                {TitleX(LevelUI::STARS_CONTAINER_X), 0}, {TITLE_WIDTH, 150});
     // Shown by the first frame's check when the level allows it.
-    ui.skipLevelButton->object().SetActive(false);
+    screen.skipLevelButton->object().SetActive(false);
 }
 
 engine::Vec2 LevelUI::HeaderCoinIconCentre() {
