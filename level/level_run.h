@@ -20,7 +20,7 @@ class LevelState;
 // level completes or the run ends.
 struct LevelRunOptions {
     bool placeSolution = true;
-    // Build the plain level screen too (screenshots).
+    // Build the level screen too (screenshots).
     bool withScreen = false;
     // Pieces to place instead of the stored solution (the goal prover tries placements).
     const std::vector<SolutionPiece>* pieces = nullptr;

@@ -18,7 +18,7 @@
 #include "level/level_state.h"
 #include "level/one_sided_switch.h"
 #include "level/part_factory.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "level/platform.h"
 #include "level/plus.h"
 #include "level/pointer.h"
@@ -150,7 +150,7 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     Vec2 below{file.minimumAreaCenter.x,
                file.minimumAreaCenter.y - file.minimumAreaSize.y * 0.5f - 2.0f};
     parts::BuildOffScreen(world, machine, below, {file.minimumAreaSize.x + 8.0f, 2.0f});
-    PlainLevelScreen* screen = options.withScreen ? BuildPlainLevelScreen(world, file) : nullptr;
+    LevelUI* screen = options.withScreen ? BuildLevelUI(world, file) : nullptr;
     if (screen && file.showPointer) {
         // The hand that follows the finger (recordings, tutorials); the level state shows it.
         Object* hand = world.CreateObject("Pointer");

@@ -1,7 +1,5 @@
 #include "level/medal_award.h"
 
-#include "app/global_state.h"
-#include "level/level_sounds.h"
 
 namespace level {
 
@@ -47,12 +45,6 @@ std::string MedalNextGoalText(bool minigame, app::Medal medalNow) {
     default:
         return {};
     }
-}
-
-void CoinBonusAnimation::OnEnable() { PlaySoundEffect("coinBonus", 1.0f, 1.0f, 0.0f); }
-
-void CoinBonusAnimationEndState::OnStateEnter(engine::anim::Animator&) {
-    if (app::GlobalState* g = app::GlobalState::instance) g->CallCoinRewardCallback();
 }
 
 }  // namespace level

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "app/constants.h"
-#include "engine/anim/animator_state.h"
-#include "engine/core/component.h"
 
 namespace level {
 
@@ -20,18 +18,5 @@ struct MedalAward {
 MedalAward DescribeMedalAward(app::Medal atStart, app::Medal atFinish);
 // The next goal under the modal's title; minigames count scores, puzzle levels stars.
 std::string MedalNextGoalText(bool minigame, app::Medal medalNow);
-
-// The coin bonus presentation: plays "coinBonus" when it starts.
-class CoinBonusAnimation : public engine::Component {
-protected:
-    void OnEnable() override;
-};
-
-// On the coin bonus animation's final state: runs the application object's one-shot coin
-// reward hook when the state is entered.
-class CoinBonusAnimationEndState : public engine::anim::StateBehaviour {
-public:
-    void OnStateEnter(engine::anim::Animator& animator) override;
-};
 
 }  // namespace level

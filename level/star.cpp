@@ -3,7 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "level/level_sounds.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 
 namespace level {
 

@@ -5,7 +5,7 @@
 
 namespace level {
 
-class PlainLevelScreen;
+class LevelUI;
 
 // One of the three stars of the completion window (1 completed, 2 at most one piece over the
 // goal, 3 the goal met). Its appear state carries a StarAppearBehavior; when that state is
@@ -15,7 +15,7 @@ class Star : public engine::Component {
 public:
     int starNumber = 1;
     // Observed, not owned; the screen outlives its stars (both belong to the level scene).
-    PlainLevelScreen* levelUI = nullptr;
+    LevelUI* levelUI = nullptr;
 
     // Called once per appearance, when the appear state ends.
     void AppearAnimationComplete();
@@ -33,11 +33,11 @@ public:
 // drop back to the resting frame rate.
 class LevelCompleteSlideInBehavior : public engine::anim::StateBehaviour {
 public:
-    explicit LevelCompleteSlideInBehavior(PlainLevelScreen* levelUI) : levelUI_(levelUI) {}
+    explicit LevelCompleteSlideInBehavior(LevelUI* levelUI) : levelUI_(levelUI) {}
     void OnStateExit(engine::anim::Animator& animator) override;
 
 private:
-    PlainLevelScreen* levelUI_;
+    LevelUI* levelUI_;
 };
 
 }  // namespace level

@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "level/ball.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "level/selector.h"
 #include "tests/level/level_fixture.h"
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_config.h"
 #include "app/global_state.h"
 #include "engine/core/runtime.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/engine_services.h"
@@ -83,10 +86,55 @@ protected:
         return *state;
     }
 
+    // A minigame or daily puzzle scene: a level record whose level state is configured for
+    // that mode before its set-up runs, with the level screen and (unless one was established)
+    // the application object. Steps two frames.
+    enum class Mode { Minigame, DailyPuzzle };
+    LevelState& BuildMode(const LevelFile& file, Mode mode) {
+        LevelState* state = nullptr;
+        {
+            engine::World::ConstructionScope scope(runtime->world());
+            LevelSceneOptions options;
+            options.withApplicationObject = app::GlobalState::instance == nullptr;
+            state = BuildLevelScene(runtime->world(), file, options);
+            (mode == Mode::Minigame ? state->isMinigame : state->isDailyPuzzle) = true;
+        }
+        Frames(2);
+        return *state;
+    }
+
     // The application object, established before any scene (as the first scene would).
     app::GlobalState& EstablishApplication() {
         return *runtime->world().CreateObject("GlobalState")->AddComponent<app::GlobalState>();
     }
+
+    // A save file that is new but for its test group (data point 148), which decides whether
+    // medals are shown (25) and other trials; read when the application object is established.
+    void WriteSaveFileOfTestGroup(std::uint32_t testGroup) {
+        std::vector<std::uint32_t> points(1024, 0);
+        points[148] = testGroup;
+        std::vector<std::uint8_t> bytes;
+        auto put32 = [&bytes](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+        };
+        put32(save::PersistentStateSaverV1::NEW_SIGNATURE);
+        bytes.push_back(static_cast<std::uint8_t>(points.size() >> 8));
+        bytes.push_back(static_cast<std::uint8_t>(points.size()));
+        for (std::uint32_t p : points) put32(p);
+        std::ofstream out(data.path() / save::PersistentStateSaverV1::NEW_DATA_FILENAME, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // A stand-in for the theme manager window on the application object, counting how often
+    // it was opened (the window itself belongs to the theme screens).
+    void InstallFakeThemeManager() {
+        themeManagerOpened = 0;
+        Global().themeManagerPrefab = [this](engine::World& world) {
+            ++themeManagerOpened;
+            return world.CreateObject("ThemeManager");
+        };
+    }
+    int themeManagerOpened = 0;
 
     void Frames(long n) { runtime->StepFrames(n); }
     // Steps until the condition holds; false after `seconds` of frames at the current rate.

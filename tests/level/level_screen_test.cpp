@@ -6,7 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "level/plain_level_screen.h"
+#include "engine/ui/rect_transform.h"
+#include "level/level_ui.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {
@@ -42,7 +43,7 @@ TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
         SCOPED_TRACE(c.used - c.goal);
         SetUp();
         LevelState& state = Build(TwoSwitchesAside(c.goal), true, true);
-        auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+        auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(PlacePieces(state, Pieces(c.used)), c.used);
         state.Run();
@@ -51,7 +52,8 @@ TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
         SoundLog::Clear();
 
         // Only the stars earned are switched on, and the buttons wait for them.
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(screen->stars[i]), i < c.stars) << i;
+        engine::Object* stars[] = {screen->completedStar, screen->firstRunStar, screen->fewestPiecesStar};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(stars[i]), i < c.stars) << i;
         EXPECT_FALSE(Active(screen->nextLevelButton));
         EXPECT_FALSE(Active(screen->watchAgainButton));
         EXPECT_EQ(Active(screen->fewestPiecesUsedText), c.stars == 3);
@@ -78,7 +80,7 @@ TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
 
 TEST_F(LevelScreenTest, WatchingAgainReopensTheWindowWithoutTheStars) {
     LevelState& state = Build(TwoSwitchesAside(1), true, true);
-    auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
     state.Run();
@@ -109,8 +111,8 @@ protected:
             runtime->scenes().Register(name, [](engine::World&) {});
         }
     }
-    PlainLevelScreen& ScreenOf(LevelState& state) {
-        return *dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    LevelUI& ScreenOf(LevelState& state) {
+        return *dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     }
     std::string SceneAfter(int frames = 3) {
         Frames(frames);
@@ -118,24 +120,78 @@ protected:
     }
 };
 
-TEST_F(LevelScreenNavigation, SkipButtonOnLevelsWithALevelAfterThem) {
+TEST_F(LevelScreenNavigation, TheSkipButtonShowsOnUnsolvedLevelsAndTheHeaderMakesRoomForIt) {
     struct Case {
         int levelNum;
+        bool solvedBefore;
         bool shown;
     };
-    for (Case c : {Case{1, true}, Case{89, true}, Case{90, false}}) {
-        SCOPED_TRACE(c.levelNum);
+    for (Case c : {Case{1, false, true}, Case{89, false, true}, Case{90, false, false},
+                   Case{5, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.levelNum << (c.solvedBefore ? " solved" : ""));
         SetUp();
         RegisterStandIns();
         LevelFile f = TwoSwitchesAside(1);
         f.levelNum = c.levelNum;
-        LevelState& state = Build(f, true, true);
-        PlainLevelScreen& screen = ScreenOf(state);
+        EstablishApplication();
+        if (c.solvedBefore) Store().SetLevelComplete(c.levelNum);
+        LevelState& state = Build(f, false, true);
+        LevelUI& screen = ScreenOf(state);
         EXPECT_EQ(Active(screen.skipLevelButton), c.shown);
+        // The groups keep their height and move right by the button's room.
+        float starsY = screen.navBarStarsContainer->anchoredPosition().y;
+        EXPECT_EQ(screen.navBarStarsContainer->anchoredPosition().x, c.shown ? 870.0f : 720.0f);
+        EXPECT_EQ(screen.navBarCoinsContainer->anchoredPosition().x, c.shown ? 867.0f : 717.0f);
         if (c.shown) {
-            screen.SkipLevel();
-            EXPECT_EQ(SceneAfter(), "Level.next");
+            // Solved now, and while the solution is watched again, the window's buttons lead on.
+            ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
+            state.Run();
+            ASSERT_TRUE(StepUntil([&] { return screen.AreStarsShown(); }, 10.0f));
+            EXPECT_FALSE(Active(screen.skipLevelButton));
+            EXPECT_EQ(screen.navBarStarsContainer->anchoredPosition().x, 720.0f);
+            EXPECT_EQ(screen.navBarStarsContainer->anchoredPosition().y, starsY);
+            screen.WatchAgain();
+            Frames(30);
+            ASSERT_TRUE(state.IsWatchingAgain());
+            EXPECT_FALSE(Active(screen.skipLevelButton));
+            EXPECT_EQ(screen.navBarCoinsContainer->anchoredPosition().x, 717.0f);
         }
+        TearDown();
+    }
+}
+
+TEST_F(LevelScreenNavigation, TheSkipButtonLeadsToTheNextLevel) {
+    RegisterStandIns();
+    LevelState& state = Build(TwoSwitchesAside(1), true, true);
+    ASSERT_TRUE(Active(ScreenOf(state).skipLevelButton));
+    ScreenOf(state).SkipLevel();
+    EXPECT_EQ(SceneAfter(), "Level.next");
+}
+
+TEST_F(LevelScreenNavigation, TheThemeButtonRestsWhileTheMachineRuns) {
+    // A marble that misses its cup: the run ends without completion; then one that lands.
+    for (bool completes : {false, true}) {
+        SCOPED_TRACE(completes);
+        SetUp();
+        EstablishApplication();
+        InstallFakeThemeManager();
+        LevelFile f = Machines::DropIntoCup(completes ? "Yellow" : "Red", {"Yellow"});
+        f.yellowBallTarget = 1;
+        f.maxRunSeconds = 1.5f;
+        LevelState& state = Build(f, false, true);
+        LevelUI& screen = ScreenOf(state);
+        EXPECT_TRUE(screen.themeButton->interactable());
+        state.Run();
+        Frames(2);
+        EXPECT_FALSE(screen.themeButton->interactable());
+        ASSERT_TRUE(StepUntil([&] { return state.IsLevelComplete() || !state.IsCurrentlyRunning(); }, 3.0f));
+        Frames(1);
+        // Complete while the run goes on, or back to placing: the button works again.
+        EXPECT_EQ(state.IsCurrentlyRunning(), completes);
+        EXPECT_TRUE(screen.themeButton->interactable());
+        screen.ShowThemeManager();
+        EXPECT_EQ(themeManagerOpened, 1);
+        EXPECT_TRUE(Global().IsThemeManagerDisplaying());
         TearDown();
     }
 }
@@ -173,7 +229,7 @@ namespace {
 
 TEST_F(LevelScreenNavigation, PauseModalWithOrWithoutQuitting) {
     LevelState& state = Build(TwoSwitchesAside(1), true, true);
-    PlainLevelScreen& screen = ScreenOf(state);
+    LevelUI& screen = ScreenOf(state);
     for (bool allowQuit : {true, false}) {
         SCOPED_TRACE(allowQuit);
         screen.PauseGame(allowQuit);
@@ -197,7 +253,7 @@ TEST_F(LevelScreenNavigation, TokenModalOnlyAfterAFirstCompletionAndOnlyOnce) {
         EstablishApplication();
         if (completeBefore) Store().SetLevelComplete(f.levelNum);
         LevelState& state = Build(f, false, true);
-        PlainLevelScreen& screen = ScreenOf(state);
+        LevelUI& screen = ScreenOf(state);
         ASSERT_EQ(PlacePieces(state, Pieces(1)), 1);
         state.Run();
         ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("pop") > 0; }, 10.0f));
@@ -218,7 +274,7 @@ namespace {
 
 TEST_F(LevelScreenNavigation, TheHeaderCoinCountFollowsTheCoinTotal) {
     LevelState& state = Build(TwoSwitchesAside(1), true, true);
-    PlainLevelScreen& screen = ScreenOf(state);
+    LevelUI& screen = ScreenOf(state);
     Global().AddToRuns(1234);
     EXPECT_NE(screen.numberOfRuns->text(), "x 1,234");  // not before the next frame
     Frames(1);

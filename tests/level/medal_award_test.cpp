@@ -2,13 +2,10 @@
 // bonus animation handing over to the bonus shown in the completion window.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "level/medal_award.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {
@@ -56,34 +53,13 @@ TEST(MedalAwardText, NextGoalForMinigamesAndPuzzleLevels) {
     for (bool minigame : {true, false}) EXPECT_EQ(MedalNextGoalText(minigame, MEDAL_GOLD), "Well done!");
 }
 
-class MedalAwardFlow : public LevelFixture {
-protected:
-    // A save file that is new but for its test group (data point 148), which decides whether
-    // medals are shown.
-    void WriteSaveFileOfTestGroup(std::uint32_t testGroup) {
-        std::vector<std::uint32_t> points(1024, 0);
-        points[148] = testGroup;
-        std::vector<std::uint8_t> bytes;
-        auto put32 = [&bytes](std::uint32_t v) {
-            for (int shift = 24; shift >= 0; shift -= 8)
-                bytes.push_back(static_cast<std::uint8_t>(v >> shift));
-        };
-        put32(save::PersistentStateSaverV1::NEW_SIGNATURE);
-        bytes.push_back(static_cast<std::uint8_t>(points.size() >> 8));
-        bytes.push_back(static_cast<std::uint8_t>(points.size()));
-        for (std::uint32_t p : points) put32(p);
-        std::ofstream out(data.path() / save::PersistentStateSaverV1::NEW_DATA_FILENAME,
-                          std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-    }
-};
+using MedalAwardFlow = LevelFixture;
 
 TEST_F(MedalAwardFlow, TheCoinBonusAnimationEndsInTheBonusBesideTheWindow) {
     LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"});
     f.yellowBallTarget = 1;
     LevelState& state = Build(f, true, true);
-    auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+    auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     ASSERT_NE(screen, nullptr);
     Global().EnableRespondingToAndroidBackButton(false);  // as while the modal is up
     SoundLog::Clear();
@@ -123,7 +99,7 @@ TEST_F(MedalAwardFlow, TheFifteenthOneCupLevelBringsBronzeAndItsBonus) {
         LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"}, 1);
         f.yellowBallTarget = 1;
         LevelState& state = Build(f, false, true);
-        auto* screen = dynamic_cast<PlainLevelScreen*>(&state.GetLevelScreen());
+        auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
         ASSERT_NE(screen, nullptr);
         std::uint32_t coinsBefore = Global().GetRuns();
         state.Run();
@@ -143,10 +119,23 @@ TEST_F(MedalAwardFlow, TheFifteenthOneCupLevelBringsBronzeAndItsBonus) {
         EXPECT_FALSE(screen->medalCoinBonusMultiplier->object().activeSelf());
         // The level state added the bonus at completion; the screen only presents it.
         EXPECT_EQ(Global().GetRuns(), coinsBefore + 100);
+        // The back key waits for the bonus to be presented, then leads back to the menu.
+        runtime->scenes().Register("Menu.Main", [](engine::World&) {});
+        std::string level = runtime->scenes().activeSceneName();
+        auto backKey = [&] {
+            input->KeyDown(engine::input::Key::Escape);
+            Frames(1);
+            input->KeyUp(engine::input::Key::Escape);
+            Frames(3);
+            return runtime->scenes().activeSceneName();
+        };
+        EXPECT_EQ(backKey(), level);
         screen->ContinueAfterMedalAwarded();
+        EXPECT_EQ(backKey(), level);  // under the coin bonus too
         ASSERT_TRUE(StepUntil([&] { return !screen->IsMedalAwardInProgress(); }, 3.0f));
         EXPECT_EQ(screen->coinRewardText->text(), "+100");
         EXPECT_EQ(Global().GetRuns(), coinsBefore + 100);
+        EXPECT_EQ(backKey(), "Menu.Main");
         TearDown();
     }
 }

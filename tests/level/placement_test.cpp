@@ -12,7 +12,7 @@
 #include "level/halted_object_selector.h"
 #include "level/inventory_item.h"
 #include "level/piece_templates.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "level/platform.h"
 #include "level/run_controls.h"
 #include "level/selector.h"
@@ -39,7 +39,7 @@ class PlacementTest : public LevelFixture {
 protected:
     LevelState& BuildWithScreen(const LevelFile& f = ThreePoints()) {
         LevelState& s = Build(f, true, true);
-        screen = dynamic_cast<PlainLevelScreen*>(&s.GetLevelScreen());
+        screen = dynamic_cast<LevelUI*>(&s.GetLevelScreen());
         EXPECT_NE(screen, nullptr);
         return s;
     }
@@ -79,7 +79,7 @@ protected:
         auto* marker = Point(index)->target->GetComponent<engine::render::SpriteRenderer>();
         return marker->enabled();
     }
-    PlainLevelScreen* screen = nullptr;
+    LevelUI* screen = nullptr;
 };
 
 TEST_F(PlacementTest, TheLastPieceOutOfItsSlotDimsItAndComesBackWhenDroppedAside) {

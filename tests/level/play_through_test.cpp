@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "level/attachment.h"
 #include "level/inventory_item.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "level/run_controls.h"
 #include "level/track_component.h"
 #include "menus/menu_scenes.h"
@@ -58,7 +58,7 @@ TEST_F(PlayThrough, LevelOneFromSlotToSaveFile) {
     Frames(3);
     LevelState* state = LevelState::GetCurrentLevelState();
     ASSERT_NE(state, nullptr);
-    auto* screen = dynamic_cast<PlainLevelScreen*>(&state->GetLevelScreen());
+    auto* screen = dynamic_cast<LevelUI*>(&state->GetLevelScreen());
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->inventorySlots.size(), 1u);
 
@@ -88,7 +88,8 @@ TEST_F(PlayThrough, LevelOneFromSlotToSaveFile) {
     EXPECT_EQ(state->GetStarsCollected(), 3);
     EXPECT_EQ(state->GetRunsUsed(), 1);
     Frames(90);  // the window slides in, the stars appear one after another
-    for (engine::Object* star : screen->stars) EXPECT_TRUE(star->activeSelf());
+    for (engine::Object* star : {screen->completedStar, screen->firstRunStar, screen->fewestPiecesStar})
+        EXPECT_TRUE(star->activeSelf());
     EXPECT_FALSE(screen->replayLevelButton->object().activeSelf());  // nothing left to improve
 
     // The first completion left a minigame token: its modal covers the window until the

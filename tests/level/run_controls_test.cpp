@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "level/plain_level_screen.h"
+#include "level/level_ui.h"
 #include "level/run_controls.h"
 #include "tests/level/level_fixture.h"
 
@@ -29,7 +29,7 @@ class RunControlsTest : public LevelFixture {
 protected:
     LevelState& BuildWithScreen(const LevelFile& f) {
         LevelState& s = Build(f, true, true);
-        screen = dynamic_cast<PlainLevelScreen*>(&s.GetLevelScreen());
+        screen = dynamic_cast<LevelUI*>(&s.GetLevelScreen());
         return s;
     }
     Vec2 CenterOf(engine::Object& o) {
@@ -39,7 +39,7 @@ protected:
         TouchDown(CenterOf(o));
         TouchUp(CenterOf(o));
     }
-    PlainLevelScreen* screen = nullptr;
+    LevelUI* screen = nullptr;
 };
 
 TEST_F(RunControlsTest, TheCountdownShowsTheRunAndZeroOnceItEnded) {
