@@ -14,6 +14,7 @@
 #include "engine/render/engine_services.h"
 #include "level/ball.h"
 #include "level/level_state.h"
+#include "level/platform.h"
 #include "level/track_component.h"
 
 namespace tools {
@@ -38,6 +39,16 @@ std::unique_ptr<engine::Runtime> FreshRuntime() {
 level::LevelRunResult Run(const LevelFile& file, const level::LevelRunOptions& options) {
     auto runtime = FreshRuntime();
     return level::RunLevel(*runtime, file, options);
+}
+
+// Platforms the machine stopped short of their travel: something is in their way (or they
+// were built into it), so the layout does not do what its file says.
+int BlockedPlatforms(engine::Runtime& runtime) {
+    int count = 0;
+    for (level::Platform* platform : runtime.world().FindObjectsOfType<level::Platform>()) {
+        if (platform->IsBlocked()) ++count;
+    }
+    return count;
 }
 
 void Trace(engine::Runtime& runtime, level::LevelState& state) {
@@ -119,8 +130,16 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
     check.scene = file->scene;
 
     level::LevelRunOptions withSolution;
-    if (options.trace) withSolution.onFrame = Trace;
+    int blocked = 0;
+    withSolution.onFrame = [&](engine::Runtime& rt, level::LevelState& state) {
+        if (options.trace) Trace(rt, state);
+        blocked = std::max(blocked, BlockedPlatforms(rt));
+    };
     check.solution = Run(*file, withSolution);
+    if (blocked > 0) {
+        check.problems.push_back(std::to_string(blocked) +
+                                 " platform(s) stopped short of their travel by the machine");
+    }
     int used = static_cast<int>(file->solution.size());
     if (!check.solution.completed) {
         check.problems.push_back("the stored solution does not complete the level");
