@@ -16,6 +16,7 @@
 #include "level/level_state.h"
 #include "level/platform.h"
 #include "level/track_component.h"
+#include "level/tuning.h"
 
 namespace tools {
 
@@ -111,6 +112,43 @@ void ForEachPlacement(const LevelFile& file, int count,
     place(0);
 }
 
+// Half the width and height (world units) of the parts a player must see: marbles, cups,
+// pickups and the machinery; zero for the frame, which may run on under the bars.
+engine::Vec2 HalfExtent(const std::string& type) {
+    namespace t = level::tuning;
+    if (type == "Ball") return {t::BALL_RADIUS, t::BALL_RADIUS};
+    if (type == "Jewel") return {t::JEWEL_RADIUS, t::JEWEL_RADIUS};
+    if (type == "Coin") return {t::COIN_RADIUS, t::COIN_RADIUS};
+    if (type == "Cup") return {t::CUP_WIDTH * 0.5f, t::CUP_HEIGHT * 0.5f};
+    if (type == "Button") return {t::BUTTON_WIDTH * 0.5f, t::BUTTON_HEIGHT};
+    if (type == "Platform") return {t::PLATFORM_LENGTH * 0.5f, t::PLATFORM_THICKNESS * 0.5f};
+    if (type == "Plus") return {t::PLUS_ARM_LENGTH * 0.5f, t::PLUS_ARM_LENGTH * 0.5f};
+    if (type == "Trap") return {t::TRAP_LENGTH * 0.5f, t::TRAP_LENGTH * 0.5f};
+    if (type == "Step") return {t::STEP_WIDTH * 0.5f, t::STEP_HEIGHT * 0.5f};
+    return {};
+}
+
+// The parts that start (partly) outside the area the camera always shows: on some screens the
+// bars would hide them.
+std::vector<std::string> PartsOutOfSight(const LevelFile& file) {
+    std::vector<std::string> out;
+    engine::Vec2 low = file.minimumAreaCenter - file.minimumAreaSize * 0.5f;
+    engine::Vec2 high = file.minimumAreaCenter + file.minimumAreaSize * 0.5f;
+    for (const level::PartSpec& part : file.parts) {
+        engine::Vec2 half = HalfExtent(part.type);
+        if (half.x == 0.0f) continue;
+        engine::Vec2 p = part.position;
+        if (p.x - half.x < low.x || p.x + half.x > high.x || p.y - half.y < low.y ||
+            p.y + half.y > high.y) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s at (%.2f, %.2f)", part.type.c_str(),
+                          static_cast<double>(p.x), static_cast<double>(p.y));
+            out.push_back(text);
+        }
+    }
+    return out;
+}
+
 std::string Describe(const std::vector<SolutionPiece>& pieces) {
     std::string text;
     for (const SolutionPiece& p : pieces) {
@@ -128,6 +166,9 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
     auto file = level::LoadLevelFile(path, &check.error);
     if (!file) return check;
     check.scene = file->scene;
+
+    for (const std::string& part : PartsOutOfSight(*file))
+        check.problems.push_back(part + " is outside the area the camera always shows");
 
     level::LevelRunOptions withSolution;
     int blocked = 0;
