@@ -126,6 +126,20 @@ TEST_F(MachinePartsTest, HitSoundsWaitForTheRunToBeUnderWayAndFollowTheImpact) {
     EXPECT_LE(hit.pitch, 1.05f);
 }
 
+TEST_F(MachinePartsTest, AKnockBetweenTwoMarblesSoundsOnce) {
+    LevelFile f = Machines::Empty();
+    // One marble rests in a dip, the other drops onto it.
+    f.parts.push_back(Machines::Plank({-0.6f, 0.2f}, {0.0f, 0.0f}));
+    f.parts.push_back(Machines::Plank({0.0f, 0.0f}, {0.6f, 0.2f}));
+    f.parts.push_back(Machines::Part("Ball", 0.0f, 0.12f));
+    f.parts.push_back(Machines::Part("Ball", 0.0f, 0.6f, "Red"));
+    LevelState& s = Build(f);
+    s.Run();
+    ASSERT_TRUE(StepUntil([] { return SoundLog::Count("ballHitBall") > 0; }, 1.0f));
+    Frames(2);
+    EXPECT_EQ(SoundLog::Count("ballHitBall"), 1);
+}
+
 TEST_F(MachinePartsTest, ASpinnerClicksOncePerMarblePerHalfSecond) {
     LevelFile f = Machines::Empty();
     f.parts.push_back(Machines::Part("Ball", -1.0f, 1.5f));
