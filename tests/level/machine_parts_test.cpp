@@ -126,6 +126,30 @@ TEST_F(MachinePartsTest, HitSoundsWaitForTheRunToBeUnderWayAndFollowTheImpact) {
     EXPECT_LE(hit.pitch, 1.05f);
 }
 
+TEST_F(MachinePartsTest, ASwitchRockedNearItsHubSettlesBackAgainstItsStop) {
+    // The marble drops just left of the hub of a switch pointing right: it rocks the switch
+    // past level and rolls off the low right arm, which brings it most of the way back.
+    LevelFile f = Machines::Empty();
+    f.parts.push_back(Machines::Part("Ball", -0.04f, 1.5f));
+    f.parts.push_back(Machines::Part("Switch.TwoSided", 0.0f, 0.4f));
+    LevelState& s = Build(f);
+    auto* piece = All<TwoSidedSwitch>().front();
+    Ball* ball = All<Ball>().front();
+    s.Run();
+    float mostRocked = 0.0f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mostRocked = std::max(mostRocked, piece->LeftAlpha());
+            return ball->transform().position().y < 0.0f;
+        },
+        2.0f));
+    EXPECT_GT(mostRocked, 0.5f);
+    EXPECT_GT(ball->transform().position().x, 0.2f);
+    EXPECT_EQ(piece->GetMarblesTouching(), 0);
+    Frames(30);
+    EXPECT_NEAR(piece->transform().rotation(), 340.0f, 0.2f);
+}
+
 TEST_F(MachinePartsTest, AKnockBetweenTwoMarblesSoundsOnce) {
     LevelFile f = Machines::Empty();
     // One marble rests in a dip, the other drops onto it.
@@ -299,8 +323,8 @@ TEST_F(MachinePartsTest, ATippedTwoSidedSwitchStaysAndAOneSidedSwitchSpringsBack
         ASSERT_TRUE(StepUntil([&] { return ball->transform().position().y < 0.0f; }, 2.0f));
         EXPECT_LT(ball->transform().position().x, -0.2f);
         Frames(60);
-        EXPECT_EQ(piece->LeftAlpha() > 0.9f, c.staysLeft);
-        EXPECT_EQ(piece->LeftAlpha() < 0.1f, !c.staysLeft);
+        // Against the stop of its side, not a little short of it.
+        EXPECT_NEAR(piece->LeftAlpha(), c.staysLeft ? 1.0f : 0.0f, 0.01f);
         // The reset puts it back pointing right.
         s.StopRunning();
         Frames(2);
