@@ -149,6 +149,38 @@ std::vector<std::string> PartsOutOfSight(const LevelFile& file) {
     return out;
 }
 
+// Watches a run for a marble that leaves the machine through the side of the screen: one
+// flung out sideways reads as a fault, where one dropping out at the bottom (or rolling off
+// the bottom plank's end) reads as the machine letting it go.
+struct SideExitWatch {
+    engine::Rect area;
+    std::string exit;  // where the first one left, empty while none has
+
+    explicit SideExitWatch(const LevelFile& file) {
+        engine::Vec2 low = file.minimumAreaCenter - file.minimumAreaSize * 0.5f;
+        area = {low.x, low.y, file.minimumAreaSize.x, file.minimumAreaSize.y};
+    }
+    void operator()(level::LevelState& state) {
+        if (!exit.empty() || !state.IsCurrentlyRunning()) return;
+        // The bottom band where the frame's last planks run out at the sides.
+        constexpr float DRAIN_BAND = 0.5f;
+        const float margin = level::tuning::BALL_RADIUS;
+        for (auto& ref : state.GetBalls()) {
+            level::Ball* ball = ref.get();
+            if (!ball || !ball->object().activeSelf()) continue;
+            engine::Vec3 p = ball->transform().position();
+            bool aside = p.x < area.x - margin || p.x > area.xMax() + margin;
+            if (aside && p.y > area.y + DRAIN_BAND) {
+                char text[64];
+                std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x),
+                              static_cast<double>(p.y));
+                exit = text;
+                return;
+            }
+        }
+    }
+};
+
 std::string Describe(const std::vector<SolutionPiece>& pieces) {
     std::string text;
     for (const SolutionPiece& p : pieces) {
@@ -172,14 +204,20 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
 
     level::LevelRunOptions withSolution;
     int blocked = 0;
+    SideExitWatch solutionExit(*file);
     withSolution.onFrame = [&](engine::Runtime& rt, level::LevelState& state) {
         if (options.trace) Trace(rt, state);
         blocked = std::max(blocked, BlockedPlatforms(rt));
+        solutionExit(state);
     };
     check.solution = Run(*file, withSolution);
     if (blocked > 0) {
         check.problems.push_back(std::to_string(blocked) +
                                  " platform(s) stopped short of their travel by the machine");
+    }
+    if (!solutionExit.exit.empty()) {
+        check.problems.push_back("with the solution a marble leaves through the side at " +
+                                 solutionExit.exit);
     }
     int used = static_cast<int>(file->solution.size());
     if (!check.solution.completed) {
@@ -231,8 +269,14 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
 
     level::LevelRunOptions empty;
     empty.placeSolution = false;
+    SideExitWatch emptyExit(*file);
+    empty.onFrame = [&](engine::Runtime&, level::LevelState& state) { emptyExit(state); };
     check.empty = Run(*file, empty);
     if (check.empty.completed) check.problems.push_back("the empty machine completes the level");
+    if (!emptyExit.exit.empty()) {
+        check.problems.push_back("in the empty machine a marble leaves through the side at " +
+                                 emptyExit.exit);
+    }
 
     if (options.proveGoal) {
         for (int count = 1; count < file->piecesToUseGoal && check.goalBeatenBy.empty(); ++count) {
