@@ -7,8 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
-#include "level/ball.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/ball.h"
 #include "level/tuning.h"
 
 namespace level {

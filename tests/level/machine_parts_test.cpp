@@ -376,7 +376,8 @@ TEST_F(MachinePartsTest, APlatformStopsAtTheMachineItMeetsAndKeepsItsMarble) {
         EXPECT_TRUE(platform->IsBlocked());
         // The marble went along (rolling back a little on the moving floor, as a free marble
         // does) and comes to rest on the platform.
-        float onPlatform = side * (ball->transform().position().x - platform->transform().position().x);
+        float onPlatform =
+            side * (ball->transform().position().x - platform->transform().position().x);
         EXPECT_GT(side * ball->transform().position().x, 0.05f);
         EXPECT_LT(std::fabs(onPlatform), half);
         EXPECT_LT(std::fabs(ball->GetVelocity().x), 0.05f);
