@@ -11,6 +11,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "level/level_sounds.h"
 #include "level/level_state.h"
@@ -149,6 +150,12 @@ void Ball::PlayHitSound(const engine::physics::Collision& collision) {
     if (other.CompareTag("Cup")) {
         PlaySoundEffect("cupHit", Utilities::MapFloat(v, 0.0f, 7.0f, 0.0f, 1.0f), pitch, pan);
     } else if (other.CompareTag(TAG)) {
+        // Both marbles hear the knock; one knock sounds once, played by the marble whose
+        // collider came first (a marble-tagged object without a Ball plays nothing itself).
+        if (other.GetComponentInParent<Ball>() &&
+            collision.otherCollider->id() < collision.collider->id()) {
+            return;
+        }
         PlaySoundEffect("ballHitBall", Utilities::MapFloat(v, 0.0f, 7.0f, 0.0f, 1.0f), pitch, pan);
     } else if (other.CompareTag("Peg")) {
         PlaySoundEffect("pegHit", Utilities::MapFloat(v, 0.0f, 3.0f, 0.0f, 1.0f), pitch, pan);

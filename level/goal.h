@@ -7,8 +7,9 @@
 
 namespace level {
 
-// The trigger inside a cup. Any marble that enters sinks (hidden, with the sink sound); only a
-// marble of the cup's colour is counted. It does not ask whether the level is running.
+// The trigger inside a cup. Any marble that enters sinks (hidden, with the sink sound), running
+// or not; only a marble of the cup's colour is reported, and the level state counts it only
+// within a run.
 class Goal : public engine::Component, public engine::physics::ContactListener {
 public:
     std::string expectedColor = "Yellow";

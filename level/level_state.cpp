@@ -234,7 +234,13 @@ void LevelState::ActivateButtonClicked() {
 
 // ---- deliveries -------------------------------------------------------------------------
 
+bool LevelState::RunAcceptsDeliveries() const {
+    return isRunning_ && runningTimer_ > 0.0f;
+}
+
 void LevelState::BallCollected(const std::string& color) {
+    // A marble still falling when its run ended sinks uncounted: it belongs to no run.
+    if (!RunAcceptsDeliveries()) return;
     if (color == "Yellow") {
         ++yellowBallsCollected_;
     } else if (color == "Red") {
@@ -248,6 +254,7 @@ void LevelState::JewelCollected() {
         if (levelController) levelController->JewelCollected();
         return;
     }
+    if (!RunAcceptsDeliveries()) return;
     ++jewelsCollected_;
     CheckCollectionStatus();
 }

@@ -92,6 +92,10 @@ public:
     void ActivateButtonClicked();
 
     // ---- deliveries -----------------------------------------------------------------------
+    // Marbles and jewels count only while a run is in progress and its time has not run out
+    // (stopped runs end in the next frame); a delivery after that belongs to no run and is
+    // dropped, so a late marble can neither count towards the next run nor complete the level
+    // while the machine stands.
     void BallCollected(const std::string& color);
     void JewelCollected();
     void CoinCollected(ExtraRun& extraRun);
@@ -211,6 +215,7 @@ private:
     // level_state_placement.cpp
     void HandlePieceTouches();
 
+    bool RunAcceptsDeliveries() const;
     void StartObjects();
     void SetLevelUICanvasLayer(const char* layer);
 

@@ -15,6 +15,10 @@ public:
     // The halted-object reset, then the centre of mass and the counterweight on the pointed
     // side.
     void ResetPosition() override;
+
+protected:
+    // Always back to the pointed side, where the counterweight is.
+    bool SettlesLeft() const override { return pointedLeft_; }
 };
 
 }  // namespace level

@@ -1,16 +1,32 @@
 #include "level/platform.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "level/ball.h"
 #include "level/level_sounds.h"
 #include "level/level_state.h"
+#include "level/tuning.h"
 
 namespace level {
+
+namespace {
+
+// Moves shorter than this are not made: the platform has arrived.
+constexpr float MIN_MOVE = 1e-5f;
+// Halvings of a blocked step when finding how far the platform can still go: 1/1024 of a step.
+constexpr int SEARCH_HALVINGS = 10;
+
+}  // namespace
 
 void Platform::Start() {
     HaltedObject::Start();
     activated_ = false;
+    blocked_ = false;
     newPosition_ = {};
 }
 
@@ -25,24 +41,49 @@ void Platform::Activate() {
 
 void Platform::ResetPosition() {
     activated_ = false;
+    blocked_ = false;
     HaltedObject::ResetPosition();
 }
 
 void Platform::FixedUpdate() {
     if (!activated_ || !body) return;
     engine::Vec2 p = body->position();
-    if (moveRight) {
-        if (totalMovementX > p.x - startX)
-            newPosition_ = {p.x + frameMovementX, p.y, 0.0f};
-        else
-            return;
-    } else {
-        if (totalMovementX > startX - p.x)
-            newPosition_ = {p.x - frameMovementX, p.y, 0.0f};
-        else
-            return;
-    }
+    float travelled = moveRight ? p.x - startX : startX - p.x;
+    float wanted = std::min(frameMovementX, totalMovementX - travelled);
+    if (wanted < MIN_MOVE) return;  // arrived
+    float step = FreeTravel(wanted);
+    if (step < wanted) blocked_ = true;
+    if (step < MIN_MOVE) return;
+    newPosition_ = {p.x + (moveRight ? step : -step), p.y, 0.0f};
     body->MovePosition(newPosition_.xy());
+}
+
+float Platform::FreeTravel(float wanted) {
+    if (!objectCollider) return 0.0f;
+    engine::Rect bounds = objectCollider->bounds();
+    if (!PathBlocked(bounds, wanted)) return wanted;
+    float free = 0.0f;
+    float blocked = wanted;
+    for (int i = 0; i < SEARCH_HALVINGS; ++i) {
+        float mid = (free + blocked) * 0.5f;
+        (PathBlocked(bounds, mid) ? blocked : free) = mid;
+    }
+    return free;
+}
+
+bool Platform::PathBlocked(const engine::Rect& bounds, float distance) {
+    // The whole platform where the move would take it, less a skin above and below: what
+    // merely touches its faces (a cup rim it rests on, a marble riding it) is not in its way,
+    // and a platform built into the machine does not move at all rather than pass through it.
+    engine::Vec2 center = bounds.center() + engine::Vec2{moveRight ? distance : -distance, 0.0f};
+    engine::Vec2 size{bounds.width, bounds.height - 2.0f * tuning::SKIN};
+    auto& physics = engine::physics::PhysicsWorld::Of(runtime());
+    for (engine::physics::Collider* c : physics.OverlapBoxAll(center, size, 0.0f)) {
+        if (c->isTrigger() || (body && c->attachedRigidbody() == body)) continue;
+        if (c->object().GetComponentInParent<Ball>()) continue;  // pushed along
+        return true;
+    }
+    return false;
 }
 
 }  // namespace level

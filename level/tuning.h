@@ -75,6 +75,10 @@ constexpr float SWITCH_ANGULAR_DAMPING = 4.0f;
 // The one-sided switch has less, so its shifted centre of mass brings it back.
 constexpr float TWO_SIDED_PIVOT_FRICTION = 0.04f;
 constexpr float ONE_SIDED_PIVOT_FRICTION = 0.012f;
+// Once no marble touches a switch, its pivot drives it at this speed (degrees per second, with
+// the pivot's friction torque at most) against the stop of its resting side: a switch a marble
+// only rocked settles back within a fifth of a second instead of staying a few degrees off.
+constexpr float SWITCH_SETTLE_SPEED = 90.0f;
 constexpr float SWITCH_FRICTION = 0.3f;
 // The one-sided switch's centre of mass sits this far towards its pointed side (local x).
 constexpr float ONE_SIDED_CENTER_OF_MASS_X = 0.04f;

@@ -5,8 +5,10 @@
 
 #include "app/constants.h"
 #include "engine/core/object.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/ball.h"
 #include "level/tuning.h"
 
 namespace level {
@@ -29,6 +31,32 @@ void TwoSidedSwitch::Start() {
     pointedLeft_ = false;
     transform().Rotate(-rotationAmount);
     HaltedObject::Start();
+    pivot_ = GetComponent<engine::physics::HingeJoint>();
+    if (pivot_) {
+        pivotTorque_ = pivot_->maxMotorTorque();
+        pivotSpeed_ = pivot_->motorSpeed();
+    }
+}
+
+void TwoSidedSwitch::FixedUpdate() {
+    if (!pivot_ || !body || body->isFrozen()) return;
+    float speed = 0.0f;
+    if (marblesTouching_ == 0) {
+        speed = SettlesLeft() ? tuning::SWITCH_SETTLE_SPEED : -tuning::SWITCH_SETTLE_SPEED;
+    }
+    if (speed != pivotSpeed_) {
+        pivotSpeed_ = speed;
+        pivot_->SetMotor(speed, pivotTorque_);
+    }
+}
+
+void TwoSidedSwitch::OnCollisionEnter(const engine::physics::Collision& collision) {
+    if (collision.otherObject().GetComponentInParent<Ball>()) ++marblesTouching_;
+}
+
+void TwoSidedSwitch::OnCollisionExit(const engine::physics::Collision& collision) {
+    if (collision.otherObject().GetComponentInParent<Ball>())
+        marblesTouching_ = std::max(marblesTouching_ - 1, 0);
 }
 
 void TwoSidedSwitch::DoCycle() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/physics/contact_listener.h"
 #include "level/track_component.h"
 
+namespace engine::physics {
+class HingeJoint;
+}
 namespace engine::render {
 class SpriteRenderer;
 }
@@ -11,7 +15,12 @@ namespace level {
 // A placeable rocking switch with two resting sides, free on its pivot during a run: a marble
 // landing on its raised side tips it over to the other side, where it stays. It starts
 // pointing right (turned by -rotationAmount: its right end down); the rotator flips it.
-class TwoSidedSwitch : public TrackComponent {
+//
+// Its pivot holds it with a little friction while a marble rolls on it (a marble landing near
+// the hub rocks it without tipping it). Once no marble touches it, the pivot brings it the
+// rest of the way against the stop of its resting side, so a switch a marble merely rocked is
+// never left standing between its sides.
+class TwoSidedSwitch : public TrackComponent, public engine::physics::ContactListener {
 public:
     // Configured: the tilt of each resting side (degrees; the pivot's limits match), and the
     // overlay faded in as the switch tips left.
@@ -28,12 +37,26 @@ public:
     int GetNumCyclesPerFullRotation() const override { return 2; }
     // The overlay's alpha for the switch's current angle: 0 resting right, 1 resting left.
     float LeftAlpha() const;
+    // Marbles touching the switch now.
+    int GetMarblesTouching() const { return marblesTouching_; }
+
+    void OnCollisionEnter(const engine::physics::Collision& collision) override;
+    void OnCollisionExit(const engine::physics::Collision& collision) override;
 
 protected:
     void Start() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
+    // The side the switch comes to rest on once no marble touches it: the side it leans to.
+    virtual bool SettlesLeft() const { return LeftAlpha() >= 0.5f; }
 
     bool pointedLeft_ = false;
+
+private:
+    engine::physics::HingeJoint* pivot_ = nullptr;
+    float pivotTorque_ = 0.0f;  // N m: the pivot's friction, and how hard it settles
+    float pivotSpeed_ = 0.0f;   // degrees per second the pivot drives at now
+    int marblesTouching_ = 0;
 };
 
 }  // namespace level

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_listener.h"
@@ -15,6 +16,7 @@
 #include "level/part_factory.h"
 #include "level/platform.h"
 #include "level/plus.h"
+#include "level/tuning.h"
 #include "level/two_sided_switch.h"
 #include "tests/level/level_fixture.h"
 
@@ -122,6 +124,44 @@ TEST_F(MachinePartsTest, HitSoundsWaitForTheRunToBeUnderWayAndFollowTheImpact) {
     EXPECT_LT(hit.volume, 0.9f);
     EXPECT_GE(hit.pitch, 0.95f);
     EXPECT_LE(hit.pitch, 1.05f);
+}
+
+TEST_F(MachinePartsTest, ASwitchRockedNearItsHubSettlesBackAgainstItsStop) {
+    // The marble drops just left of the hub of a switch pointing right: it rocks the switch
+    // past level and rolls off the low right arm, which brings it most of the way back.
+    LevelFile f = Machines::Empty();
+    f.parts.push_back(Machines::Part("Ball", -0.04f, 1.5f));
+    f.parts.push_back(Machines::Part("Switch.TwoSided", 0.0f, 0.4f));
+    LevelState& s = Build(f);
+    auto* piece = All<TwoSidedSwitch>().front();
+    Ball* ball = All<Ball>().front();
+    s.Run();
+    float mostRocked = 0.0f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            mostRocked = std::max(mostRocked, piece->LeftAlpha());
+            return ball->transform().position().y < 0.0f;
+        },
+        2.0f));
+    EXPECT_GT(mostRocked, 0.5f);
+    EXPECT_GT(ball->transform().position().x, 0.2f);
+    EXPECT_EQ(piece->GetMarblesTouching(), 0);
+    Frames(30);
+    EXPECT_NEAR(piece->transform().rotation(), 340.0f, 0.2f);
+}
+
+TEST_F(MachinePartsTest, AKnockBetweenTwoMarblesSoundsOnce) {
+    LevelFile f = Machines::Empty();
+    // One marble rests in a dip, the other drops onto it.
+    f.parts.push_back(Machines::Plank({-0.6f, 0.2f}, {0.0f, 0.0f}));
+    f.parts.push_back(Machines::Plank({0.0f, 0.0f}, {0.6f, 0.2f}));
+    f.parts.push_back(Machines::Part("Ball", 0.0f, 0.12f));
+    f.parts.push_back(Machines::Part("Ball", 0.0f, 0.6f, "Red"));
+    LevelState& s = Build(f);
+    s.Run();
+    ASSERT_TRUE(StepUntil([] { return SoundLog::Count("ballHitBall") > 0; }, 1.0f));
+    Frames(2);
+    EXPECT_EQ(SoundLog::Count("ballHitBall"), 1);
 }
 
 TEST_F(MachinePartsTest, ASpinnerClicksOncePerMarblePerHalfSecond) {
@@ -283,14 +323,87 @@ TEST_F(MachinePartsTest, ATippedTwoSidedSwitchStaysAndAOneSidedSwitchSpringsBack
         ASSERT_TRUE(StepUntil([&] { return ball->transform().position().y < 0.0f; }, 2.0f));
         EXPECT_LT(ball->transform().position().x, -0.2f);
         Frames(60);
-        EXPECT_EQ(piece->LeftAlpha() > 0.9f, c.staysLeft);
-        EXPECT_EQ(piece->LeftAlpha() < 0.1f, !c.staysLeft);
+        // Against the stop of its side, not a little short of it.
+        EXPECT_NEAR(piece->LeftAlpha(), c.staysLeft ? 1.0f : 0.0f, 0.01f);
         // The reset puts it back pointing right.
         s.StopRunning();
         Frames(2);
         EXPECT_NEAR(piece->transform().rotation(), 340.0f, 0.01f);
         TearDown();
     }
+}
+
+// A platform sliding towards a wall within its travel, with a marble riding on it.
+LevelFile PlatformTowardsAWall(bool moveRight) {
+    LevelFile f = Machines::Empty();
+    float side = moveRight ? 1.0f : -1.0f;
+    f.parts.push_back(Machines::Plank({0.6f * side, -0.9f}, {0.6f * side, 0.2f}));
+    PartSpec p = Machines::Part("Platform", 0.0f, -0.5f);
+    p.totalMovementX = 1.0f;
+    p.frameMovementX = 0.02f;
+    p.moveRight = moveRight;
+    f.parts.push_back(p);
+    f.parts.push_back(Machines::Part("Ball", 0.0f, -0.5f + 0.0273f + 0.0782f));
+    return f;
+}
+
+TEST_F(MachinePartsTest, APlatformStopsAtTheMachineItMeetsAndKeepsItsMarble) {
+    for (bool moveRight : {true, false}) {
+        SCOPED_TRACE(moveRight ? "moving right" : "moving left");
+        SetUp();
+        LevelState& s = Build(PlatformTowardsAWall(moveRight));
+        Platform* platform = All<Platform>().front();
+        Ball* ball = All<Ball>().front();
+        float side = moveRight ? 1.0f : -1.0f;
+        // The wall's face towards the platform, and the platform's half length as drawn.
+        const float wallFace = 0.6f - tuning::PLANK_THICKNESS * 0.5f;
+        const float half = tuning::PLATFORM_LENGTH * 0.5f;
+        s.Run();
+        s.ActivatePlatforms("Yellow");
+        float furthest = 0.0f;
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            float edge = side * platform->transform().position().x + half;
+            furthest = std::max(furthest, edge);
+            // The marble never passes the wall and never drops through the platform.
+            ASSERT_LT(side * ball->transform().position().x, wallFace) << "frame " << frame;
+            ASSERT_GT(ball->transform().position().y, -0.5f) << "frame " << frame;
+        }
+        // Flush against the wall, not into it.
+        EXPECT_LE(furthest, wallFace + 1e-4f);
+        EXPECT_GT(furthest, wallFace - 0.005f);
+        EXPECT_TRUE(platform->IsActivated());
+        EXPECT_TRUE(platform->IsBlocked());
+        // The marble went along (rolling back a little on the moving floor, as a free marble
+        // does) and comes to rest on the platform.
+        float onPlatform =
+            side * (ball->transform().position().x - platform->transform().position().x);
+        EXPECT_GT(side * ball->transform().position().x, 0.05f);
+        EXPECT_LT(std::fabs(onPlatform), half);
+        EXPECT_LT(std::fabs(ball->GetVelocity().x), 0.05f);
+        // The reset clears the stop with the travel.
+        s.StopRunning();
+        Frames(2);
+        EXPECT_FALSE(platform->IsBlocked());
+        EXPECT_FLOAT_EQ(platform->transform().position().x, platform->startX);
+        TearDown();
+    }
+}
+
+TEST_F(MachinePartsTest, APlatformBuiltIntoTheMachineStaysPut) {
+    LevelFile f = Machines::Empty();
+    f.parts.push_back(Machines::Plank({0.2f, -0.9f}, {0.2f, 0.2f}));
+    PartSpec p = Machines::Part("Platform", 0.0f, -0.5f);
+    p.totalMovementX = 1.0f;
+    p.frameMovementX = 0.02f;
+    f.parts.push_back(p);
+    LevelState& s = Build(f);
+    Platform* platform = All<Platform>().front();
+    s.Run();
+    s.ActivatePlatforms("Yellow");
+    Frames(30);
+    EXPECT_FLOAT_EQ(platform->transform().position().x, platform->startX);
+    EXPECT_TRUE(platform->IsBlocked());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "engine/render/engine_services.h"
 #include "level/ball.h"
 #include "level/level_state.h"
+#include "level/platform.h"
 #include "level/track_component.h"
+#include "level/tuning.h"
 
 namespace tools {
 
@@ -38,6 +40,16 @@ std::unique_ptr<engine::Runtime> FreshRuntime() {
 level::LevelRunResult Run(const LevelFile& file, const level::LevelRunOptions& options) {
     auto runtime = FreshRuntime();
     return level::RunLevel(*runtime, file, options);
+}
+
+// Platforms the machine stopped short of their travel: something is in their way (or they
+// were built into it), so the layout does not do what its file says.
+int BlockedPlatforms(engine::Runtime& runtime) {
+    int count = 0;
+    for (level::Platform* platform : runtime.world().FindObjectsOfType<level::Platform>()) {
+        if (platform->IsBlocked()) ++count;
+    }
+    return count;
 }
 
 void Trace(engine::Runtime& runtime, level::LevelState& state) {
@@ -100,6 +112,75 @@ void ForEachPlacement(const LevelFile& file, int count,
     place(0);
 }
 
+// Half the width and height (world units) of the parts a player must see: marbles, cups,
+// pickups and the machinery; zero for the frame, which may run on under the bars.
+engine::Vec2 HalfExtent(const std::string& type) {
+    namespace t = level::tuning;
+    if (type == "Ball") return {t::BALL_RADIUS, t::BALL_RADIUS};
+    if (type == "Jewel") return {t::JEWEL_RADIUS, t::JEWEL_RADIUS};
+    if (type == "Coin") return {t::COIN_RADIUS, t::COIN_RADIUS};
+    if (type == "Cup") return {t::CUP_WIDTH * 0.5f, t::CUP_HEIGHT * 0.5f};
+    if (type == "Button") return {t::BUTTON_WIDTH * 0.5f, t::BUTTON_HEIGHT};
+    if (type == "Platform") return {t::PLATFORM_LENGTH * 0.5f, t::PLATFORM_THICKNESS * 0.5f};
+    if (type == "Plus") return {t::PLUS_ARM_LENGTH * 0.5f, t::PLUS_ARM_LENGTH * 0.5f};
+    if (type == "Trap") return {t::TRAP_LENGTH * 0.5f, t::TRAP_LENGTH * 0.5f};
+    if (type == "Step") return {t::STEP_WIDTH * 0.5f, t::STEP_HEIGHT * 0.5f};
+    return {};
+}
+
+// The parts that start (partly) outside the area the camera always shows: on some screens the
+// bars would hide them.
+std::vector<std::string> PartsOutOfSight(const LevelFile& file) {
+    std::vector<std::string> out;
+    engine::Vec2 low = file.minimumAreaCenter - file.minimumAreaSize * 0.5f;
+    engine::Vec2 high = file.minimumAreaCenter + file.minimumAreaSize * 0.5f;
+    for (const level::PartSpec& part : file.parts) {
+        engine::Vec2 half = HalfExtent(part.type);
+        if (half.x == 0.0f) continue;
+        engine::Vec2 p = part.position;
+        if (p.x - half.x < low.x || p.x + half.x > high.x || p.y - half.y < low.y ||
+            p.y + half.y > high.y) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s at (%.2f, %.2f)", part.type.c_str(),
+                          static_cast<double>(p.x), static_cast<double>(p.y));
+            out.push_back(text);
+        }
+    }
+    return out;
+}
+
+// Watches a run for a marble that leaves the machine through the side of the screen: one
+// flung out sideways reads as a fault, where one dropping out at the bottom (or rolling off
+// the bottom plank's end) reads as the machine letting it go.
+struct SideExitWatch {
+    engine::Rect area;
+    std::string exit;  // where the first one left, empty while none has
+
+    explicit SideExitWatch(const LevelFile& file) {
+        engine::Vec2 low = file.minimumAreaCenter - file.minimumAreaSize * 0.5f;
+        area = {low.x, low.y, file.minimumAreaSize.x, file.minimumAreaSize.y};
+    }
+    void operator()(level::LevelState& state) {
+        if (!exit.empty() || !state.IsCurrentlyRunning()) return;
+        // The bottom band where the frame's last planks run out at the sides.
+        constexpr float DRAIN_BAND = 0.5f;
+        const float margin = level::tuning::BALL_RADIUS;
+        for (auto& ref : state.GetBalls()) {
+            level::Ball* ball = ref.get();
+            if (!ball || !ball->object().activeSelf()) continue;
+            engine::Vec3 p = ball->transform().position();
+            bool aside = p.x < area.x - margin || p.x > area.xMax() + margin;
+            if (aside && p.y > area.y + DRAIN_BAND) {
+                char text[64];
+                std::snprintf(text, sizeof text, "(%.2f, %.2f)", static_cast<double>(p.x),
+                              static_cast<double>(p.y));
+                exit = text;
+                return;
+            }
+        }
+    }
+};
+
 std::string Describe(const std::vector<SolutionPiece>& pieces) {
     std::string text;
     for (const SolutionPiece& p : pieces) {
@@ -118,9 +199,26 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
     if (!file) return check;
     check.scene = file->scene;
 
+    for (const std::string& part : PartsOutOfSight(*file))
+        check.problems.push_back(part + " is outside the area the camera always shows");
+
     level::LevelRunOptions withSolution;
-    if (options.trace) withSolution.onFrame = Trace;
+    int blocked = 0;
+    SideExitWatch solutionExit(*file);
+    withSolution.onFrame = [&](engine::Runtime& rt, level::LevelState& state) {
+        if (options.trace) Trace(rt, state);
+        blocked = std::max(blocked, BlockedPlatforms(rt));
+        solutionExit(state);
+    };
     check.solution = Run(*file, withSolution);
+    if (blocked > 0) {
+        check.problems.push_back(std::to_string(blocked) +
+                                 " platform(s) stopped short of their travel by the machine");
+    }
+    if (!solutionExit.exit.empty()) {
+        check.problems.push_back("with the solution a marble leaves through the side at " +
+                                 solutionExit.exit);
+    }
     int used = static_cast<int>(file->solution.size());
     if (!check.solution.completed) {
         check.problems.push_back("the stored solution does not complete the level");
@@ -171,8 +269,14 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
 
     level::LevelRunOptions empty;
     empty.placeSolution = false;
+    SideExitWatch emptyExit(*file);
+    empty.onFrame = [&](engine::Runtime&, level::LevelState& state) { emptyExit(state); };
     check.empty = Run(*file, empty);
     if (check.empty.completed) check.problems.push_back("the empty machine completes the level");
+    if (!emptyExit.exit.empty()) {
+        check.problems.push_back("in the empty machine a marble leaves through the side at " +
+                                 emptyExit.exit);
+    }
 
     if (options.proveGoal) {
         for (int count = 1; count < file->piecesToUseGoal && check.goalBeatenBy.empty(); ++count) {

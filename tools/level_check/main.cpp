@@ -2,7 +2,10 @@
 //
 // Proves each level file: with its stored solution placed the level completes within its run,
 // with no piece placed it does not; --prove-goal also tries every placement of fewer pieces
-// than the goal. Prints one line of figures per level and exits 1 if any level fails.
+// than the goal. Both runs also show the layout sound: marbles, cups, pickups and machinery
+// start where every screen shows them, no marble is flung out through the side of the screen
+// and no platform is stopped short by the machine. Prints one line of figures per level and
+// exits 1 if any level fails.
 //
 // --shot draws the first file's level (with its solution, in the theme) at SECONDS after Go
 // (negative: before Go) into a PNG, with the software renderer.
