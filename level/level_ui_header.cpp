@@ -25,18 +25,19 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float BUTTON_SIZE = 150.0f;
-constexpr float BACK_X = 105.0f;    // centre, from the bar's left edge
-constexpr float SKIP_X = 275.0f;    // the next button's place
-constexpr float THEME_X = -105.0f;  // centre, from the bar's right edge
+constexpr float BUTTON_SIZE = 140.0f;
+constexpr float BACK_X = 95.0f;    // centre, from the bar's left edge
+constexpr float SKIP_X = 250.0f;   // the next button's place
+constexpr float THEME_X = -95.0f;  // centre, from the bar's right edge
 constexpr float GROUP_HEIGHT = 110.0f;
 constexpr float STARS_GROUP_WIDTH = 280.0f;
 constexpr float COINS_GROUP_WIDTH = 370.0f;
 // The pill of each group stops short of the point where the two groups meet.
 constexpr float GROUP_GAP = 14.0f;
-// The level's title sits left of the star group, over its own width.
-constexpr float TITLE_WIDTH = 250.0f;
+// The level's title fills the room between the buttons on the left and the star group,
+// keeping this gap to both.
 constexpr float TITLE_GAP = 14.0f;
+constexpr float TITLE_HEIGHT = 150.0f;
 constexpr float TITLE_FONT = 60.0f;
 // A daily puzzle's date takes the star group's place too.
 constexpr float DAILY_TITLE_WIDTH = 500.0f;
@@ -71,8 +72,13 @@ void MoveX(ui::RectTransform* rect, float x) {
     if (rect) rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
 }
 
-float TitleX(float starsX) {
-    return starsX - STARS_GROUP_WIDTH - TITLE_GAP - TITLE_WIDTH * 0.5f;
+// Places the title between the last left button (skip while it shows, else back) and the
+// star group at `starsX`.
+void PlaceTitle(ui::Label& title, bool skipShown, float starsX) {
+    float left = (skipShown ? SKIP_X : BACK_X) + BUTTON_SIZE * 0.5f + TITLE_GAP;
+    float right = starsX - STARS_GROUP_WIDTH - TITLE_GAP;
+    kit::Place(title.rectTransform(), {0, 0.5f}, {0.5f, 0.5f}, {(left + right) * 0.5f, 0},
+               {right - left, TITLE_HEIGHT});
 }
 
 }  // namespace
@@ -117,10 +123,9 @@ void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& screen,
     screen.minigameScore->rectTransform().Stretch(16, 0, GROUP_GAP + 16, 0);
     screen.minigameScore->object().SetActive(false);
 
-    screen.levelTitle = kit::Text(world, "Title", b, {TITLE_WIDTH, 150},
+    screen.levelTitle = kit::Text(world, "Title", b, {},
                                   file.title.empty() ? file.scene : file.title, TITLE_FONT, true);
-    kit::Place(screen.levelTitle->rectTransform(), {0, 0.5f}, {0.5f, 0.5f},
-               {TitleX(LevelUI::STARS_CONTAINER_X), 0}, {TITLE_WIDTH, 150});
+    PlaceTitle(*screen.levelTitle, false, LevelUI::STARS_CONTAINER_X);
     // Shown by the first frame's check when the level allows it.
     screen.skipLevelButton->object().SetActive(false);
 }
@@ -146,7 +151,7 @@ void LevelUI::LayOutHeaderForScene() {
             float right = COINS_CONTAINER_X - TITLE_GAP;
             kit::Place(levelTitle->rectTransform(), {0, 0.5f}, {0.5f, 0.5f},
                        {(left + right) * 0.5f, 0},
-                       {std::min(DAILY_TITLE_WIDTH, right - left), 150});
+                       {std::min(DAILY_TITLE_WIDTH, right - left), TITLE_HEIGHT});
         }
     }
 }
@@ -164,7 +169,10 @@ void LevelUI::UpdateSkipLevelButton() {
     float starsX = wanted ? STARS_CONTAINER_X_WITH_SKIP : STARS_CONTAINER_X;
     MoveX(navBarStarsContainer, starsX);
     MoveX(navBarCoinsContainer, wanted ? COINS_CONTAINER_X_WITH_SKIP : COINS_CONTAINER_X);
-    if (levelTitle) MoveX(&levelTitle->rectTransform(), TitleX(starsX));
+    if (levelTitle) {
+        PlaceTitle(*levelTitle, wanted, starsX);
+        fittedTitle_.clear();  // its width changed: fit it again
+    }
 }
 
 void LevelUI::UpdateThemeButton() {
