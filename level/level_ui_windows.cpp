@@ -18,6 +18,7 @@
 #include "level/level_ui.h"
 #include "level/level_ui_kit.h"
 #include "level/star.h"
+#include "level/title_effects.h"
 
 namespace level {
 
@@ -99,6 +100,7 @@ void BuildPuzzleWindow(engine::World& world, LevelUI& screen) {
     LevelUI* s = &screen;
     Object* w = SlidingWindow(world, "LevelComplete", screen);
     Title(world, "Title", w, "Level complete!");
+    screen.levelTitleParticles = BuildTitleEffects(world, w, {0, TITLE_Y});
     BuildStars(world, w, screen);
     screen.fewestPiecesUsedText = &kit::Text(world, "FewestPiecesUsed", w, {1000, 100},
                                              "Fewest pieces used!", 60, false, {0, -60})
@@ -130,6 +132,7 @@ void BuildMinigameWindow(engine::World& world, LevelUI& screen) {
     Object* w = SlidingWindow(world, "MinigameComplete", screen);
     screen.minigameMsg3 = Title(world, "Message3", w, "Well played!");
     screen.minigameMsg4 = Title(world, "Message4", w, "New high score!");
+    screen.minigameTitleParticles = BuildTitleEffects(world, w, {0, TITLE_Y});
     kit::Text(world, "Earned", w, {1000, 90}, "Coins earned", 50, false, {0, 300});
     screen.coinsEarnedText = CoinCount(world, "CoinsEarned", w, {-100, 215}, 72);
     // The medal bonus, once its animation has been shown.
@@ -164,6 +167,7 @@ void BuildDailyPuzzleWindow(engine::World& world, LevelUI& screen) {
     Object* w = SlidingWindow(world, "DailyPuzzleComplete", screen);
     screen.dailyPuzzleTitleComplete = Title(world, "TitleComplete", w, "Puzzle solved!");
     screen.dailyPuzzleTitleIncomplete = Title(world, "TitleIncomplete", w, "Not solved this time");
+    screen.dailyPuzzleTitleParticles = BuildTitleEffects(world, w, {0, TITLE_Y});
     screen.dailyPuzzleNextButton = kit::WindowButton(
         world, "Next", w, {0, 170}, "Next puzzle", "UI.Button.Wide", [s] { s->NextDailyPuzzle(); });
     screen.dailyPuzzleNextButton->GetComponent<ui::RectTransform>()->SetSizeDelta({720, 190});

@@ -3,12 +3,14 @@
 // of the stars or at the 2 s mark, whichever is first.
 #include <gtest/gtest.h>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "level/level_ui.h"
 #include "tests/level/level_fixture.h"
+#include "themes/title_particles.h"
 
 namespace level::test {
 namespace {
@@ -52,12 +54,17 @@ TEST_F(LevelScreenTest, StarsAppearOneAfterAnotherThenTheButtons) {
         SoundLog::Clear();
 
         // Only the stars earned are switched on, and the buttons wait for them.
-        engine::Object* stars[] = {screen->completedStar, screen->firstRunStar, screen->fewestPiecesStar};
+        engine::Object* stars[] = {screen->completedStar, screen->firstRunStar,
+                                   screen->fewestPiecesStar};
         for (int i = 0; i < 3; ++i) EXPECT_EQ(Active(stars[i]), i < c.stars) << i;
         EXPECT_FALSE(Active(screen->nextLevelButton));
         EXPECT_FALSE(Active(screen->watchAgainButton));
         EXPECT_EQ(Active(screen->fewestPiecesUsedText), c.stars == 3);
         EXPECT_EQ(Active(screen->fewerPiecesCanBeUsedText), c.stars < 3);
+        // The title throws its confetti on every puzzle level; its stars are for other modes.
+        ASSERT_NE(screen->levelTitleParticles, nullptr);
+        EXPECT_TRUE(screen->levelTitleParticles->titleParticles->IsAlive());
+        EXPECT_FALSE(screen->levelTitleParticles->titleStars->IsAlive());
 
         // Each earned star sounds once, the next only after the one before it.
         ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("starAppear") == 1; }, 0.5f));
@@ -106,8 +113,8 @@ namespace {
 class LevelScreenNavigation : public LevelScreenTest {
 protected:
     void RegisterStandIns() {
-        for (const char* name : {"Menu.Main", "Menu.TwoCup", "Menu.Minigame", "Menu.DailyPuzzle",
-                                 "Level.next"}) {
+        for (const char* name :
+             {"Menu.Main", "Menu.TwoCup", "Menu.Minigame", "Menu.DailyPuzzle", "Level.next"}) {
             runtime->scenes().Register(name, [](engine::World&) {});
         }
     }
@@ -184,7 +191,8 @@ TEST_F(LevelScreenNavigation, TheThemeButtonRestsWhileTheMachineRuns) {
         state.Run();
         Frames(2);
         EXPECT_FALSE(screen.themeButton->interactable());
-        ASSERT_TRUE(StepUntil([&] { return state.IsLevelComplete() || !state.IsCurrentlyRunning(); }, 3.0f));
+        ASSERT_TRUE(StepUntil(
+            [&] { return state.IsLevelComplete() || !state.IsCurrentlyRunning(); }, 3.0f));
         Frames(1);
         // Complete while the run goes on, or back to placing: the button works again.
         EXPECT_EQ(state.IsCurrentlyRunning(), completes);

@@ -3,6 +3,7 @@
 // navigation leads.
 #include <gtest/gtest.h>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -10,6 +11,7 @@
 #include "level/daily_puzzle_links.h"
 #include "level/level_ui.h"
 #include "tests/level/level_fixture.h"
+#include "themes/title_particles.h"
 
 namespace level::test {
 namespace {
@@ -120,6 +122,44 @@ TEST_F(LevelUIModes, ADailyPuzzleWindowWaitsLongerWhenSolvedAndOffersRetryOnlyWh
         EXPECT_EQ(Active(ui.dailyPuzzleRetryButton), !c.solved);
         // A first solve earned a token; the modal offers it.
         EXPECT_EQ(Active(ui.minigameTokenAwardedModal), c.solved);
+        TearDown();
+    }
+}
+
+TEST_F(LevelUIModes, EachCompletionTitleThrowsTheEffectsItsEndAsksFor) {
+    struct Case {
+        Mode mode;
+        bool solvedOrHighScore;
+        bool confetti, stars;
+    };
+    const Case cases[] = {
+        {Mode::Minigame, true, true, true},        // a new high score
+        {Mode::Minigame, false, true, false},      // a plain end
+        {Mode::DailyPuzzle, true, true, true},     // solved
+        {Mode::DailyPuzzle, false, false, false},  // not solved
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.mode == Mode::Minigame ? "minigame " : "daily ") << c.solvedOrHighScore);
+        SetUp();
+        EstablishApplication();
+        LevelState& state = BuildMode(Machines::Empty(1), c.mode);
+        LevelUI& ui = UI(state);
+        themes::TitleParticles* effects = nullptr;
+        if (c.mode == Mode::Minigame) {
+            // Any score beats the stored 0; a score of 0 does not.
+            state.AddToCoinsEarned(c.solvedOrHighScore ? 20 : 0);
+            state.SetMinigameComplete();
+            effects = ui.minigameTitleParticles;
+        } else {
+            state.SetDailyPuzzleComplete(c.solvedOrHighScore);
+            effects = ui.dailyPuzzleTitleParticles;
+        }
+        ASSERT_NE(effects, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return ui.IsLevelCompleteWindowShown(); }, 1.0f));
+        Frames(2);
+        EXPECT_EQ(effects->titleParticles->IsAlive(), c.confetti);
+        EXPECT_EQ(effects->titleStars->IsAlive(), c.stars);
         TearDown();
     }
 }
