@@ -158,12 +158,11 @@ void LevelUI::LayOutHeaderForScene() {
 
 void LevelUI::UpdateSkipLevelButton() {
     if (!skipLevelButton || !state_) return;
-    // Every puzzle level is open, so the way on is offered from the first frame; a level
-    // already solved, or solved now, has its next button instead.
-    bool wanted = state_->SceneIsPuzzleLevel() && !state_->WasLevelAlreadyCompletedAtStart() &&
-                  !state_->IsLevelComplete() && !state_->IsWatchingAgain() &&
-                  state_->persistentStateLevelNum <= LAST_SKIPPABLE_LEVEL &&
-                  !state_->nextLevel.empty();
+    // Every puzzle level is open, so the way on is offered from the first frame of every
+    // visit (one solved before included); solved now, it has its next button instead.
+    bool wanted =
+        state_->SceneIsPuzzleLevel() && !state_->IsLevelComplete() && !state_->IsWatchingAgain() &&
+        state_->persistentStateLevelNum <= LAST_SKIPPABLE_LEVEL && !state_->nextLevel.empty();
     if (skipLevelButton->object().activeSelf() == wanted) return;
     skipLevelButton->object().SetActive(wanted);
     float starsX = wanted ? STARS_CONTAINER_X_WITH_SKIP : STARS_CONTAINER_X;

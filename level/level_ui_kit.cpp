@@ -99,7 +99,11 @@ ui::Image* Modal(engine::World& world, const std::string& name, Object* modals, 
     ui::Image* shade = ui::CreateImage(world, name, modals, {}, Color{0.0f, 0.0f, 0.0f, 0.55f});
     shade->rectTransform().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     ui::Image* window = Panel(world, "Window", &shade->object(), size, "UI.Window");
-    engine::anim::BuildAppear(*window->object().AddComponent<engine::anim::Animator>());
+    auto* appear = window->object().AddComponent<engine::anim::Animator>();
+    // Modals also come up over a paused game (the pause modal itself, the theme manager's
+    // "Paused"), so they keep the player's time, not the game's.
+    appear->SetUnscaledTime(true);
+    engine::anim::BuildAppear(*appear);
     return window;
 }
 

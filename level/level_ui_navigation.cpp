@@ -125,8 +125,9 @@ void LevelUI::ShowThemeManager() {
     GlobalState* g = GlobalState::instance;
     // Without its window, asking for it would only shut the back key (and, in a minigame,
     // leave the game paused) for good.
-    if (!g || !g->themeManagerPrefab) return;
+    if (!g || !g->themeManagerPrefab || g->IsThemeManagerDisplaying()) return;
     g->ShowThemeManager(this);
+    if (!g->IsThemeManagerDisplaying()) return;  // its template built nothing
     // A minigame stands still behind the window; the player resumes it afterwards.
     if (state_ && state_->SceneIsMinigame() && !levelCompleteWindowShown_) PauseGame(false);
 }
@@ -135,6 +136,9 @@ void LevelUI::OnThemeManagerDestroyed() {
     UpdateNumCoins();
     GlobalState* g = GlobalState::instance;
     UpdateMinigameNewCoinTotal(g ? g->GetRuns() : 0);
+    // The closing window gives the back key back; a medal award that came up under it keeps
+    // it shut until its coin bonus has been shown.
+    if (g && medalAwardInProgress_) g->EnableRespondingToAndroidBackButton(false);
 }
 
 }  // namespace level

@@ -59,6 +59,11 @@ void TwoSidedSwitch::OnCollisionExit(const engine::physics::Collision& collision
         marblesTouching_ = std::max(marblesTouching_ - 1, 0);
 }
 
+void TwoSidedSwitch::ResetPosition() {
+    marblesTouching_ = 0;
+    TrackComponent::ResetPosition();
+}
+
 void TwoSidedSwitch::DoCycle() {
     pointedLeft_ = !pointedLeft_;
     rotationZ = pointedLeft_ ? rotationAmount : -rotationAmount;

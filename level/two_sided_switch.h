@@ -33,6 +33,9 @@ public:
     // Flips the side; the start rotation becomes +rotationAmount pointing left and
     // -rotationAmount pointing right; then the body is put there.
     void DoCycle() override;
+    // Back to the start pose; the count of touching marbles starts again from none, so a
+    // contact whose end was never reported (a marble sunk in a cup) cannot keep it unsettled.
+    void ResetPosition() override;
     bool CanCycleStartPosition() const override { return true; }
     int GetNumCyclesPerFullRotation() const override { return 2; }
     // The overlay's alpha for the switch's current angle: 0 resting right, 1 resting left.

@@ -21,6 +21,7 @@
 #include "level/level_state.h"
 #include "level/retry_snapshot.h"
 #include "tests/engine/platform/temp_folder.h"
+#include "tests/save/current_file_bytes.h"
 
 namespace level::test {
 
@@ -111,18 +112,11 @@ protected:
     // A save file that is new but for its test group (data point 148), which decides whether
     // medals are shown (25) and other trials; read when the application object is established.
     void WriteSaveFileOfTestGroup(std::uint32_t testGroup) {
-        std::vector<std::uint32_t> points(1024, 0);
-        points[148] = testGroup;
-        std::vector<std::uint8_t> bytes;
-        auto put32 = [&bytes](std::uint32_t v) {
-            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<std::uint8_t>(v >> shift));
-        };
-        put32(save::PersistentStateSaverV1::NEW_SIGNATURE);
-        bytes.push_back(static_cast<std::uint8_t>(points.size() >> 8));
-        bytes.push_back(static_cast<std::uint8_t>(points.size()));
-        for (std::uint32_t p : points) put32(p);
-        std::ofstream out(data.path() / save::PersistentStateSaverV1::NEW_DATA_FILENAME, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::vector<std::uint8_t> bytes = save::testing::FileOfTestGroup(testGroup);
+        std::ofstream out(data.path() / save::PersistentStateSaverV1::NEW_DATA_FILENAME,
+                          std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
     }
 
     // A stand-in for the theme manager window on the application object, counting how often

@@ -127,14 +127,16 @@ protected:
     }
 };
 
-TEST_F(LevelScreenNavigation, TheSkipButtonShowsOnUnsolvedLevelsAndTheHeaderMakesRoomForIt) {
+// A level solved on an earlier visit is open to skip as well: until it is solved again the
+// skip button is the only way on but the menu.
+TEST_F(LevelScreenNavigation, TheSkipButtonShowsOnUnsolvedVisitsAndTheHeaderMakesRoomForIt) {
     struct Case {
         int levelNum;
         bool solvedBefore;
         bool shown;
     };
     for (Case c : {Case{1, false, true}, Case{89, false, true}, Case{90, false, false},
-                   Case{5, true, false}}) {
+                   Case{5, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.levelNum << (c.solvedBefore ? " solved" : ""));
         SetUp();
         RegisterStandIns();

@@ -3,6 +3,7 @@
 // navigation leads.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
@@ -230,11 +231,43 @@ TEST_F(LevelUIModes, TheBackKeyAndTheThemeManagerPauseARunningMinigame) {
     EXPECT_TRUE(Active(ui.quitMinigameModalResumeButton));
     EXPECT_FALSE(Active(ui.quitMinigameModalQuitButton));
     EXPECT_TRUE(Global().IsGameCurrentlyPaused());
+    // A second request while the window is up opens no other.
+    ui.ShowThemeManager();
+    EXPECT_EQ(themeManagerOpened, 1);
+    // The "Paused" modal came up while the game stood still: it has grown to full size.
+    Frames(60);
+    auto* appear = ui.quitMinigameModal->GetComponentInChildren<engine::anim::Animator>();
+    ASSERT_NE(appear, nullptr);
+    EXPECT_FLOAT_EQ(appear->transform().localScale().x, 1.0f);
     // Coins bought or spent in the window show once it closes.
     Global().AddToRuns(1500);
     Global().ThemeManagerDestroyed();
     EXPECT_EQ(ui.numberOfRuns->text(), "x 1,500");
     EXPECT_EQ(ui.minigameCoinNewTotal->text(), "x 1,500");
+}
+
+TEST_F(LevelUIModes, AThemeManagerClosedOverAMedalAwardLeavesTheBackKeyShut) {
+    RegisterStandIns({"Menu.Minigame"});
+    WriteSaveFileOfTestGroup(25);  // medals shown
+    EstablishApplication();
+    InstallFakeThemeManager();
+    LevelState& state = BuildMode(Machines::Empty(3), Mode::Minigame);
+    LevelUI& ui = UI(state);
+    std::string scene = runtime->scenes().activeSceneName();
+    state.AddToCoinsEarned(30);  // bronze
+    state.SetMinigameComplete();
+    ASSERT_TRUE(StepUntil([&] { return ui.IsLevelCompleteWindowShown(); }, 1.0f));
+    ui.ShowThemeManager();
+    ASSERT_TRUE(StepUntil([&] { return Active(ui.medalAwardedModal); }, 3.0f));
+    Global().ThemeManagerDestroyed();
+    PressBackKey();
+    EXPECT_EQ(SceneAfter(), scene);
+    EXPECT_TRUE(Active(ui.medalAwardedModal));
+
+    ui.ContinueAfterMedalAwarded();
+    ASSERT_TRUE(StepUntil([&] { return !ui.IsMedalAwardInProgress(); }, 4.0f));
+    PressBackKey();
+    EXPECT_EQ(SceneAfter(), "Menu.Minigame");
 }
 
 TEST_F(LevelUIModes, AMinigameBoughtWithATokenGoesBackWhereTheTokenWasSpent) {

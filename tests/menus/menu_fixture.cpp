@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/key.h"
 #include "menus/menu_scenes.h"
+#include "tests/save/current_file_bytes.h"
 #include "themes/manager/theme_manager_window.h"
 
 namespace menus::test {
@@ -26,18 +27,7 @@ app::Settings MenuFixture::DefaultSettings() {
 }
 
 void MenuFixture::UseSaveFileOfTestGroup(std::uint32_t testGroup) {
-    constexpr int TEST_GROUP_INDEX = 148;
-    std::vector<std::uint32_t> points(1024, 0);
-    points[TEST_GROUP_INDEX] = testGroup;
-    saveFile.clear();
-    auto put32 = [this](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            saveFile.push_back(static_cast<std::uint8_t>(v >> shift));
-    };
-    put32(save::PersistentStateSaverV1::NEW_SIGNATURE);
-    saveFile.push_back(static_cast<std::uint8_t>(points.size() >> 8));
-    saveFile.push_back(static_cast<std::uint8_t>(points.size()));
-    for (std::uint32_t p : points) put32(p);
+    saveFile = save::testing::FileOfTestGroup(testGroup);
 }
 
 void MenuFixture::UseUnreadableSaveFile() {

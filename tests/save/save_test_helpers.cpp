@@ -41,20 +41,6 @@ Bytes TempFolder::Read(const std::string& name) const {
     return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-Bytes CurrentFileBytes(const std::vector<std::uint32_t>& points, std::uint32_t signature) {
-    Bytes bytes;
-    auto put32 = [&bytes](std::uint32_t v) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes.push_back(static_cast<std::uint8_t>(v >> shift));
-        }
-    };
-    put32(signature);
-    bytes.push_back(static_cast<std::uint8_t>(points.size() >> 8));
-    bytes.push_back(static_cast<std::uint8_t>(points.size()));
-    for (std::uint32_t point : points) put32(point);
-    return bytes;
-}
-
 std::vector<std::uint32_t> Points(std::initializer_list<std::pair<int, std::uint32_t>> changes,
                                   std::size_t count) {
     std::vector<std::uint32_t> points(count, 0);

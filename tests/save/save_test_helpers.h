@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "save/persistent_state_saver_v1.h"
+#include "tests/save/current_file_bytes.h"
 
 namespace save::testing {
 
@@ -31,11 +32,6 @@ public:
 private:
     std::filesystem::path path;
 };
-
-// A current-format save file written out by hand, independent of the code under test:
-// big-endian signature, 16-bit count, then the points.
-Bytes CurrentFileBytes(const std::vector<std::uint32_t>& points,
-                       std::uint32_t signature = PersistentStateSaverV1::NEW_SIGNATURE);
 
 // The data points of a new state with nothing changed but `changes` (index, value).
 std::vector<std::uint32_t> Points(std::initializer_list<std::pair<int, std::uint32_t>> changes,

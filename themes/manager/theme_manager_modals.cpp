@@ -36,7 +36,9 @@ Object* SharedWindow(engine::World& world, const char* name, Object* root, Vec2 
     layer->SetSortingOrder(THEME_MANAGER_SORTING_ORDER + 1);
     ui::Image* window = kit::Picture(world, "Window", &shade->object(), size, "UI.Window", true);
     window->SetRaycastTarget(true);
-    engine::anim::BuildAppear(*window->object().AddComponent<engine::anim::Animator>());
+    auto* appear = window->object().AddComponent<engine::anim::Animator>();
+    appear->SetUnscaledTime(true);  // the window may lie over a paused minigame
+    engine::anim::BuildAppear(*appear);
     shade->object().SetActive(false);
     return &window->object();
 }

@@ -88,6 +88,8 @@ Object* BuildThemeManager(engine::World& world) {
     BuildRows(world, frame, manager);
 
     auto* slide = window->object().AddComponent<engine::anim::Animator>();
+    // Opened over a minigame, the window pauses it: it slides on the player's time.
+    slide->SetUnscaledTime(true);
     engine::anim::BuildSlideIn(*slide);
     slide->SetBool("display", true);
     return root;

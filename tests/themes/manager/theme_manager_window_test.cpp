@@ -3,8 +3,10 @@
 // player's whole visit from the main menu to the save file.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "menus/main_menu.h"
 #include "tests/menus/layout_problems.h"
 #include "tests/themes/manager/theme_manager_fixture.h"
@@ -23,6 +25,37 @@ struct CountingListener : app::IThemeManagerDestroyedListener {
     int calls = 0;
     void OnThemeManagerDestroyed() override { ++calls; }
 };
+
+// A minigame stands still while the window is open over it; the window still slides all the
+// way in, and its shared windows still pop up.
+TEST_F(ThemeManagerWindow, SlidesInAndPopsUpOverAPausedGameAsOverARunningOne) {
+    float restingY[2] = {};
+    float popScale[2] = {};
+    for (bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        Open(app::scenes::MAIN_MENU);
+        global->SetGamePaused(paused);
+        global->ShowThemeManager(nullptr);
+        Step(40);
+        ASSERT_NE(Window(), nullptr);
+        engine::Object* window = Window()->object().Find("Window");
+        ASSERT_NE(window, nullptr);
+        restingY[paused] = window->GetComponent<engine::ui::RectTransform>()->anchoredPosition().y;
+        TapInRow(COPPER, "Unlock/UnlockButton");  // too few coins: the refusal pops up
+        Step(40);
+        engine::Object* refusal = Window()->notEnoughCoins;
+        ASSERT_NE(refusal, nullptr);
+        auto* pop = refusal->GetComponentInChildren<engine::anim::Animator>();
+        ASSERT_NE(pop, nullptr);
+        popScale[paused] = pop->transform().localScale().x;
+        global->SetGamePaused(false);
+        Window()->CloseWindow();
+        Step(2);
+    }
+    EXPECT_FLOAT_EQ(restingY[1], restingY[0]);
+    EXPECT_FLOAT_EQ(popScale[0], 1.0f);
+    EXPECT_FLOAT_EQ(popScale[1], 1.0f);
+}
 
 TEST_F(ThemeManagerWindow, OneAtATimeOverAMutedScreenAndItsEndIsReportedOnce) {
     for (bool sceneChanges : {false, true}) {
