@@ -27,6 +27,7 @@ void Platform::Start() {
     HaltedObject::Start();
     activated_ = false;
     blocked_ = false;
+    flush_ = false;
     newPosition_ = {};
 }
 
@@ -42,6 +43,7 @@ void Platform::Activate() {
 void Platform::ResetPosition() {
     activated_ = false;
     blocked_ = false;
+    flush_ = false;
     HaltedObject::ResetPosition();
 }
 
@@ -53,7 +55,8 @@ void Platform::FixedUpdate() {
     if (wanted < MIN_MOVE) return;  // arrived
     float step = FreeTravel(wanted);
     if (step < wanted) blocked_ = true;
-    if (step < MIN_MOVE) return;
+    flush_ = step < MIN_MOVE;
+    if (flush_) return;
     newPosition_ = {p.x + (moveRight ? step : -step), p.y, 0.0f};
     body->MovePosition(newPosition_.xy());
 }
@@ -62,6 +65,7 @@ float Platform::FreeTravel(float wanted) {
     if (!objectCollider) return 0.0f;
     engine::Rect bounds = objectCollider->bounds();
     if (!PathBlocked(bounds, wanted)) return wanted;
+    if (flush_) return 0.0f;
     float free = 0.0f;
     float blocked = wanted;
     for (int i = 0; i < SEARCH_HALVINGS; ++i) {

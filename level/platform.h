@@ -40,6 +40,9 @@ private:
 
     bool activated_ = false;
     bool blocked_ = false;
+    // Stopped flush against the machine: until a whole step is free again only that step is
+    // tried, not the search for how far it could go.
+    bool flush_ = false;
     engine::Vec3 newPosition_{};
 };
 
