@@ -20,6 +20,9 @@ class Canvas;
 class Label;
 class RectTransform;
 }  // namespace engine::ui
+namespace presentation::kit {
+struct ButtonStyle;
+}
 
 namespace level {
 
@@ -216,7 +219,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void LateUpdate() override { FitHeaderTexts(); }
 
 private:
     // level_ui.cpp
@@ -226,8 +228,6 @@ private:
     void LayOutHeaderForScene();
     void UpdateSkipLevelButton();
     void UpdateThemeButton();
-    // Long titles and scores shrink to their boxes, once for each new text.
-    void FitHeaderTexts();
     // level_ui_navigation.cpp
     void GoToDailyPuzzle(bool next, bool related);
     void LoadSceneOrShowcase(const std::string& scene, bool showcaseAllowed);
@@ -239,13 +239,17 @@ private:
     float timeSinceLevelCompleteWindowShown_ = 0.0f;
     bool tokenModalOffered_ = false;
     bool medalAwardInProgress_ = false;
-    std::string fittedTitle_, fittedScore_;
 };
 
 // Builds the level screen for a level (its canvases, bars, slots, buttons, marker, windows and
 // modals); the scene builder attaches it to the level state. Which header and window a scene
 // shows follows the level state's mode when the scene starts.
 LevelUI* BuildLevelUI(engine::World& world, const LevelFile& file);
+
+// How the level screen's buttons look: `sprite` as a 9-slice in one picture (the button's
+// tint shows it held down or switched off), the caption light on it in the theme's second
+// text look.
+presentation::kit::ButtonStyle LevelButtonStyle(const std::string& sprite, float fontSize = 58.0f);
 
 // Parts of BuildLevelUI, one file each: the header, the completion windows, the pause and
 // token modals, the medal modal with its coin bonus.

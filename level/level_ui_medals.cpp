@@ -12,10 +12,13 @@
 #include "level/level_sounds.h"
 #include "level/level_state.h"
 #include "level/level_ui.h"
-#include "level/level_ui_kit.h"
 #include "level/medal_award.h"
+#include "presentation/fit_text.h"
+#include "presentation/ui_kit.h"
 
 namespace level {
+
+namespace kit = presentation::kit;
 
 using app::GlobalState;
 
@@ -44,21 +47,23 @@ void BuildMedalAward(engine::World& world, LevelUI& screen) {
     Object* w = &kit::Modal(world, "MedalAwardedModal", modals, {1200, 1000})->object();
     screen.medalAwardedModal = w->parent();
     screen.medalTitleText =
-        kit::Text(world, "Title", w, {1100, 160}, "", MEDAL_TITLE_FONT, true, {0, 340});
+        kit::Text(world, "Title", w, {1100, 160}, "", MEDAL_TITLE_FONT, kit::Look::Title, {0, 340});
+    // The longest award ("Bronze, Silver, and Gold Medals Awarded!") shrinks to the window.
+    presentation::FitText::AddTo(*screen.medalTitleText, MEDAL_TITLE_FONT, MEDAL_TITLE_FONT * 0.5f);
     const char* sprites[3] = {"UI.Medal.Bronze", "UI.Medal.Silver", "UI.Medal.Gold"};
     for (int i = 0; i < 3; ++i) {
-        ui::Image* medal = kit::Icon(world, "Medal", w, {260, 260}, sprites[i]);
+        ui::Image* medal = kit::Picture(world, "Medal", w, {260, 260}, sprites[i]);
         medal->rectTransform().SetAnchoredPosition({(static_cast<float>(i) - 1.0f) * 300.0f, 90});
         screen.medalPictures[i] = &medal->object();
     }
     screen.medalCoinBonusMultiplier =
-        kit::Text(world, "Multiplier", w, {400, 100}, "", 64, false, {0, -110});
+        kit::Text(world, "Multiplier", w, {400, 100}, "", 64, kit::Look::OnPanel, {0, -110});
     screen.medalNextGoalText =
-        kit::Text(world, "NextGoal", w, {1100, 100}, "", 54, false, {0, -210});
+        kit::Text(world, "NextGoal", w, {1100, 100}, "", 54, kit::Look::OnPanel, {0, -210});
     LevelUI* s = &screen;
-    screen.medalContinueButton =
-        kit::WindowButton(world, "Continue", w, {0, -360}, "OK", "UI.Button.Medium",
-                          [s] { s->ContinueAfterMedalAwarded(); });
+    screen.medalContinueButton = kit::WindowButton(world, "Continue", w, {0, -360}, "OK",
+                                                   LevelButtonStyle("UI.Button.Medium"),
+                                                   [s] { s->ContinueAfterMedalAwarded(); });
     screen.medalAwardedModal->SetActive(false);
     // The coin bonus flies to the header's coin count.
     screen.medalCoinBonusAnimation =
@@ -84,7 +89,8 @@ void LevelUI::StartMedalsAwardedWorkflow() {
     }
     if (medalTitleText) {
         medalTitleText->SetText(award.title);
-        kit::FitToWidth(*medalTitleText, MEDAL_TITLE_FONT);
+        // Fitted now: the modal comes up this frame, before the title's own check runs.
+        if (auto* fit = medalTitleText->object().GetComponent<presentation::FitText>()) fit->Fit();
     }
     if (medalCoinBonusMultiplier) {
         medalCoinBonusMultiplier->SetText(award.multiplier);
