@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -134,7 +135,20 @@ public:
     // The medal award: the modal with the medals gained, then the coin bonus animation, then
     // "+N" beside the window's coin reward.
     engine::Object* medalAwardedModal = nullptr;
-    engine::Object* medalPictures[3] = {};  // bronze, silver, gold
+    // The medals gained, in the modal's row: one of the three single medals in its middle, a
+    // pair side by side (bronze and silver, or silver and gold), or the group of all three.
+    // Only those of the award show.
+    engine::Object* singleMedalBronze = nullptr;
+    engine::Object* singleMedalSilver = nullptr;
+    engine::Object* singleMedalGold = nullptr;
+    engine::Object* twoMedalsBronze = nullptr;
+    engine::Object* twoMedalsSilver = nullptr;
+    engine::Object* twoMedalsGold = nullptr;
+    engine::Object* threeMedals = nullptr;
+    std::array<engine::Object*, 7> MedalObjects() const {
+        return {singleMedalBronze, singleMedalSilver, singleMedalGold, twoMedalsBronze,
+                twoMedalsSilver,   twoMedalsGold,     threeMedals};
+    }
     engine::ui::Label* medalTitleText = nullptr;
     engine::ui::Label* medalNextGoalText = nullptr;
     engine::ui::Label* medalCoinBonusMultiplier = nullptr;
