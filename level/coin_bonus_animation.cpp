@@ -14,10 +14,12 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "level/level_sounds.h"
-#include "level/level_ui_kit.h"
+#include "presentation/ui_kit.h"
 #include "themes/title_particles.h"
 
 namespace level {
+
+namespace kit = presentation::kit;
 
 namespace ui = engine::ui;
 namespace anim = engine::anim;
@@ -125,17 +127,17 @@ Object* BuildCoinBonusAnimation(engine::World& world, Object* parent, Vec2 flyTo
     // A light shade that also keeps touches off the window while the bonus plays.
     ui::Image* shade = ui::CreateImage(world, "Shade", r, {}, Color{0.0f, 0.0f, 0.0f, 0.0f});
     shade->rectTransform().Stretch();
-    kit::Icon(world, "Glow", r, {760, 760}, "UI.Glow");
-    kit::Icon(world, "Coin", r, {320, 320}, "UI.Coin.Big");
+    kit::Picture(world, "Glow", r, {760, 760}, "UI.Glow");
+    kit::Picture(world, "Coin", r, {320, 320}, "UI.Coin.Big");
     ui::Image* banner = kit::Panel(world, "Banner", r, {760, 190}, "UI.Ribbon");
     banner->rectTransform().SetAnchoredPosition({0, -320});
     ui::Label* bannerText =
-        kit::Text(world, "Text", &banner->object(), {700, 170}, "", 110, true, {0, 8});
+        kit::Text(world, "Text", &banner->object(), {700, 170}, "", 110, kit::Look::Title, {0, 8});
     bannerText->object().AddComponent<CoinBonusBannerText>();
-    ui::Label* rise = kit::Text(world, "Rise", r, {600, 150}, "", 96, true, {0, 220});
+    ui::Label* rise = kit::Text(world, "Rise", r, {600, 150}, "", 96, kit::Look::Title, {0, 220});
     rise->object().AddComponent<CoinBonusText>();
     for (int i = 0; i < FLYING_COINS; ++i)
-        kit::Icon(world, "Coin" + std::to_string(i), r, {100, 100}, "UI.Icon.Coin");
+        kit::Picture(world, "Coin" + std::to_string(i), r, {100, 100}, "UI.Icon.Coin");
     ui::RectTransform* burst = ui::CreateUiObject(world, "Particles", r, {10, 10});
     Burst(burst->object());
     burst->object().AddComponent<CoinBonusParticles>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class Canvas;
 class Label;
 class RectTransform;
 }  // namespace engine::ui
+namespace presentation::kit {
+struct ButtonStyle;
+}
 
 namespace level {
 
@@ -131,7 +135,20 @@ public:
     // The medal award: the modal with the medals gained, then the coin bonus animation, then
     // "+N" beside the window's coin reward.
     engine::Object* medalAwardedModal = nullptr;
-    engine::Object* medalPictures[3] = {};  // bronze, silver, gold
+    // The medals gained, in the modal's row: one of the three single medals in its middle, a
+    // pair side by side (bronze and silver, or silver and gold), or the group of all three.
+    // Only those of the award show.
+    engine::Object* singleMedalBronze = nullptr;
+    engine::Object* singleMedalSilver = nullptr;
+    engine::Object* singleMedalGold = nullptr;
+    engine::Object* twoMedalsBronze = nullptr;
+    engine::Object* twoMedalsSilver = nullptr;
+    engine::Object* twoMedalsGold = nullptr;
+    engine::Object* threeMedals = nullptr;
+    std::array<engine::Object*, 7> MedalObjects() const {
+        return {singleMedalBronze, singleMedalSilver, singleMedalGold, twoMedalsBronze,
+                twoMedalsSilver,   twoMedalsGold,     threeMedals};
+    }
     engine::ui::Label* medalTitleText = nullptr;
     engine::ui::Label* medalNextGoalText = nullptr;
     engine::ui::Label* medalCoinBonusMultiplier = nullptr;
@@ -216,7 +233,6 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void LateUpdate() override { FitHeaderTexts(); }
 
 private:
     // level_ui.cpp
@@ -226,8 +242,6 @@ private:
     void LayOutHeaderForScene();
     void UpdateSkipLevelButton();
     void UpdateThemeButton();
-    // Long titles and scores shrink to their boxes, once for each new text.
-    void FitHeaderTexts();
     // level_ui_navigation.cpp
     void GoToDailyPuzzle(bool next, bool related);
     void LoadSceneOrShowcase(const std::string& scene, bool showcaseAllowed);
@@ -239,13 +253,17 @@ private:
     float timeSinceLevelCompleteWindowShown_ = 0.0f;
     bool tokenModalOffered_ = false;
     bool medalAwardInProgress_ = false;
-    std::string fittedTitle_, fittedScore_;
 };
 
 // Builds the level screen for a level (its canvases, bars, slots, buttons, marker, windows and
 // modals); the scene builder attaches it to the level state. Which header and window a scene
 // shows follows the level state's mode when the scene starts.
 LevelUI* BuildLevelUI(engine::World& world, const LevelFile& file);
+
+// How the level screen's buttons look: `sprite` as a 9-slice in one picture (the button's
+// tint shows it held down or switched off), the caption light on it in the theme's second
+// text look.
+presentation::kit::ButtonStyle LevelButtonStyle(const std::string& sprite, float fontSize = 58.0f);
 
 // Parts of BuildLevelUI, one file each: the header, the completion windows, the pause and
 // token modals, the medal modal with its coin bonus.

@@ -2,6 +2,7 @@
 // star and coin groups, which make room for the skip button while it shows. Minigames show
 // their score in the star group's place; daily puzzles show their date across it.
 #include <algorithm>
+#include <functional>
 
 #include "app/global_state.h"
 #include "engine/core/object.h"
@@ -14,9 +15,12 @@
 #include "level/keep_num_coins_updated.h"
 #include "level/level_state.h"
 #include "level/level_ui.h"
-#include "level/level_ui_kit.h"
+#include "presentation/fit_text.h"
+#include "presentation/ui_kit.h"
 
 namespace level {
+
+namespace kit = presentation::kit;
 
 namespace ui = engine::ui;
 using app::GlobalState;
@@ -42,8 +46,10 @@ constexpr float TITLE_FONT = 60.0f;
 // A daily puzzle's date takes the star group's place too.
 constexpr float DAILY_TITLE_WIDTH = 500.0f;
 constexpr float COUNT_FONT = 54.0f;
-// Counts are light on the dark counter pills.
-constexpr int LIGHT_TEXT = 2;
+// Titles and scores shrink to their boxes, to half their size at the most.
+constexpr float SMALLEST_FONT_SHARE = 0.5f;
+// The header's icons are a little larger on their buttons than the menus' are.
+constexpr float ICON_SIZE = BUTTON_SIZE * 0.64f;
 // The icon's centre from the pill's edge.
 constexpr float ICON_X = 58.0f;
 
@@ -58,14 +64,26 @@ ui::RectTransform* Group(engine::World& world, const char* name, Object* bar, fl
     float right = pivotX > 0.5f ? GROUP_GAP : 0.0f;
     ui::Image* pill = kit::Panel(world, "Pill", &group->object(), {}, "UI.Counter");
     pill->rectTransform().Stretch(left, 0, right, 0);
-    pill->SetRaycastTarget(false);
-    ui::Image* picture = kit::Icon(world, "Icon", &group->object(), {84, 84}, icon);
+    ui::Image* picture = kit::Picture(world, "Icon", &group->object(), {84, 84}, icon);
     kit::Place(picture->rectTransform(), {0, 0.5f}, {0.5f, 0.5f}, {left + ICON_X, 0}, {84, 84});
-    *count =
-        kit::Text(world, "Count", &group->object(), {}, "x 0", COUNT_FONT, false, {}, LIGHT_TEXT);
+    *count = kit::Text(world, "Count", &group->object(), {}, "x 0", COUNT_FONT, kit::Look::OnDark);
     (*count)->rectTransform().Stretch(left + 110, 0, right + 16, 0);
     (*count)->SetAlignment(ui::TextAnchor::MiddleLeft);
     return group;
+}
+
+// A round button of the bar, centred `x` in from the bar's end at `anchorX` (0 left, 1 right).
+ui::Button* BarButton(engine::World& world, const char* name, Object* bar, float anchorX, float x,
+                      const char* icon, std::function<void()> onClick) {
+    kit::ButtonStyle style = kit::RoundButtonStyle(BUTTON_SIZE, icon);
+    // One picture, as every button of the level screen.
+    style.hasPressed = false;
+    style.hasDisabled = false;
+    style.iconSize = ICON_SIZE;
+    ui::Button* button = kit::MakeButton(world, name, bar, {BUTTON_SIZE, BUTTON_SIZE}, "", style,
+                                         std::move(onClick));
+    kit::Place(*button, {anchorX, 0.5f}, {0.5f, 0.5f}, {x, 0}, {BUTTON_SIZE, BUTTON_SIZE});
+    return button;
 }
 
 void MoveX(ui::RectTransform* rect, float x) {
@@ -92,22 +110,17 @@ void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& screen,
     screen.navBarContainer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LevelUI::NAV_BAR_HEIGHT});
     ui::Image* bar =
         kit::Panel(world, "NavBar", &screen.navBarContainer->object(), {}, "UI.HeaderBar");
+    bar->SetRaycastTarget(true);  // touches that miss its controls stop at the bar
     screen.navBar = &bar->rectTransform();
     screen.navBar->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LevelUI::NAV_BAR_HEIGHT});
     Object* b = &bar->object();
 
     screen.backButton =
-        kit::RoundButton(world, "Back", b, BUTTON_SIZE, "UI.Icon.Back", [u] { u->GoBack(); });
-    kit::Place(screen.backButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {BACK_X, 0},
-               {BUTTON_SIZE, BUTTON_SIZE});
+        BarButton(world, "Back", b, 0, BACK_X, "UI.Icon.Back", [u] { u->GoBack(); });
     screen.skipLevelButton =
-        kit::RoundButton(world, "Skip", b, BUTTON_SIZE, "UI.Icon.Skip", [u] { u->SkipLevel(); });
-    kit::Place(screen.skipLevelButton->object(), {0, 0.5f}, {0.5f, 0.5f}, {SKIP_X, 0},
-               {BUTTON_SIZE, BUTTON_SIZE});
-    screen.themeButton = kit::RoundButton(world, "Theme", b, BUTTON_SIZE, "UI.Icon.Theme",
-                                          [u] { u->ShowThemeManager(); });
-    kit::Place(screen.themeButton->object(), {1, 0.5f}, {0.5f, 0.5f}, {THEME_X, 0},
-               {BUTTON_SIZE, BUTTON_SIZE});
+        BarButton(world, "Skip", b, 0, SKIP_X, "UI.Icon.Skip", [u] { u->SkipLevel(); });
+    screen.themeButton =
+        BarButton(world, "Theme", b, 1, THEME_X, "UI.Icon.Theme", [u] { u->ShowThemeManager(); });
 
     screen.navBarStarsContainer = Group(world, "NavBarStarsContainer", b, 1.0f, STARS_GROUP_WIDTH,
                                         "UI.Icon.Star", &screen.numStars);
@@ -119,13 +132,17 @@ void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& screen,
     screen.numberOfRuns->object().AddComponent<KeepNumCoinsUpdated>();
     // A minigame's score takes the stars' place in their pill.
     screen.minigameScore = kit::Text(world, "Score", &screen.navBarStarsContainer->object(), {}, "",
-                                     COUNT_FONT, false, {}, LIGHT_TEXT);
+                                     COUNT_FONT, kit::Look::OnDark);
     screen.minigameScore->rectTransform().Stretch(16, 0, GROUP_GAP + 16, 0);
+    presentation::FitText::AddTo(*screen.minigameScore, COUNT_FONT,
+                                 COUNT_FONT * SMALLEST_FONT_SHARE);
     screen.minigameScore->object().SetActive(false);
 
-    screen.levelTitle = kit::Text(world, "Title", b, {},
-                                  file.title.empty() ? file.scene : file.title, TITLE_FONT, true);
+    screen.levelTitle =
+        kit::Text(world, "Title", b, {}, file.title.empty() ? file.scene : file.title, TITLE_FONT,
+                  kit::Look::Title);
     PlaceTitle(*screen.levelTitle, false, LevelUI::STARS_CONTAINER_X);
+    presentation::FitText::AddTo(*screen.levelTitle, TITLE_FONT, TITLE_FONT * SMALLEST_FONT_SHARE);
     // Shown by the first frame's check when the level allows it.
     screen.skipLevelButton->object().SetActive(false);
 }
@@ -168,10 +185,7 @@ void LevelUI::UpdateSkipLevelButton() {
     float starsX = wanted ? STARS_CONTAINER_X_WITH_SKIP : STARS_CONTAINER_X;
     MoveX(navBarStarsContainer, starsX);
     MoveX(navBarCoinsContainer, wanted ? COINS_CONTAINER_X_WITH_SKIP : COINS_CONTAINER_X);
-    if (levelTitle) {
-        PlaceTitle(*levelTitle, wanted, starsX);
-        fittedTitle_.clear();  // its width changed: fit it again
-    }
+    if (levelTitle) PlaceTitle(*levelTitle, wanted, starsX);
 }
 
 void LevelUI::UpdateThemeButton() {
@@ -198,17 +212,6 @@ void LevelUI::SetMinigameScoreText(const std::string& text) {
 
 void LevelUI::SetLevelTitleText(const std::string& text) {
     if (levelTitle) levelTitle->SetText(text);
-}
-
-void LevelUI::FitHeaderTexts() {
-    if (levelTitle && levelTitle->text() != fittedTitle_) {
-        fittedTitle_ = levelTitle->text();
-        kit::FitToWidth(*levelTitle, TITLE_FONT);
-    }
-    if (minigameScore && minigameScore->text() != fittedScore_) {
-        fittedScore_ = minigameScore->text();
-        kit::FitToWidth(*minigameScore, COUNT_FONT);
-    }
 }
 
 void LevelUI::SetTopSpacerHeight(float height) {

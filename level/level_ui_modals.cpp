@@ -11,10 +11,12 @@
 #include "level/level_sounds.h"
 #include "level/level_state.h"
 #include "level/level_ui.h"
-#include "level/level_ui_kit.h"
+#include "presentation/ui_kit.h"
 #include "save/persistent_state_saver_v1.h"
 
 namespace level {
+
+namespace kit = presentation::kit;
 
 using app::GlobalState;
 using engine::Object;
@@ -26,29 +28,32 @@ void ShowButton(engine::ui::Button* button, bool shown) {
 }  // namespace
 
 void BuildLevelUIModals(engine::World& world, LevelUI& screen) {
+    const kit::ButtonStyle alt = LevelButtonStyle("UI.Button.Alt");
+    const kit::ButtonStyle medium = LevelButtonStyle("UI.Button.Medium");
     LevelUI* s = &screen;
     Object* modals = &screen.modalsCanvas->object();
     Object* p = &kit::Modal(world, "QuitMinigameModal", modals, {1000, 700})->object();
     screen.quitMinigameModal = p->parent();
     screen.quitMinigameModalText =
-        kit::Text(world, "Title", p, {900, 180}, "Paused", 96, true, {0, 180});
-    screen.quitMinigameModalQuitButton = kit::WindowButton(
-        world, "Quit", p, {-230, -130}, "Quit", "UI.Button.Alt", [s] { s->QuitMinigame(); });
-    screen.quitMinigameModalPlayButton = kit::WindowButton(
-        world, "Play", p, {230, -130}, "Play", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+        kit::Text(world, "Title", p, {900, 180}, "Paused", 96, kit::Look::Title, {0, 180});
+    screen.quitMinigameModalQuitButton =
+        kit::WindowButton(world, "Quit", p, {-230, -130}, "Quit", alt, [s] { s->QuitMinigame(); });
+    screen.quitMinigameModalPlayButton = kit::WindowButton(world, "Play", p, {230, -130}, "Play",
+                                                           medium, [s] { s->ResumeMinigame(); });
     screen.quitMinigameModalResumeButton = kit::WindowButton(
-        world, "Resume", p, {0, -130}, "Resume", "UI.Button.Medium", [s] { s->ResumeMinigame(); });
+        world, "Resume", p, {0, -130}, "Resume", medium, [s] { s->ResumeMinigame(); });
 
     Object* t = &kit::Modal(world, "MinigameTokenAwardedModal", modals, {1100, 900})->object();
     screen.minigameTokenAwardedModal = t->parent();
-    kit::Text(world, "Title", t, {1000, 180}, "Minigame token earned!", 72, true, {0, 290});
-    kit::Icon(world, "Token", t, {260, 260}, "UI.Token.Big")
+    kit::Text(world, "Title", t, {1000, 180}, "Minigame token earned!", 72, kit::Look::Title,
+              {0, 290});
+    kit::Picture(world, "Token", t, {260, 260}, "UI.Token.Big")
         ->rectTransform()
         .SetAnchoredPosition({0, 60});
     screen.minigameTokenLaterButton =
-        kit::WindowButton(world, "Later", t, {-240, -260}, "Later", "UI.Button.Alt",
+        kit::WindowButton(world, "Later", t, {-240, -260}, "Later", alt,
                           [s] { s->CloseMinigameTokenAwardedModal(); });
-    kit::WindowButton(world, "PlayMinigame", t, {240, -260}, "Play", "UI.Button.Medium", [s] {
+    kit::WindowButton(world, "PlayMinigame", t, {240, -260}, "Play", medium, [s] {
         if (s->levelState()) s->levelState()->UseMinigameToken();
     });
     // Switched off only once built: the button builders look for labels among active children.

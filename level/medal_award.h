@@ -10,7 +10,7 @@ namespace level {
 // now less the one held at the start) and the medal now held.
 struct MedalAward {
     int awarded = 0;  // 0 to 3; anything outside 1..3 counts as none
-    // Which medal pictures the modal shows.
+    // The medals gained: which of the modal's medal objects show (see LevelUI).
     bool bronze = false, silver = false, gold = false;
     std::string title;
     std::string multiplier;  // "x 2" or "x 3", empty for a single medal

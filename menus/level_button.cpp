@@ -9,11 +9,12 @@
 #include "engine/ui/rect_transform.h"
 #include "menus/level_button_decorator.h"
 #include "menus/main_menu.h"
-#include "menus/menu_kit.h"
+#include "presentation/ui_kit.h"
 
 namespace menus {
 
-using kit::Vec2;
+namespace kit = presentation::kit;
+using engine::Vec2;
 
 namespace {
 
@@ -80,8 +81,8 @@ float BuildLevelGrid(engine::World& world, engine::Object* parent, int firstLeve
             (static_cast<float>(column) - (LEVEL_GRID_COLUMNS - 1) * 0.5f) * LEVEL_GRID_PITCH_X;
         const float y =
             -(top + LEVEL_GRID_PITCH_Y * 0.5f + static_cast<float>(row) * LEVEL_GRID_PITCH_Y);
-        kit::Place(*button->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 1},
-                   {0.5f, 0.5f}, {x, y}, {LEVEL_BUTTON_SIZE, LEVEL_BUTTON_SIZE});
+        kit::Place(*button, {0.5f, 1}, {0.5f, 0.5f}, {x, y},
+                   {LEVEL_BUTTON_SIZE, LEVEL_BUTTON_SIZE});
     }
     return static_cast<float>(LEVEL_GRID_ROWS) * LEVEL_GRID_PITCH_Y;
 }

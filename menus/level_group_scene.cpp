@@ -15,11 +15,13 @@
 #include "menus/level_tabs.h"
 #include "menus/main_menu.h"
 #include "menus/menu_frame.h"
-#include "menus/menu_kit.h"
 #include "menus/menu_scenes.h"
 #include "menus/up_next_panel.h"
+#include "presentation/ui_kit.h"
 
 namespace menus {
+
+namespace kit = presentation::kit;
 
 namespace {
 
@@ -46,7 +48,7 @@ void BuildLevelGroupScene(engine::World& world, int group, const std::string& ti
                                                        &menu->numTokens};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         engine::ui::Label* count =
-            kit::Counter(world, std::string("Counter.") + icons[i], content, {360, 124}, icons[i]);
+            Counter(world, std::string("Counter.") + icons[i], content, {360, 124}, icons[i]);
         auto* pill = count->object().parent()->GetComponent<engine::ui::RectTransform>();
         kit::Place(*pill, {0.5f, 1}, {0.5f, 0.5f},
                    {(static_cast<float>(i) - 1.0f) * 430.0f + 30.0f, -TOTALS_HEIGHT * 0.5f - 12},

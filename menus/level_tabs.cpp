@@ -9,11 +9,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "menus/main_menu.h"
-#include "menus/menu_kit.h"
+#include "menus/menu_frame.h"
+#include "presentation/ui_kit.h"
 
 namespace menus {
 
-using kit::Vec2;
+namespace kit = presentation::kit;
+using engine::Vec2;
 
 namespace {
 
@@ -61,7 +63,7 @@ LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int curre
             button->SetColors(colors);
             button->SetInteractable(false);
         }
-        kit::Place(*o->GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1},
+        kit::Place(*button, {0.5f, 1}, {0.5f, 1},
                    {(static_cast<float>(i) - 1.0f) * TAB_PITCH, -top},
                    {TAB_WIDTH, LEVEL_TABS_HEIGHT});
         if (engine::Object* text = o->Find("Text")) {
@@ -69,7 +71,7 @@ LevelTabs BuildLevelTabs(engine::World& world, engine::Object* parent, int curre
             text->GetComponent<engine::ui::RectTransform>()->Stretch(12, 22, 12,
                                                                      LEVEL_TABS_HEIGHT * 0.55f);
         }
-        engine::Object* medal = kit::Medal(world, "Medal", o, 96);
+        engine::Object* medal = Medal(world, "Medal", o, 96);
         medal->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(
             {TAB_WIDTH * 0.5f - 40, 70});
         if (i == 0) tabs.oneCupMedal = medal;

@@ -19,17 +19,18 @@
 #include "menus/level_tabs.h"
 #include "menus/main_menu.h"
 #include "menus/menu_frame.h"
-#include "menus/menu_kit.h"
 #include "menus/menu_modals.h"
 #include "menus/menu_navigation.h"
 #include "menus/menu_scenes.h"
 #include "menus/stats_container.h"
 #include "menus/up_next_panel.h"
 #include "presentation/medal_display.h"
+#include "presentation/ui_kit.h"
 
 namespace menus {
 
-using kit::Vec2;
+namespace kit = presentation::kit;
+using engine::Vec2;
 
 namespace {
 
@@ -56,7 +57,7 @@ void BuildTotals(engine::World& world, const MenuFrame& frame, MainMenu* menu) {
                                                        &menu->numTokens};
     for (std::size_t i = 0; i < icons.size(); ++i) {
         engine::ui::Label* count =
-            kit::Counter(world, std::string("Counter.") + icons[i], bar, {372, 124}, icons[i]);
+            Counter(world, std::string("Counter.") + icons[i], bar, {372, 124}, icons[i]);
         auto* pill = count->object().parent()->GetComponent<engine::ui::RectTransform>();
         kit::Place(*pill, {0, 0.5f}, {0, 0.5f},
                    {104.0f + 378.0f * static_cast<float>(i), BAR_CENTRE_Y}, pill->sizeDelta());
@@ -65,8 +66,7 @@ void BuildTotals(engine::World& world, const MenuFrame& frame, MainMenu* menu) {
     engine::ui::Button* settings =
         kit::RoundButton(world, "Settings", bar, 160, "UI.Icon.Settings",
                          [menu] { menu->LoadScene(app::scenes::SETTINGS_MENU); });
-    kit::Place(*settings->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f},
-               {0.5f, 0.5f}, {-115, BAR_CENTRE_Y}, {160, 160});
+    kit::Place(*settings, {1, 0.5f}, {0.5f, 0.5f}, {-115, BAR_CENTRE_Y}, {160, 160});
 }
 
 void BuildBottomButtons(engine::World& world, const MenuFrame& frame, MainMenu* menu) {
@@ -90,14 +90,13 @@ void BuildBottomButtons(engine::World& world, const MenuFrame& frame, MainMenu* 
         const float x = pitch * (static_cast<float>(i) + 0.5f);
         engine::ui::Button* button = kit::RoundButton(world, entries[i].name, &row->object(), 170,
                                                       entries[i].icon, entries[i].onClick);
-        kit::Place(*button->object().GetComponent<engine::ui::RectTransform>(), {0, 0},
-                   {0.5f, 0.5f}, {x, 178}, {170, 170});
+        kit::Place(*button, {0, 0}, {0.5f, 0.5f}, {x, 178}, {170, 170});
         engine::ui::Label* caption =
             kit::Text(world, std::string(entries[i].name) + "Caption", &row->object(), {pitch, 70},
                       entries[i].caption, 46, kit::Look::OnColor);
         kit::Place(caption->rectTransform(), {0, 0}, {0.5f, 0.5f}, {x, 52}, {pitch - 20, 70});
         if (i == 0) {
-            engine::Object* medal = kit::Medal(world, "AllMinigamesMedal", &button->object(), 84);
+            engine::Object* medal = Medal(world, "AllMinigamesMedal", &button->object(), 84);
             medal->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({62, 62});
             menu->allMinigamesMedal = MedalOf(medal);
         }
@@ -143,8 +142,7 @@ void BuildMainMenuScene(engine::World& world) {
     const float gridHeight = LEVEL_GRID_PITCH_Y * LEVEL_GRID_ROWS + GRID_MARGIN * 2;
     engine::ui::ScrollViewParts list =
         engine::ui::CreateScrollView(world, "Levels", content, {1440, listHeight}, gridHeight);
-    kit::Place(*list.scrollView->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 0},
-               {0.5f, 0}, {0, BOTTOM_BAR_HEIGHT}, {1440, listHeight});
+    kit::Place(*list.scrollView, {0.5f, 0}, {0.5f, 0}, {0, BOTTOM_BAR_HEIGHT}, {1440, listHeight});
     BuildLevelGrid(world, &list.content->object(), 1, GRID_MARGIN, menu);
 
     BuildBottomButtons(world, frame, menu);

@@ -10,6 +10,8 @@ class World;
 }  // namespace engine
 namespace engine::ui {
 class Canvas;
+class Image;
+class Label;
 class RectTransform;
 }  // namespace engine::ui
 
@@ -68,5 +70,20 @@ void AddThemeButton(engine::World& world, const MenuFrame& frame, MainMenu* menu
 
 // Vertical position of a child centred in the bar (its picture has a lit lower lip).
 inline constexpr float BAR_CENTRE_Y = 12.0f;
+
+// Parts the menu screens (and the theme manager window, which looks like them) build beyond
+// the shared UI kit (presentation/ui_kit.h), in reference-canvas units:
+
+// The theme's menu backdrop filling the parent, grown by the theme's menu factor.
+engine::ui::Image* Backdrop(engine::World& world, engine::Object* parent);
+
+// A pill with an icon at its left end and a count ("x 1,250") that shrinks to fit; returns
+// the count's label (the pill is its parent).
+engine::ui::Label* Counter(engine::World& world, const std::string& name, engine::Object* parent,
+                           engine::Vec2 size, const std::string& icon);
+
+// A medal display of three icon objects (hidden until a medal is shown); returns its object.
+engine::Object* Medal(engine::World& world, const std::string& name, engine::Object* parent,
+                      float size);
 
 }  // namespace menus

@@ -15,14 +15,15 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_factory.h"
 #include "menus/menu_frame.h"
-#include "menus/menu_kit.h"
 #include "menus/menu_scenes.h"
 #include "menus/settings_menu.h"
-#include "themes/load_sprite_from_current_theme.h"
+#include "presentation/ui_kit.h"
+#include "themes/theme.h"
 
 namespace menus {
 
-using kit::Vec2;
+namespace kit = presentation::kit;
+using engine::Vec2;
 
 namespace {
 
@@ -41,31 +42,28 @@ std::pair<engine::ui::Slider*, engine::ui::Label*> VolumeRow(engine::World& worl
                                                              const char* icon, float y) {
     engine::ui::Image* picture = kit::Picture(world, name + "Icon", panel, {130, 130}, icon);
     kit::Place(picture->rectTransform(), {0, 1}, {0.5f, 0.5f}, {135, y}, {130, 130});
-    engine::ui::Label* caption = kit::Text(world, name + "Caption", panel, {700, 90}, name, 64,
-                                           kit::Look::OnPanel, engine::ui::TextAnchor::MiddleLeft);
+    engine::ui::Label* caption =
+        kit::Text(world, name + "Caption", panel, {700, 90}, name, 64, kit::Look::OnPanel, {},
+                  engine::ui::TextAnchor::MiddleLeft);
     kit::Place(caption->rectTransform(), {0, 1}, {0, 0.5f}, {230, y + 45}, {700, 90});
 
     engine::ui::SliderParts parts =
         engine::ui::CreateSlider(world, name + "Slider", panel, {760, 112}, 0, 100, 100);
-    kit::Place(*parts.slider->object().GetComponent<engine::ui::RectTransform>(), {0, 1}, {0, 0.5f},
-               {220, y - 50}, {760, 112});
+    kit::Place(*parts.slider, {0, 1}, {0, 0.5f}, {220, y - 50}, {760, 112});
     parts.slider->SetWholeNumbers(true);
     for (auto [image, sprite] : {std::pair{parts.background, "UI.Slider.Track"},
                                  std::pair{parts.fill, "UI.Slider.Fill"}}) {
         image->SetColor(engine::render::Color::White());
         image->SetSlicedBySprite();
-        auto* follower = image->object().AddComponent<themes::LoadSpriteFromCurrentTheme>();
-        follower->spriteAtlasIndex = themes::Theme::ATLAS_UI;
-        follower->spriteNameOverride = sprite;
+        kit::Themed(*image, themes::Theme::ATLAS_UI, sprite);
     }
     parts.handle->SetColor(engine::render::Color::White());
-    auto* knob = parts.handle->object().AddComponent<themes::LoadSpriteFromCurrentTheme>();
-    knob->spriteAtlasIndex = themes::Theme::ATLAS_UI;
-    knob->spriteNameOverride = "UI.Slider.Handle";
+    kit::Themed(*parts.handle, themes::Theme::ATLAS_UI, "UI.Slider.Handle");
     parts.handle->SetPreserveAspect(true);
 
-    engine::ui::Label* value = kit::Text(world, name + "Value", panel, {200, 100}, "100%", 60,
-                                         kit::Look::OnPanel, engine::ui::TextAnchor::MiddleRight);
+    engine::ui::Label* value =
+        kit::Text(world, name + "Value", panel, {200, 100}, "100%", 60, kit::Look::OnPanel, {},
+                  engine::ui::TextAnchor::MiddleRight);
     kit::Place(value->rectTransform(), {1, 1}, {1, 0.5f}, {-70, y - 50}, {200, 100});
     return {parts.slider, value};
 }
@@ -85,8 +83,7 @@ void BuildSettingsScene(engine::World& world) {
     engine::ui::Label* soundTitle =
         kit::Text(world, "SoundTitle", content, {1200, 150}, "Sound", 96, kit::Look::Title);
     kit::Place(soundTitle->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -50}, {1200, 150});
-    engine::ui::Image* sound =
-        kit::Picture(world, "SoundPanel", content, {1300, 620}, "UI.Panel", true);
+    engine::ui::Image* sound = kit::Panel(world, "SoundPanel", content, {1300, 620}, "UI.Panel");
     kit::Place(sound->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -210}, {1300, 620});
     auto [music, musicValue] = VolumeRow(world, &sound->object(), "Music", "UI.Icon.Music", -160);
     auto [effects, effectsValue] =
@@ -103,8 +100,8 @@ void BuildSettingsScene(engine::World& world) {
         kit::Text(world, "AboutTitle", content, {1200, 150}, "About", 96, kit::Look::Title);
     kit::Place(aboutTitle->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -900}, {1200, 150});
     const bool links = WebLinksConfigured();
-    engine::ui::Image* about = kit::Picture(world, "AboutPanel", content,
-                                            {1300, links ? 560.0f : 700.0f}, "UI.Panel", true);
+    engine::ui::Image* about =
+        kit::Panel(world, "AboutPanel", content, {1300, links ? 560.0f : 700.0f}, "UI.Panel");
     kit::Place(about->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -1060},
                {1300, links ? 560.0f : 700.0f});
     kit::ButtonStyle style;
@@ -113,13 +110,11 @@ void BuildSettingsScene(engine::World& world) {
     engine::ui::Button* terms =
         kit::MakeButton(world, "TermsOfService", &about->object(), {900, 190}, "Terms of service",
                         style, [settings] { settings->OpenTermsOfServiceURL(); });
-    kit::Place(*terms->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1},
-               {0, -80}, {900, 190});
+    kit::Place(*terms, {0.5f, 1}, {0.5f, 1}, {0, -80}, {900, 190});
     engine::ui::Button* privacy =
         kit::MakeButton(world, "PrivacyPolicy", &about->object(), {900, 190}, "Privacy policy",
                         style, [settings] { settings->OpenPrivacyPolicyURL(); });
-    kit::Place(*privacy->object().GetComponent<engine::ui::RectTransform>(), {0.5f, 1}, {0.5f, 1},
-               {0, -300}, {900, 190});
+    kit::Place(*privacy, {0.5f, 1}, {0.5f, 1}, {0, -300}, {900, 190});
     if (!links) {
         // Nothing to open: the buttons say so by their look and a line beneath.
         terms->SetInteractable(false);

@@ -8,21 +8,24 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/main_menu.h"
-#include "menus/menu_kit.h"
 #include "presentation/pulse.h"
+#include "presentation/ui_kit.h"
 
 namespace menus {
+
+namespace kit = presentation::kit;
 
 engine::ui::RectTransform* BuildUpNextPanel(engine::World& world, engine::Object* parent,
                                             MainMenu* menu) {
     engine::ui::Image* panel =
-        kit::Picture(world, "UpNextPanel", parent, UP_NEXT_PANEL_SIZE, "UI.Panel", true);
+        kit::Panel(world, "UpNextPanel", parent, UP_NEXT_PANEL_SIZE, "UI.Panel");
     engine::Object* p = &panel->object();
-    engine::ui::Label* caption = kit::Text(world, "Caption", p, {760, 90}, "Up next", 58,
-                                           kit::Look::OnPanel, engine::ui::TextAnchor::MiddleLeft);
+    engine::ui::Label* caption =
+        kit::Text(world, "Caption", p, {760, 90}, "Up next", 58, kit::Look::OnPanel, {},
+                  engine::ui::TextAnchor::MiddleLeft);
     kit::Place(caption->rectTransform(), {0, 1}, {0, 1}, {70, -50}, {760, 90});
     menu->upNext = kit::Text(world, "UpNext", p, {800, 130}, "One Cup: 1", 86, kit::Look::OnPanel,
-                             engine::ui::TextAnchor::MiddleLeft);
+                             {}, engine::ui::TextAnchor::MiddleLeft);
     kit::Place(menu->upNext->rectTransform(), {0, 1}, {0, 1}, {70, -145}, {800, 130});
 
     kit::ButtonStyle play;
@@ -36,8 +39,7 @@ engine::ui::RectTransform* BuildUpNextPanel(engine::World& world, engine::Object
     engine::ui::Button* go = kit::MakeButton(world, "Play", p, {400, 170}, "Play", play,
                                              [menu] { menu->LoadNextLevel(); });
     // Pivot in the middle: the pulse grows the button about its centre.
-    kit::Place(*go->object().GetComponent<engine::ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
-               {-260, 0}, {400, 170});
+    kit::Place(*go, {1, 0.5f}, {0.5f, 0.5f}, {-260, 0}, {400, 170});
     // A gentle pulse draws the eye to the way on.
     auto* animator = go->object().AddComponent<engine::anim::Animator>();
     engine::anim::BounceOptions bounce;

@@ -2,10 +2,14 @@
 // bonus animation handing over to the bonus shown in the completion window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
-#include "level/medal_award.h"
+#include "engine/ui/rect_transform.h"
 #include "level/level_ui.h"
+#include "level/medal_award.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {
@@ -50,7 +54,8 @@ TEST(MedalAwardText, NextGoalForMinigamesAndPuzzleLevels) {
     EXPECT_EQ(MedalNextGoalText(true, MEDAL_SILVER), "Score at least 100 for gold!");
     EXPECT_EQ(MedalNextGoalText(false, MEDAL_BRONZE), "Finish all levels for silver!");
     EXPECT_EQ(MedalNextGoalText(false, MEDAL_SILVER), "Collect all stars for gold!");
-    for (bool minigame : {true, false}) EXPECT_EQ(MedalNextGoalText(minigame, MEDAL_GOLD), "Well done!");
+    for (bool minigame : {true, false})
+        EXPECT_EQ(MedalNextGoalText(minigame, MEDAL_GOLD), "Well done!");
 }
 
 using MedalAwardFlow = LevelFixture;
@@ -77,6 +82,80 @@ TEST_F(MedalAwardFlow, TheCoinBonusAnimationEndsInTheBonusBesideTheWindow) {
     // The hook ran once and is gone.
     Frames(120);
     EXPECT_EQ(SoundLog::Count("coinCollect"), 1);
+}
+
+// Minigame scores give the medals (25 bronze, 50 silver, 100 gold), so a high score held
+// before the run and the run's score give every award.
+TEST_F(MedalAwardFlow, TheModalShowsTheNamedMedalsOfEachAwardAndNothingElse) {
+    using Medals = engine::Object* LevelUI::*;
+    struct Case {
+        std::uint32_t highScore, score;
+        std::vector<Medals> shown;  // left to right
+        const char* title;
+        const char* multiplier;
+    };
+    const Case cases[] = {
+        {0, 120, {&LevelUI::threeMedals}, "Bronze, Silver, and Gold Medals Awarded!", "x 3"},
+        {30,
+         120,
+         {&LevelUI::twoMedalsSilver, &LevelUI::twoMedalsGold},
+         "Silver and Gold Medals Awarded!",
+         "x 2"},
+        {0,
+         60,
+         {&LevelUI::twoMedalsBronze, &LevelUI::twoMedalsSilver},
+         "Bronze and Silver Medals Awarded!",
+         "x 2"},
+        {30, 60, {&LevelUI::singleMedalSilver}, "Silver Medal Awarded!", ""},
+        {60, 120, {&LevelUI::singleMedalGold}, "Gold Medal Awarded!", ""},
+        {0, 30, {&LevelUI::singleMedalBronze}, "Bronze Medal Awarded!", ""},
+    };
+    const Medals all[] = {&LevelUI::singleMedalBronze, &LevelUI::singleMedalSilver,
+                          &LevelUI::singleMedalGold,   &LevelUI::twoMedalsBronze,
+                          &LevelUI::twoMedalsSilver,   &LevelUI::twoMedalsGold,
+                          &LevelUI::threeMedals};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        SetUp();
+        WriteSaveFileOfTestGroup(25);  // medals shown
+        EstablishApplication().GetPersistentState().SetMinigameHiScore(3, c.highScore);
+        LevelState& state = BuildMode(Machines::Empty(3), Mode::Minigame);
+        auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
+        ASSERT_NE(screen, nullptr);
+        state.AddToCoinsEarned(c.score);
+        state.SetMinigameComplete();
+        ASSERT_TRUE(StepUntil([&] { return screen->medalAwardedModal->activeSelf(); }, 4.0f));
+        for (Medals medals : all) {
+            bool wanted = std::find(c.shown.begin(), c.shown.end(), medals) != c.shown.end();
+            EXPECT_EQ((screen->*medals)->activeSelf(), wanted) << (screen->*medals)->name();
+        }
+        // One medal in the middle of the row, two side by side about it, the lower on the left.
+        const float pitch = c.shown.size() == 2 ? 300.0f : 0.0f;
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            auto* rect = (screen->*c.shown[i])->GetComponent<engine::ui::RectTransform>();
+            EXPECT_FLOAT_EQ(rect->anchoredPosition().x, (static_cast<float>(i) - 0.5f) * pitch);
+            EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 90.0f);
+        }
+        EXPECT_EQ(screen->medalTitleText->text(), c.title);
+        EXPECT_EQ(screen->medalCoinBonusMultiplier->text(), c.multiplier);
+        EXPECT_EQ(screen->medalCoinBonusMultiplier->object().activeSelf(), *c.multiplier != '\0');
+        TearDown();
+    }
+}
+
+TEST_F(MedalAwardFlow, TheThreeMedalsAreOneGroupInARow) {
+    LevelState& state = Build(Machines::Empty(), true, true);
+    auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
+    ASSERT_NE(screen, nullptr);
+    const char* names[] = {"Bronze", "Silver", "Gold"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        engine::Object* medal = screen->threeMedals->Find(names[i]);
+        ASSERT_NE(medal, nullptr);
+        EXPECT_TRUE(medal->activeSelf());  // the group shows and hides them together
+        EXPECT_FLOAT_EQ(medal->GetComponent<engine::ui::RectTransform>()->anchoredPosition().x,
+                        (static_cast<float>(i) - 1.0f) * 300.0f);
+    }
 }
 
 }  // namespace
@@ -114,8 +193,8 @@ TEST_F(MedalAwardFlow, TheFifteenthOneCupLevelBringsBronzeAndItsBonus) {
         EXPECT_TRUE(screen->minigameTokenAwardedModal->activeSelf());
         EXPECT_EQ(screen->medalTitleText->text(), "Bronze Medal Awarded!");
         EXPECT_EQ(screen->medalNextGoalText->text(), "Finish all levels for silver!");
-        EXPECT_TRUE(screen->medalPictures[0]->activeSelf());
-        EXPECT_FALSE(screen->medalPictures[1]->activeSelf());
+        for (engine::Object* medals : screen->MedalObjects())
+            EXPECT_EQ(medals->activeSelf(), medals == screen->singleMedalBronze);
         EXPECT_FALSE(screen->medalCoinBonusMultiplier->object().activeSelf());
         // The level state added the bonus at completion; the screen only presents it.
         EXPECT_EQ(Global().GetRuns(), coinsBefore + 100);

@@ -5,7 +5,7 @@
 
 #include "engine/core/vec.h"
 #include "engine/render/color.h"
-#include "menus/menu_kit.h"
+#include "presentation/ui_kit.h"
 
 namespace engine {
 class Object;
@@ -15,7 +15,7 @@ class World;
 namespace themes {
 
 // Shorthands of the builders.
-namespace kit = menus::kit;
+namespace kit = presentation::kit;
 namespace ui = engine::ui;
 using engine::Object;
 using engine::Vec2;

@@ -13,7 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_factory.h"
 #include "menus/menu_frame.h"
-#include "menus/menu_kit.h"
+#include "presentation/ui_kit.h"
 #include "themes/manager/theme_manager.h"
 #include "themes/manager/theme_manager_parts.h"
 
@@ -28,12 +28,12 @@ constexpr float BAR_BUTTON_SIZE = 170.0f;
 void BuildBarControls(engine::World& world, const menus::MenuFrame& frame, ThemeManager* manager) {
     menus::AddBarTitle(world, frame, "Themes");
     Object* bar = &frame.navBar->object();
-    manager->numCoins = kit::Counter(world, "Coins", bar, {372, 124}, "UI.Icon.Coin");
+    manager->numCoins = menus::Counter(world, "Coins", bar, {372, 124}, "UI.Icon.Coin");
     auto* pill = manager->numCoins->object().parent()->GetComponent<ui::RectTransform>();
     kit::Place(*pill, {0, 0.5f}, {0, 0.5f}, {104, menus::BAR_CENTRE_Y}, pill->sizeDelta());
     ui::Button* close = kit::RoundButton(world, "Close", bar, BAR_BUTTON_SIZE, "UI.Icon.Close",
                                          [manager] { manager->CloseWindow(); });
-    kit::Place(*close->object().GetComponent<ui::RectTransform>(), {1, 0.5f}, {0.5f, 0.5f},
+    kit::Place(*close, {1, 0.5f}, {0.5f, 0.5f},
                {-(40 + BAR_BUTTON_SIZE * 0.5f), menus::BAR_CENTRE_Y},
                {BAR_BUTTON_SIZE, BAR_BUTTON_SIZE});
 }
@@ -45,7 +45,7 @@ void BuildRows(engine::World& world, const menus::MenuFrame& frame, ThemeManager
     const float height = ROWS_MARGIN * 2 + pitch * static_cast<float>(count) - THEME_ROW_GAP;
     ui::ScrollViewParts list =
         ui::CreateScrollView(world, "ThemeList", &frame.contentSpacer->object(), {}, height);
-    kit::Fill(*list.scrollView->object().GetComponent<ui::RectTransform>());
+    list.scrollView->GetComponent<ui::RectTransform>()->Stretch();
     list.scrollView->SetMovementType(ui::ScrollView::MovementType::Clamped);
     manager->themeContent = list.content;
     for (std::size_t i = 0; i < count; ++i) {
@@ -67,10 +67,10 @@ Object* BuildThemeManager(engine::World& world) {
 
     // Dims the screen beneath while the window slides over it, and takes its touches.
     ui::Image* shade = ui::CreateImage(world, "Dim", root, {}, Color(0.0f, 0.0f, 0.0f, 0.55f));
-    kit::Fill(shade->rectTransform());
+    shade->rectTransform().Stretch();
 
     ui::RectTransform* window = ui::CreateUiObject(world, "Window", root);
-    kit::Fill(*window);
+    window->Stretch();
     menus::MenuFrameOptions options;
     options.navBarHeight = NAV_BAR_HEIGHT;
     menus::MenuFrame frame;

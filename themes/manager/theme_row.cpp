@@ -12,7 +12,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
-#include "menus/menu_kit.h"
+#include "menus/menu_frame.h"
+#include "presentation/ui_kit.h"
 #include "themes/manager/spend_coins_to_unlock_theme.h"
 #include "themes/manager/theme_manager.h"
 #include "themes/manager/theme_manager_parts.h"
@@ -41,15 +42,15 @@ constexpr float CHIP_GAP = 14.0f;
 // the current theme's, everything inside it the row's.
 void BuildPreview(engine::World& world, Object* row, const Theme& theme) {
     ui::Image* frame =
-        kit::Picture(world, "Preview", row, {PREVIEW_SIZE, PREVIEW_SIZE}, "UI.Panel.Inset", true);
+        kit::Panel(world, "Preview", row, {PREVIEW_SIZE, PREVIEW_SIZE}, "UI.Panel.Inset");
     kit::Place(frame->rectTransform(), {0, 0.5f}, {0, 0.5f}, {PREVIEW_INSET, 0},
                {PREVIEW_SIZE, PREVIEW_SIZE});
     Object* card = &frame->object();
     ui::Image* backdrop =
         ui::CreateImage(world, "Backdrop", card, {}, theme.GetColor(BACKGROUND_COLOR));
     backdrop->SetRaycastTarget(false);
-    kit::Fill(backdrop->rectTransform(), PREVIEW_BORDER, PREVIEW_BORDER, PREVIEW_BORDER,
-              PREVIEW_BORDER);
+    backdrop->rectTransform().Stretch(PREVIEW_BORDER, PREVIEW_BORDER, PREVIEW_BORDER,
+                                      PREVIEW_BORDER);
 
     ui::Image* icon =
         ui::CreateImage(world, "Icon", &backdrop->object(), {280, 280}, Color::White());
@@ -72,8 +73,7 @@ void BuildPreview(engine::World& world, Object* row, const Theme& theme) {
 
 // Where the switch and unlock buttons sit: the row's lower right corner.
 void PlaceButton(ui::Button* button) {
-    kit::Place(*button->object().GetComponent<ui::RectTransform>(), {1, 0}, {1, 0},
-               {-PREVIEW_INSET, PREVIEW_INSET}, BUTTON_SIZE);
+    kit::Place(*button, {1, 0}, {1, 0}, {-PREVIEW_INSET, PREVIEW_INSET}, BUTTON_SIZE);
 }
 
 ui::Label* CaptionOf(ui::Button* button) {
@@ -83,7 +83,7 @@ ui::Label* CaptionOf(ui::Button* button) {
 
 void BuildUnlockControls(engine::World& world, Object* row, ThemeUIHandler* handler) {
     ui::RectTransform* group = ui::CreateUiObject(world, "Unlock", row);
-    kit::Fill(*group);
+    group->Stretch();
     handler->unlockButtons = &group->object();
 
     // The veil over the preview says "locked" before any text is read.
@@ -97,7 +97,7 @@ void BuildUnlockControls(engine::World& world, Object* row, ThemeUIHandler* hand
         ->rectTransform()
         .SetAnchoredPosition({0, 70});
     handler->coinsRequiredText =
-        kit::Counter(world, "CoinsRequired", &veil->object(), {300, 110}, "UI.Icon.Coin");
+        menus::Counter(world, "CoinsRequired", &veil->object(), {300, 110}, "UI.Icon.Coin");
     handler->coinsRequiredText->object()
         .parent()
         ->GetComponent<ui::RectTransform>()
@@ -120,7 +120,7 @@ void BuildUnlockControls(engine::World& world, Object* row, ThemeUIHandler* hand
 ThemeUIHandler* BuildThemeRow(engine::World& world, Object* content, const Theme& theme, float top,
                               const ThemeManager& manager) {
     ui::Image* panel =
-        kit::Picture(world, "Theme." + theme.themeName, content, THEME_ROW_SIZE, "UI.Panel", true);
+        kit::Panel(world, "Theme." + theme.themeName, content, THEME_ROW_SIZE, "UI.Panel");
     kit::Place(panel->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -top}, THEME_ROW_SIZE);
     Object* row = &panel->object();
     auto* handler = row->AddComponent<ThemeUIHandler>();
@@ -131,11 +131,11 @@ ThemeUIHandler* BuildThemeRow(engine::World& world, Object* content, const Theme
 
     BuildPreview(world, row, theme);
     ui::Label* name = kit::Text(world, "Name", row, {TEXT_WIDTH, 130}, theme.productName, 92,
-                                kit::Look::Title, ui::TextAnchor::MiddleLeft);
+                                kit::Look::Title, {}, ui::TextAnchor::MiddleLeft);
     kit::Place(name->rectTransform(), {0, 1}, {0, 1}, {TEXT_LEFT, -45}, {TEXT_WIDTH, 130});
     ui::Label* text =
         kit::Text(world, "Description", row, {TEXT_WIDTH, 200}, theme.productDescription, 46,
-                  kit::Look::OnPanel, ui::TextAnchor::UpperLeft, true);
+                  kit::Look::OnPanel, {}, ui::TextAnchor::UpperLeft, true);
     kit::Place(text->rectTransform(), {0, 1}, {0, 1}, {TEXT_LEFT, -185}, {TEXT_WIDTH, 200});
 
     kit::ButtonStyle style;

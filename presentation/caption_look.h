@@ -6,7 +6,7 @@ namespace engine::ui {
 class Label;
 }
 
-namespace menus {
+namespace presentation {
 
 // The look of a caption on a coloured surface (a button, a ribbon, a counter, the backdrop):
 // the theme's outlined text material and one plain palette colour, the theme's light text
@@ -26,4 +26,4 @@ private:
     engine::ui::Label* label_ = nullptr;
 };
 
-}  // namespace menus
+}  // namespace presentation

@@ -1,4 +1,4 @@
-#include "menus/pressed_sprite.h"
+#include "presentation/pressed_sprite.h"
 
 #include "engine/core/object.h"
 #include "engine/render/sprite_atlas.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "themes/theme_source.h"
 
-namespace menus {
+namespace presentation {
 
 void PressedSprite::Capture() {
     image_ = GetComponent<engine::ui::Image>();
@@ -55,4 +55,4 @@ void PressedSprite::LateUpdate() {
     if (source && source->CurrentTheme()) Reload(*source->CurrentTheme());
 }
 
-}  // namespace menus
+}  // namespace presentation

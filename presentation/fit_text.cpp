@@ -1,4 +1,4 @@
-#include "menus/fit_text.h"
+#include "presentation/fit_text.h"
 
 #include <algorithm>
 
@@ -6,11 +6,16 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 
-namespace menus {
+namespace presentation {
+
+FitText* FitText::AddTo(engine::ui::Label& label, float maxFontSize, float minFontSize) {
+    auto* fit = label.object().AddComponent<FitText>();
+    fit->maxFontSize = maxFontSize;
+    fit->minFontSize = minFontSize;
+    return fit;
+}
 
 void FitText::Start() {
-    label_ = GetComponent<engine::ui::Label>();
-    if (label_ && maxFontSize <= 0.0f) maxFontSize = label_->fontSize();
     Fit();
 }
 
@@ -20,7 +25,11 @@ void FitText::LateUpdate() {
 }
 
 void FitText::Fit() {
-    if (!label_) return;
+    if (!label_) {
+        label_ = GetComponent<engine::ui::Label>();
+        if (!label_) return;
+        if (maxFontSize <= 0.0f) maxFontSize = label_->fontSize();
+    }
     fitted_ = label_->text();
     fittedWidth_ = label_->rectTransform().rect().width;
     label_->SetFontSize(maxFontSize);
@@ -35,4 +44,4 @@ void FitText::Fit() {
     }
 }
 
-}  // namespace menus
+}  // namespace presentation

@@ -9,7 +9,7 @@ class Image;
 class Selectable;
 }  // namespace engine::ui
 
-namespace menus {
+namespace presentation {
 
 // Gives a button the current theme's pictures for its states: `spriteName` normally,
 // `pressedSpriteName` while a finger holds it down and `disabledSpriteName` while it cannot
@@ -40,4 +40,4 @@ private:
     Shown shown_ = Shown::Normal;
 };
 
-}  // namespace menus
+}  // namespace presentation

@@ -1,10 +1,10 @@
-#include "menus/caption_look.h"
+#include "presentation/caption_look.h"
 
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "themes/load_color_from_current_theme.h"
 
-namespace menus {
+namespace presentation {
 
 void CaptionLook::Capture() {
     label_ = GetComponent<engine::ui::Label>();
@@ -17,4 +17,4 @@ void CaptionLook::Reload(const themes::Theme& theme) {
     label_->SetColor(theme.GetColor(colorNumber - 1));
 }
 
-}  // namespace menus
+}  // namespace presentation
