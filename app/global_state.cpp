@@ -40,7 +40,8 @@ void GlobalState::Establish() {
     settings_ = config.settings;
     if (!themeManagerPrefab) themeManagerPrefab = config.themeManagerPrefab;
     storage_ = std::make_unique<engine::platform::Storage>(
-        config.dataFolder.empty() ? engine::platform::Storage::DefaultDataFolder() : config.dataFolder);
+        config.dataFolder.empty() ? engine::platform::Storage::DefaultDataFolder()
+                                  : config.dataFolder);
     engine::Random& random = runtime().random();
     persistentState_ = std::make_unique<save::PersistentStateSaverV1>(
         config.testMode, *storage_, [&random] { return random.Value(); });
@@ -53,6 +54,10 @@ void GlobalState::Establish() {
     if (stored >= themes_.size() || !SetTheme(static_cast<std::uint8_t>(stored))) {
         SetTheme(0);
         persistentState_->SetCurrentTheme(0);
+    } else if (config.startTheme >= 0 && persistentState_->IsThemeUnlocked(stored)) {
+        // A theme asked for at start that the player owns becomes the chosen one, as if picked
+        // in the theme window (which shows the stored choice as "In use").
+        persistentState_->SetCurrentTheme(stored);
     }
     catalogue_.SetupLevelNameLookups();
     lastMenuWasMainMenu_ = true;
@@ -68,11 +73,13 @@ void GlobalState::EstablishAudio() {
     // Every theme's clips are made on a worker thread, so the first frame never waits.
     std::vector<std::filesystem::path> folders;
     for (const themes::Theme& theme : themes_.themes()) folders.push_back(theme.folder / "audio");
-    themeAudio_ = std::make_unique<audio::ThemeAudio>(
-        std::move(folders), std::make_shared<audio::EngineClipRenderer>(), AppConfig::Current().audioCacheFolder);
+    themeAudio_ = std::make_unique<audio::ThemeAudio>(std::move(folders),
+                                                      std::make_shared<audio::EngineClipRenderer>(),
+                                                      AppConfig::Current().audioCacheFolder);
     engine::audio::Mixer& mixer = engine::audio::AudioSystem::Ensure(runtime()).mixer();
     musicManager = object().AddComponent<audio::MusicManager>(*this, mixer);
-    soundEffectsManager = object().AddComponent<audio::SoundEffectsManager>(*this, mixer, SOUND_EFFECT_VOICES);
+    soundEffectsManager =
+        object().AddComponent<audio::SoundEffectsManager>(*this, mixer, SOUND_EFFECT_VOICES);
     onFastForwardStarted = [this] {
         musicManager->StopMusic();
         soundEffectsManager->StartFastForwardNoise();
@@ -84,7 +91,9 @@ const audio::ThemeSounds* GlobalState::GetThemeSounds() const {
     return themeAudio_ ? themeAudio_->SelectedSounds() : nullptr;
 }
 
-float GlobalState::GetMusicVolume() const { return persistentState_ ? persistentState_->GetMusicVolume() : 0.0f; }
+float GlobalState::GetMusicVolume() const {
+    return persistentState_ ? persistentState_->GetMusicVolume() : 0.0f;
+}
 
 float GlobalState::GetSoundEffectsVolume() const {
     return persistentState_ ? persistentState_->GetSoundEffectsVolume() : 0.0f;
@@ -94,7 +103,9 @@ void GlobalState::WantClip(std::size_t slot) {
     if (themeAudio_) themeAudio_->Prioritize(slot);
 }
 
-themes::Theme::AtlasLoader GlobalState::AtlasLoader() const { return AppConfig::Current().atlasLoader; }
+themes::Theme::AtlasLoader GlobalState::AtlasLoader() const {
+    return AppConfig::Current().atlasLoader;
+}
 
 void GlobalState::OnDestroy() {
     if (instance == this) {
@@ -149,13 +160,17 @@ void GlobalState::OnApplicationQuit() {
 
 // ---- coins ------------------------------------------------------------------------------
 
-std::uint32_t GlobalState::GetRuns() const { return persistentState_->GetNumCoins(); }
+std::uint32_t GlobalState::GetRuns() const {
+    return persistentState_->GetNumCoins();
+}
 
 void GlobalState::AddToRuns(std::uint32_t value) {
     persistentState_->SetNumCoins(persistentState_->GetNumCoins() + value);
 }
 
-std::string GlobalState::FormatNumber(std::int64_t value) { return Utilities::FormatNumber(value); }
+std::string GlobalState::FormatNumber(std::int64_t value) {
+    return Utilities::FormatNumber(value);
+}
 
 // ---- frame rate, time scale, pause ------------------------------------------------------
 
@@ -221,7 +236,9 @@ void GlobalState::PollBattery() {
     lastBatteryStatus_ = reading.status;
 }
 
-bool GlobalState::IsBatteryLow() const { return lastBatteryLevel_ >= 0.0f && lastBatteryLevel_ <= 0.15f; }
+bool GlobalState::IsBatteryLow() const {
+    return lastBatteryLevel_ >= 0.0f && lastBatteryLevel_ <= 0.15f;
+}
 
 bool GlobalState::IsBatteryCharging() const {
     return lastBatteryStatus_ == engine::platform::BatteryStatus::Charging;
@@ -236,7 +253,8 @@ void GlobalState::ShowLowBatteryWarning() {
 
 // ---- themes -----------------------------------------------------------------------------
 
-void GlobalState::SetParticleMaterial(engine::Object* object, const themes::ParticleMaterial& material) {
+void GlobalState::SetParticleMaterial(engine::Object* object,
+                                      const themes::ParticleMaterial& material) {
     if (instance && instance->GetCurrentTheme()) {
         themes::SetParticleMaterial(object, material, *instance->GetCurrentTheme());
     }
@@ -291,23 +309,30 @@ void GlobalState::CallCoinRewardCallback() {
 // ---- medals, gifts, first start -----------------------------------------------------------
 
 bool GlobalState::IsFreeGiftLevel(int levelNum) const {
-    return std::find(FREE_GIFT_LEVELS.begin(), FREE_GIFT_LEVELS.end(), levelNum) != FREE_GIFT_LEVELS.end();
+    return std::find(FREE_GIFT_LEVELS.begin(), FREE_GIFT_LEVELS.end(), levelNum) !=
+           FREE_GIFT_LEVELS.end();
 }
 
-bool GlobalState::ShowMedals() const { return persistentState_->IsTestGroup(25); }
-bool GlobalState::GiveFirstOpenBonus() const { return persistentState_->IsTestGroup(23); }
+bool GlobalState::ShowMedals() const {
+    return persistentState_->IsTestGroup(25);
+}
+bool GlobalState::GiveFirstOpenBonus() const {
+    return persistentState_->IsTestGroup(23);
+}
 
 int GlobalState::GetStarsCollected(int fromLevel, int toLevel) const {
     int stars = 0;
     for (int level = fromLevel; level <= toLevel; ++level) {
-        for (std::uint8_t star = 1; star <= 3; ++star) stars += persistentState_->IsStarCollected(level, star);
+        for (std::uint8_t star = 1; star <= 3; ++star)
+            stars += persistentState_->IsStarCollected(level, star);
     }
     return stars;
 }
 
 int GlobalState::GetLevelsCompleted(int fromLevel, int toLevel) const {
     int done = 0;
-    for (int level = fromLevel; level <= toLevel; ++level) done += persistentState_->IsLevelComplete(level);
+    for (int level = fromLevel; level <= toLevel; ++level)
+        done += persistentState_->IsLevelComplete(level);
     return done;
 }
 
@@ -329,7 +354,8 @@ Medal GlobalState::GetMinigameMedal(int minigameNum) const {
 
 Medal GlobalState::GetAllMinigamesMedal() const {
     Medal lowest = MEDAL_GOLD;
-    for (int game = 1; game <= SceneCatalogue::NUM_MINIGAMES; ++game) lowest = std::min(lowest, GetMinigameMedal(game));
+    for (int game = 1; game <= SceneCatalogue::NUM_MINIGAMES; ++game)
+        lowest = std::min(lowest, GetMinigameMedal(game));
     return lowest;
 }
 
@@ -337,10 +363,14 @@ Medal GlobalState::GetAllMinigamesMedal() const {
 
 float GlobalState::GetUIScalePct() {
     const auto& screen = engine::platform::CurrentScreen();
-    return (static_cast<float>(screen.width) / 1440.0f + static_cast<float>(screen.height) / 2560.0f) * 0.5f;
+    return (static_cast<float>(screen.width) / 1440.0f +
+            static_cast<float>(screen.height) / 2560.0f) *
+           0.5f;
 }
 
-void GlobalState::RefreshSafeArea() { safeArea_ = engine::platform::CurrentScreen().safeArea; }
+void GlobalState::RefreshSafeArea() {
+    safeArea_ = engine::platform::CurrentScreen().safeArea;
+}
 
 engine::Rect GlobalState::GetSafeArea() {
     if (!safeAreaRetrieved_) {
@@ -356,7 +386,9 @@ float GlobalState::GetTopSafeAreaMarginInScreenPixels() {
     return std::max(height - safe.y - safe.height, 0.0f);
 }
 
-float GlobalState::GetBottomSafeAreaMarginInScreenPixels() { return std::max(GetSafeArea().y, 0.0f); }
+float GlobalState::GetBottomSafeAreaMarginInScreenPixels() {
+    return std::max(GetSafeArea().y, 0.0f);
+}
 
 int GlobalState::GetTopSpaceHeight() {
     float margin = std::max(GetTopSafeAreaMarginInScreenPixels(), 0.0f);
@@ -379,7 +411,8 @@ bool GlobalState::OpenWebPath(const std::string& path) const {
 }
 
 bool GlobalState::OpenAppStore() const {
-    return !settings_.storeListingAddress.empty() && urlOpener && urlOpener(settings_.storeListingAddress);
+    return !settings_.storeListingAddress.empty() && urlOpener &&
+           urlOpener(settings_.storeListingAddress);
 }
 
 }  // namespace app

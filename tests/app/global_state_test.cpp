@@ -44,6 +44,26 @@ TEST_F(Fixture, StoredThemeOutOfRangeFallsBackToThemeZeroAndIsStored) {
     EXPECT_EQ(g.GetThemeCounter(), 2);
 }
 
+TEST_F(Fixture, AThemeAskedForAtStartIsShownAndStoredWhenOwned) {
+    struct Case {
+        int asked;
+        const char* shown;
+        std::uint32_t stored;
+    };
+    // Themes 0 and 1 are always owned; Gamma (2) is locked in a new save. (The cases share
+    // one save file: the locked one comes first, while the stored choice is still theme 0.)
+    for (Case c : {Case{2, "Gamma", 0}, Case{1, "Beta", 1}}) {
+        SCOPED_TRACE(c.asked);
+        SetUp();
+        AppConfig::Current().startTheme = c.asked;
+        GlobalState& g = Establish();
+        ASSERT_NE(g.GetCurrentTheme(), nullptr);
+        EXPECT_EQ(g.GetCurrentTheme()->themeName, c.shown);
+        EXPECT_EQ(g.GetPersistentState().GetCurrentTheme(), c.stored);
+        TearDown();
+    }
+}
+
 TEST_F(Fixture, LockedFrameRateIgnoresLaterRequests) {
     Establish();
     EXPECT_EQ(runtime->time().targetFrameRate(), 30);
