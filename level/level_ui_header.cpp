@@ -12,7 +12,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
-#include "level/keep_num_coins_updated.h"
 #include "level/level_state.h"
 #include "level/level_ui.h"
 #include "presentation/fit_text.h"
@@ -128,8 +127,9 @@ void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& screen,
     screen.navBarCoinsContainer = Group(world, "NavBarCoinsContainer", b, 0.0f, COINS_GROUP_WIDTH,
                                         "UI.Icon.Coin", &screen.numberOfRuns);
     MoveX(screen.navBarCoinsContainer, LevelUI::COINS_CONTAINER_X);
-    // Coins also change outside the level state's calls (the medal bonus, the theme shop).
-    screen.numberOfRuns->object().AddComponent<KeepNumCoinsUpdated>();
+    // The count is written only when told (scene start, the theme window closing, the medal
+    // bonus landing): a medal bonus is in the coin total from the moment the level is complete,
+    // and the header shows it only once its coins have flown there.
     // A minigame's score takes the stars' place in their pill.
     screen.minigameScore = kit::Text(world, "Score", &screen.navBarStarsContainer->object(), {}, "",
                                      COUNT_FONT, kit::Look::OnDark);

@@ -1,4 +1,5 @@
-// The coin bonus animation and its parts, and the sliding coin of minigame scenes.
+// The coin bonus animation and its parts, the sliding coin of minigame scenes, and the coin
+// count that keeps itself current.
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_factory.h"
 #include "level/coin_bonus_animation.h"
+#include "level/keep_num_coins_updated.h"
 #include "level/sliding_coin.h"
 #include "tests/level/level_fixture.h"
 
@@ -112,6 +114,20 @@ TEST_F(CoinBonusTest, ASlidingCoinSlidesOnceAfterItsDelayUnlessATutorialIsShowin
         EXPECT_FLOAT_EQ(x, c.tutorial ? 0.0f : (c.slideLeft ? -3.0f : 3.0f));
         TearDown();
     }
+}
+
+TEST_F(CoinBonusTest, AKeptCoinCountShowsTheTotalAndFollowsItFromTheNextFrame) {
+    EstablishApplication().AddToRuns(7);
+    engine::ui::Canvas* canvas = engine::ui::CreateCanvas(runtime->world(), "UI", "UI");
+    engine::ui::Label* label =
+        engine::ui::CreateLabel(runtime->world(), "Coins", &canvas->object(), {400, 100}, "", 40);
+    label->object().AddComponent<KeepNumCoinsUpdated>();
+    Frames(1);
+    EXPECT_EQ(label->text(), "x 7");
+    Global().AddToRuns(12000);
+    EXPECT_EQ(label->text(), "x 7");
+    Frames(1);
+    EXPECT_EQ(label->text(), "x 12,007");
 }
 
 }  // namespace

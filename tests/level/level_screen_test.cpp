@@ -282,12 +282,15 @@ TEST_F(LevelScreenNavigation, TokenModalOnlyAfterAFirstCompletionAndOnlyOnce) {
 namespace level::test {
 namespace {
 
-TEST_F(LevelScreenNavigation, TheHeaderCoinCountFollowsTheCoinTotal) {
+TEST_F(LevelScreenNavigation, TheHeaderCoinCountChangesOnlyWhenTold) {
+    EstablishApplication().AddToRuns(12);
     LevelState& state = Build(TwoSwitchesAside(1), true, true);
     LevelUI& screen = ScreenOf(state);
-    Global().AddToRuns(1234);
-    EXPECT_NE(screen.numberOfRuns->text(), "x 1,234");  // not before the next frame
-    Frames(1);
+    EXPECT_EQ(screen.numberOfRuns->text(), "x 12");  // shown at the start
+    Global().AddToRuns(1222);
+    Frames(5);
+    EXPECT_EQ(screen.numberOfRuns->text(), "x 12");  // a bonus waits for its coins to land
+    screen.UpdateNumCoins();
     EXPECT_EQ(screen.numberOfRuns->text(), "x 1,234");
 }
 

@@ -67,6 +67,9 @@ TEST_F(MedalAwardFlow, TheCoinBonusAnimationEndsInTheBonusBesideTheWindow) {
     auto* screen = dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     ASSERT_NE(screen, nullptr);
     Global().EnableRespondingToAndroidBackButton(false);  // as while the modal is up
+    // The bonus is in the total already; the header shows it when the coins arrive.
+    const std::string before = screen->numberOfRuns->text();
+    Global().AddToRuns(100);
     SoundLog::Clear();
     screen->ContinueAfterMedalAwarded();
     EXPECT_FALSE(screen->medalAwardedModal->activeSelf());
@@ -74,7 +77,10 @@ TEST_F(MedalAwardFlow, TheCoinBonusAnimationEndsInTheBonusBesideTheWindow) {
     EXPECT_TRUE(screen->medalCoinBonusAnimation->activeSelf());
     EXPECT_EQ(SoundLog::Count("coinBonus"), 1);
     EXPECT_EQ(SoundLog::Count("coinCollect"), 0);
+    Frames(30);
+    EXPECT_EQ(screen->numberOfRuns->text(), before);
     ASSERT_TRUE(StepUntil([&] { return SoundLog::Count("coinCollect") == 1; }, 3.0f));
+    EXPECT_NE(screen->numberOfRuns->text(), before);
     EXPECT_FALSE(screen->medalCoinBonusAnimation->activeSelf());
     EXPECT_TRUE(screen->coinReward->activeSelf());
     EXPECT_EQ(screen->coinRewardText->text(), "+0");
