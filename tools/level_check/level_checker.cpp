@@ -17,6 +17,7 @@
 #include "level/platform.h"
 #include "level/track_component.h"
 #include "level/tuning.h"
+#include "tools/level_check/piece_clearance.h"
 
 namespace tools {
 
@@ -25,20 +26,8 @@ namespace {
 using level::LevelFile;
 using level::SolutionPiece;
 
-std::unique_ptr<engine::Runtime> FreshRuntime() {
-    engine::Runtime::Options options;
-    options.headless = true;
-    options.seed = 1;
-    auto runtime = std::make_unique<engine::Runtime>(options);
-    engine::render::EngineServicesOptions services;
-    services.device = engine::render::EngineServicesOptions::Device::Null;
-    services.drawEveryFrame = false;
-    engine::render::InstallEngineServices(*runtime, services);
-    return runtime;
-}
-
 level::LevelRunResult Run(const LevelFile& file, const level::LevelRunOptions& options) {
-    auto runtime = FreshRuntime();
+    auto runtime = FreshCheckRuntime();
     return level::RunLevel(*runtime, file, options);
 }
 
@@ -192,6 +181,18 @@ std::string Describe(const std::vector<SolutionPiece>& pieces) {
 
 }  // namespace
 
+std::unique_ptr<engine::Runtime> FreshCheckRuntime() {
+    engine::Runtime::Options options;
+    options.headless = true;
+    options.seed = 1;
+    auto runtime = std::make_unique<engine::Runtime>(options);
+    engine::render::EngineServicesOptions services;
+    services.device = engine::render::EngineServicesOptions::Device::Null;
+    services.drawEveryFrame = false;
+    engine::render::InstallEngineServices(*runtime, services);
+    return runtime;
+}
+
 LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& options) {
     LevelCheck check;
     check.file = path.filename().string();
@@ -201,6 +202,8 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
 
     for (const std::string& part : PartsOutOfSight(*file))
         check.problems.push_back(part + " is outside the area the camera always shows");
+    for (const PieceOverlap& overlap : FindPieceOverlaps(*file, FreshCheckRuntime))
+        check.problems.push_back(DescribeOverlap(overlap));
 
     level::LevelRunOptions withSolution;
     int blocked = 0;

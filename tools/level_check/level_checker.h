@@ -1,11 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "level/level_file.h"
 #include "level/level_run.h"
+
+namespace engine {
+class Runtime;
+}
 
 namespace tools {
 
@@ -36,6 +41,9 @@ struct CheckOptions {
     // Prints the marbles' positions and the pieces' angles every 0.1 s of the solution run.
     bool trace = false;
 };
+
+// A fresh headless runtime with the null renderer and seed 1, as every check runs in.
+std::unique_ptr<engine::Runtime> FreshCheckRuntime();
 
 // Runs a level's checks, each in a fresh headless runtime with the null renderer.
 LevelCheck CheckLevel(const std::filesystem::path& file, const CheckOptions& options);

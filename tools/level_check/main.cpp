@@ -4,7 +4,8 @@
 // with no piece placed it does not; --prove-goal also tries every placement of fewer pieces
 // than the goal. Both runs also show the layout sound: marbles, cups, pickups and machinery
 // start where every screen shows them, no marble is flung out through the side of the screen
-// and no platform is stopped short by the machine. Prints one line of figures per level and
+// and no platform is stopped short by the machine; and every piece the level offers has room on
+// every attachment point, in each of its start positions. Prints one line of figures per level and
 // exits 1 if any level fails.
 //
 // --shot draws the first file's level (with its solution, in the theme) at SECONDS after Go
