@@ -12,11 +12,11 @@
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/engine_services.h"
-#include "level/level_file.h"
-#include "level/level_run.h"
-#include "level/level_scene_builder.h"
-#include "level/level_state.h"
-#include "level/tuning.h"
+#include "level/file/level_file.h"
+#include "level/file/level_run.h"
+#include "level/file/level_scene_builder.h"
+#include "level/rules/level_state.h"
+#include "level/parts/tuning.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/services.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -53,6 +54,14 @@ public:
         return nullptr;
     }
 
+    // The per-run services (the application object's narrow interfaces, the level state of the
+    // running scene...): providers fill their slot, components ask for an interface by type.
+    template <class T>
+    T* Service() const {
+        return services_.Get<T>();
+    }
+    Services& services() { return services_; }
+
     // One frame of realSeconds.
     void Step(double realSeconds);
     // Steps frames until quit is requested or maxFrames ran. Headless frames last exactly
@@ -77,6 +86,8 @@ private:
     Options options_;
     Time time_;
     Random random_;
+    // Before the world: providers among its objects withdraw while the world is torn down.
+    Services services_;
     World world_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<System>> systems_;

@@ -7,7 +7,7 @@
 #include "app/app_config.h"
 #include "app/global_state.h"
 #include "app/application_object.h"
-#include "app/launch/scene_registry.h"
+#include "launch/scene_registry.h"
 #include "engine/core/runtime.h"
 #include "tests/engine/platform/temp_folder.h"
 

@@ -2,13 +2,13 @@
 
 #include "app/app_config.h"
 #include "app/global_state.h"
-#include "app/launch/scene_registry.h"
+#include "launch/scene_registry.h"
 #include "engine/core/runtime.h"
-#include "level/attachment.h"
-#include "level/level_state.h"
-#include "level/retry_snapshot.h"
-#include "level/scene_stash.h"
-#include "level/track_component.h"
+#include "level/parts/attachment.h"
+#include "level/rules/level_state.h"
+#include "level/rules/retry_snapshot.h"
+#include "level/rules/scene_stash.h"
+#include "level/parts/track_component.h"
 #include "tests/engine/platform/temp_folder.h"
 
 namespace app::test {
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(StashFixture, ALevelComesBackWithItsPiecesRunsAndCompletion) {
     Open("Level.001");
-    level::LevelState* state = level::LevelState::GetCurrentLevelState();
+    level::LevelState* state = level::LevelState::Of(*runtime);
     ASSERT_NE(state, nullptr);
     ASSERT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 1)}}, true), 1);
     state->SetRunsUsed(3);
@@ -67,10 +67,10 @@ TEST_F(StashFixture, ALevelComesBackWithItsPiecesRunsAndCompletion) {
     EXPECT_TRUE(level::SceneStash::Current()->IsLevel());
 
     Open(scenes::MAIN_MENU);
-    level::SceneStash::RestoreStashedScene();
+    level::SceneStash::RestoreStashedScene(*runtime);
     runtime->StepFrames(3);
     ASSERT_EQ(runtime->scenes().activeSceneName(), "Level.001");
-    state = level::LevelState::GetCurrentLevelState();
+    state = level::LevelState::Of(*runtime);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->GetRunsUsed(), 3);
     EXPECT_TRUE(state->CoinsAlreadyAwarded());
@@ -89,13 +89,13 @@ TEST_F(StashFixture, AMenuComesBackByNameAndALaterStashReplacesIt) {
     Open(scenes::MAIN_MENU);
     level::SceneStash::StashMenuScene(*runtime);
     Open("Level.002");
-    level::SceneStash::RestoreStashedScene();
+    level::SceneStash::RestoreStashedScene(*runtime);
     runtime->StepFrames(3);
     EXPECT_EQ(runtime->scenes().activeSceneName(), scenes::MAIN_MENU);
     EXPECT_FALSE(level::SceneStash::WasLoadedLevelStashed());
     EXPECT_EQ(level::SceneStash::Current(), nullptr);
     // Nothing stashed: restoring does nothing.
-    level::SceneStash::RestoreStashedScene();
+    level::SceneStash::RestoreStashedScene(*runtime);
     runtime->StepFrames(2);
     EXPECT_EQ(runtime->scenes().activeSceneName(), scenes::MAIN_MENU);
 }
@@ -103,7 +103,7 @@ TEST_F(StashFixture, AMenuComesBackByNameAndALaterStashReplacesIt) {
 // The retry snapshot goes to the next level load only: another level discards it.
 TEST_F(StashFixture, ARetrySnapshotOfAnotherLevelIsDiscarded) {
     Open("Level.001");
-    level::LevelState* state = level::LevelState::GetCurrentLevelState();
+    level::LevelState* state = level::LevelState::Of(*runtime);
     ASSERT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 0)}}, true), 1);
     level::RetrySnapshot::Take(runtime->world());
     Open("Level.002");
@@ -116,7 +116,7 @@ TEST_F(StashFixture, ARetrySnapshotOfAnotherLevelIsDiscarded) {
 // one is placed, the rest are left out and the level stays playable.
 TEST_F(StashFixture, ARetrySnapshotPlacesOnlyWhatTheInventoryHolds) {
     Open("Level.003");
-    level::LevelState* state = level::LevelState::GetCurrentLevelState();
+    level::LevelState* state = level::LevelState::Of(*runtime);
     ASSERT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 0)}}, true), 1);
     level::RetrySnapshot::Take(runtime->world());
     // Take the real snapshot out of the way, then feed the restore step one that names more
@@ -124,7 +124,7 @@ TEST_F(StashFixture, ARetrySnapshotPlacesOnlyWhatTheInventoryHolds) {
     auto taken = level::RetrySnapshot::GetRetryTrackComponentInfo();
     ASSERT_TRUE(taken.has_value());
     Open("Level.003");
-    state = level::LevelState::GetCurrentLevelState();
+    state = level::LevelState::Of(*runtime);
     EXPECT_EQ(state->PlaceRememberedPieces({{0, TrackComponentInfo("Switch.TwoSided", 0)},
                                             {1, TrackComponentInfo("Switch.TwoSided", 0)},
                                             {2, TrackComponentInfo("Switch.TwoSided", 0)}},

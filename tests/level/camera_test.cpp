@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/core/object.h"
-#include "level/ball.h"
-#include "level/level_ui.h"
-#include "level/selector.h"
+#include "level/parts/ball.h"
+#include "level/screen/level_ui.h"
+#include "level/screen/selector.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {
@@ -46,11 +46,12 @@ TEST_F(CameraTest, TheMinimumAreaAlwaysFitsBetweenTheBars) {
         f.uiHeaderScreenPct = c.header;
         LevelState& s = Build(f, false);
         Recorder(s).navBarHeight = c.navBar;
-        s.SetScreenAreaPercentages();
-        s.UpdateCamera();
+        LevelCamera& camera = CameraOf(s);
+        camera.SetScreenAreaPercentages();
+        camera.UpdateCamera();
         const Rect view = s.GetMainCamera()->WorldBounds();
-        float below = s.GetUIBottomNavBarScreenPct() + s.GetBottomSafeAreaMarginScreenPct();
-        float above = c.header + s.GetUITopNavBarScreenPct();
+        float below = camera.GetUIBottomNavBarScreenPct() + camera.GetBottomSafeAreaMarginScreenPct();
+        float above = c.header + camera.GetUITopNavBarScreenPct();
         float bandBottom = view.y + view.height * below;
         float bandTop = view.yMax() - view.height * above;
         const float eps = 1e-3f;
@@ -75,8 +76,8 @@ TEST_F(CameraTest, TheSelectorGrowsOnSmallCameras) {
     LevelFile f = Machines::Empty();
     f.minimumAreaSize = {1.0f, 2.0f};  // a camera smaller than 2.5
     LevelState& s = Build(f, false, true);
-    s.UpdateCamera();
-    s.UpdateSelectorSize();
+    CameraOf(s).UpdateCamera();
+    CameraOf(s).UpdateSelectorSize();
     EXPECT_FLOAT_EQ(s.GetLevelScreen().selector->transform().localScale().x, 1.1f);
     f.minimumAreaSize = {6.0f, 12.0f};  // larger than 5
     SetUp();

@@ -9,9 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_factory.h"
-#include "level/coin_bonus_animation.h"
-#include "level/keep_num_coins_updated.h"
-#include "level/sliding_coin.h"
+#include "level/screen/coin_bonus_animation.h"
+#include "level/screen/keep_num_coins_updated.h"
+#include "level/parts/sliding_coin.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {

@@ -4,8 +4,8 @@
 
 #include "app/scene_catalogue.h"
 #include "engine/core/scene_manager.h"
-#include "level/attachment.h"
-#include "level/ball.h"
+#include "level/parts/attachment.h"
+#include "level/parts/ball.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {

@@ -15,11 +15,13 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/engine_services.h"
-#include "level/level_file.h"
-#include "level/level_scene_builder.h"
-#include "level/level_sounds.h"
-#include "level/level_state.h"
-#include "level/retry_snapshot.h"
+#include "level/file/level_file.h"
+#include "level/file/level_scene_builder.h"
+#include "level/parts/level_sounds.h"
+#include "level/rules/level_state.h"
+#include "level/rules/retry_snapshot.h"
+#include "level/screen/level_camera.h"
+#include "level/screen/piece_touches.h"
 #include "tests/engine/platform/temp_folder.h"
 #include "tests/save/current_file_bytes.h"
 
@@ -37,6 +39,10 @@ inline std::filesystem::path LevelsDir() {
 // recording. Builds level scenes from files or from level records made in the test.
 class LevelFixture : public ::testing::Test {
 protected:
+    // The screen-side companions the scene builder puts beside the level state.
+    static LevelCamera& CameraOf(LevelState& s) { return *s.object().GetComponent<LevelCamera>(); }
+    static PieceTouches& Touches(LevelState& s) { return *s.object().GetComponent<PieceTouches>(); }
+
     void SetUp() override {
         app::GlobalState::targetFrameRateLocked = false;
         app::AppConfig& config = app::AppConfig::Current();

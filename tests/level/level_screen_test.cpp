@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "level/level_ui.h"
+#include "level/screen/level_ui.h"
 #include "tests/level/level_fixture.h"
 #include "themes/title_particles.h"
 

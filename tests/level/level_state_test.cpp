@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "audio/music_manager.h"
-#include "level/ball.h"
-#include "level/level_analytics.h"
-#include "level/track_component.h"
+#include "level/parts/ball.h"
+#include "level/rules/level_analytics.h"
+#include "level/parts/track_component.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {

@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "level/daily_puzzle_links.h"
-#include "level/level_ui.h"
+#include "level/rules/daily_puzzle_links.h"
+#include "level/screen/level_ui.h"
 #include "tests/level/level_fixture.h"
 #include "themes/title_particles.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "level/level_ui.h"
-#include "level/medal_award.h"
+#include "level/screen/level_ui.h"
+#include "level/rules/medal_award.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {

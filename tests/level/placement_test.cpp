@@ -8,15 +8,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "level/attachment.h"
-#include "level/halted_object_selector.h"
-#include "level/inventory_item.h"
-#include "level/piece_templates.h"
-#include "level/level_ui.h"
-#include "level/platform.h"
-#include "level/run_controls.h"
-#include "level/selector.h"
-#include "level/two_sided_switch.h"
+#include "level/parts/attachment.h"
+#include "level/screen/halted_object_selector.h"
+#include "level/screen/inventory_item.h"
+#include "level/parts/piece_templates.h"
+#include "level/screen/level_ui.h"
+#include "level/parts/platform.h"
+#include "level/screen/run_controls.h"
+#include "level/screen/selector.h"
+#include "level/parts/two_sided_switch.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {
@@ -172,14 +172,14 @@ TEST_F(PlacementTest, ATapOnAPlacedPieceSelectsItWithoutMovingIt) {
     EXPECT_FALSE(screen->selector->ObjectIsSelected());
     Vec2 on = ScreenOf(s, {0.02f, 0.01f});
     TouchDown(on);
-    EXPECT_TRUE(s.IsDraggingPiece());
-    EXPECT_FALSE(s.HasDraggingPieceStartedMoving());
+    EXPECT_TRUE(Touches(s).IsDraggingPiece());
+    EXPECT_FALSE(Touches(s).HasDraggingPieceStartedMoving());
     // The markers of free points stay hidden while a placed piece is only tapped.
     EXPECT_FALSE(Point(0)->target->activeSelf());
     TouchUp(on);
     EXPECT_EQ(screen->selector->GetSelectedObject(), piece);
     EXPECT_EQ(PieceOn(1), piece);
-    EXPECT_FALSE(s.IsDraggingPiece());
+    EXPECT_FALSE(Touches(s).IsDraggingPiece());
 }
 
 TEST_F(PlacementTest, GoIsRefusedWhileAPieceIsCarried) {
@@ -204,7 +204,7 @@ TEST_F(PlacementTest, RestoredPiecesBindSilentlyAndTurnThemselvesAfterTheFirstFr
     });
     runtime->scenes().LoadSceneAsync(f.scene);
     Frames(3);
-    LevelState* s = LevelState::GetCurrentLevelState();
+    LevelState* s = LevelState::Of(*runtime);
     ASSERT_EQ(PlacePieces(*s, {{1, "Switch.TwoSided", 1}, {2, "Redirector", 0}}), 2);
     Frames(4);
     RetrySnapshot::Take(runtime->world());
@@ -213,7 +213,7 @@ TEST_F(PlacementTest, RestoredPiecesBindSilentlyAndTurnThemselvesAfterTheFirstFr
     Frames(1);  // the new scene is built at the end of this frame
     SoundLog::Clear();
     Frames(1);  // its first frame restores the pieces; after it the switch has turned
-    s = LevelState::GetCurrentLevelState();
+    s = LevelState::Of(*runtime);
     auto* turned = dynamic_cast<TwoSidedSwitch*>(PieceOn(1));
     ASSERT_NE(turned, nullptr);
     ASSERT_NE(PieceOn(2), nullptr);

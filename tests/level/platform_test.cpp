@@ -2,8 +2,8 @@
 // marble, and one built into the machine never moves.
 #include <gtest/gtest.h>
 
-#include "level/ball.h"
-#include "level/platform.h"
+#include "level/parts/ball.h"
+#include "level/parts/platform.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {

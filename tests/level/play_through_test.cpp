@@ -7,11 +7,11 @@
 #include "engine/platform/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "level/attachment.h"
-#include "level/inventory_item.h"
-#include "level/level_ui.h"
-#include "level/run_controls.h"
-#include "level/track_component.h"
+#include "level/parts/attachment.h"
+#include "level/screen/inventory_item.h"
+#include "level/screen/level_ui.h"
+#include "level/screen/run_controls.h"
+#include "level/parts/track_component.h"
 #include "menus/menu_scenes.h"
 #include "save/persistent_state_saver_v1.h"
 #include "tests/level/level_fixture.h"
@@ -56,7 +56,7 @@ TEST_F(PlayThrough, LevelOneFromSlotToSaveFile) {
     ASSERT_TRUE(
         StepUntil([&] { return runtime->scenes().activeSceneName() == "Level.001"; }, 2.0f));
     Frames(3);
-    LevelState* state = LevelState::GetCurrentLevelState();
+    LevelState* state = LevelState::Of(*runtime);
     ASSERT_NE(state, nullptr);
     auto* screen = dynamic_cast<LevelUI*>(&state->GetLevelScreen());
     ASSERT_NE(screen, nullptr);

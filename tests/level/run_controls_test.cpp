@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "level/level_ui.h"
-#include "level/run_controls.h"
+#include "level/screen/level_ui.h"
+#include "level/screen/run_controls.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {

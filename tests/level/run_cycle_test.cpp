@@ -3,7 +3,7 @@
 // later, whether the machine is put back or left where it stands.
 #include <gtest/gtest.h>
 
-#include "level/ball.h"
+#include "level/parts/ball.h"
 #include "tests/level/level_fixture.h"
 
 namespace level::test {

@@ -6,7 +6,7 @@
 #include "engine/input/key.h"
 #include "menus/menu_scenes.h"
 #include "tests/save/current_file_bytes.h"
-#include "themes/manager/theme_manager_window.h"
+#include "menus/theme_manager/theme_manager_window.h"
 
 namespace menus::test {
 

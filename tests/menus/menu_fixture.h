@@ -10,7 +10,7 @@
 #include "app/global_state.h"
 #include "app/scene_catalogue.h"
 #include "app/application_object.h"
-#include "app/launch/scene_registry.h"
+#include "launch/scene_registry.h"
 #include "audio/audio_context.h"
 #include "audio/music_manager.h"
 #include "audio/sound_effects_manager.h"

@@ -12,11 +12,11 @@
 #include "engine/core/runtime.h"
 #include "engine/core/world.h"
 #include "engine/render/engine_services.h"
-#include "level/ball.h"
-#include "level/level_state.h"
-#include "level/platform.h"
-#include "level/track_component.h"
-#include "level/tuning.h"
+#include "level/parts/ball.h"
+#include "level/rules/level_state.h"
+#include "level/parts/platform.h"
+#include "level/parts/track_component.h"
+#include "level/parts/tuning.h"
 #include "tools/level_check/piece_clearance.h"
 
 namespace tools {

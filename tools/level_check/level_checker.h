@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "level/level_file.h"
-#include "level/level_run.h"
+#include "level/file/level_file.h"
+#include "level/file/level_run.h"
 
 namespace engine {
 class Runtime;

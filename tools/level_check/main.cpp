@@ -25,9 +25,9 @@
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_atlas.h"
-#include "level/level_run.h"
-#include "level/level_scene_builder.h"
-#include "level/level_state.h"
+#include "level/file/level_run.h"
+#include "level/file/level_scene_builder.h"
+#include "level/rules/level_state.h"
 #include "tools/level_check/level_checker.h"
 
 namespace {
@@ -92,7 +92,7 @@ int Shot(const std::filesystem::path& levelFile, const std::string& out, float a
         // Past the completion: the window slides in over the machine.
         for (int frame = 0; frame < 600 && !saved; ++frame) {
             runtime.StepFrames(1);
-            level::LevelState* state = level::LevelState::GetCurrentLevelState();
+            level::LevelState* state = level::LevelState::Of(runtime);
             if (state && state->GetTimeSinceRunStarted() >= at) save(runtime);
         }
         if (!saved) save(runtime);

@@ -11,11 +11,11 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/shape_colliders.h"
-#include "level/ball.h"
-#include "level/level_scene_builder.h"
-#include "level/level_state.h"
-#include "level/track_component.h"
-#include "level/tuning.h"
+#include "level/parts/ball.h"
+#include "level/file/level_scene_builder.h"
+#include "level/rules/level_state.h"
+#include "level/parts/track_component.h"
+#include "level/parts/tuning.h"
 
 namespace tools {
 

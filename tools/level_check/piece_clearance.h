@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_file.h"
+#include "level/file/level_file.h"
 
 namespace engine {
 class Runtime;

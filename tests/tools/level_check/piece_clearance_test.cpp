@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "level/level_file.h"
+#include "level/file/level_file.h"
 #include "tools/level_check/level_checker.h"
 #include "tools/level_check/piece_clearance.h"
 

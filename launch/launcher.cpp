@@ -1,0 +1,140 @@
+#include "launch/launcher.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_config.h"
+#include "app/application_object.h"
+#include "app/scene_catalogue.h"
+#include "app/global_state.h"
+#include "launch/scene_registry.h"
+#include "launch/startup_clock.h"
+#include "audio/clip_cache.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/content_folder.h"
+#include "engine/platform/storage.h"
+#include "engine/render/engine_services.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl/sdl_window_system.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/anim/tween_system.h"
+#include "engine/ui/ui_system.h"
+#include "menus/theme_manager/theme_manager_window.h"
+
+namespace app {
+
+namespace {
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+void Configure(const CommandLine& options) {
+    AppConfig& config = AppConfig::Current();
+    config.dataFolder = options.dataDir.empty() ? engine::platform::Storage::DefaultDataFolder()
+                                                : std::filesystem::path(options.dataDir);
+    config.contentFolder = engine::platform::FindContentFolder();
+    config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder());
+    config.startTheme = options.theme;
+    config.audioCacheFolder = audio::ClipCache::DefaultFolder();
+    config.themeManagerPrefab = themes::BuildThemeManager;
+}
+
+engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {
+    engine::render::EngineServicesOptions services;
+    using Device = engine::render::EngineServicesOptions::Device;
+    if (!options.headless) {
+        services.device = Device::Window;
+        services.width = 0;  // let the window pick a 9:16 size from the display
+        services.height = 0;
+    } else {
+        services.device = options.renderer == "null" ? Device::Null : Device::Offscreen;
+        services.width = options.width;
+        services.height = options.height;
+    }
+    // Headless runs draw only the frame a screenshot asks for: software frames are costly and
+    // nobody watches the others.
+    services.drawEveryFrame = !options.headless;
+    services.inputScript = options.inputFile;
+    services.screenshotFolder = AppConfig::Current().dataFolder;
+    return services;
+}
+
+}  // namespace
+
+int Launch(const CommandLine& options, std::chrono::steady_clock::time_point programStart) {
+    if (!options.headless && !HasDisplay()) {
+        std::fprintf(stderr,
+                     "gizmodrome: there is no display to open a window on (DISPLAY and "
+                     "WAYLAND_DISPLAY are unset).\nRun it headless instead, for example:\n\n"
+                     "  gizmodrome --headless --frames 600 --screenshot shot.png\n\n");
+        return 1;
+    }
+    if (options.headless) {
+        // No window and no sound card, whatever the desktop offers.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    Configure(options);
+
+    engine::Runtime::Options runtimeOptions;
+    runtimeOptions.headless = options.headless;
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.maxFrames = options.frames;
+    engine::Runtime runtime(runtimeOptions);
+
+    std::string error;
+    auto services = engine::render::InstallEngineServices(runtime, ServicesFor(options), &error);
+    if (!services) {
+        std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
+        return 1;
+    }
+    if (services->window) {
+        services->window->onApplicationPause = [](bool paused) {
+            if (GlobalState::instance) GlobalState::instance->OnApplicationPause(paused);
+        };
+    }
+    // Installed up front, so none is first added from inside another system's step.
+    engine::ui::UiSystem::Ensure(runtime);
+    engine::anim::TweenSystem::Of(runtime);
+    // Theme atlases are drawn for the game area's height, on the window's device; their packed
+    // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.
+    engine::render::RenderSystem* render = services->render;
+    AppConfig::Current().atlasLoader = [render](const std::filesystem::path& folder) {
+        auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
+        auto scale = engine::render::ChooseAtlasScale(render->layout().gameArea.height);
+        auto cache = engine::platform::Storage::DefaultCacheFolder() / "atlases";
+        return atlas->Load(folder, scale, cache) ? atlas : nullptr;
+    };
+    runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(
+        engine::audio::CreateAudioDevice(options.headless)));
+    runtime.AddSystem(std::make_unique<StartupClock>(programStart));
+
+    RegisterScenes(runtime.scenes());
+    std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;
+    SceneCatalogue catalogue;
+    bool gameScene = catalogue.GetLevelNumFromLevelName(start) != 0 || start.starts_with("MiniGame.");
+    if (!runtime.scenes().Has(start) && gameScene) {
+        // A level or minigame not built yet: the same coming-soon screen its menu button shows.
+        ComingSoonTarget() = start;
+        start = COMING_SOON_SCENE;
+    }
+    if (!runtime.scenes().LoadSceneAsync(start)) {
+        std::fprintf(stderr, "gizmodrome: no scene is called '%s'\n", start.c_str());
+        return 2;
+    }
+    runtime.Run();
+
+    if (!options.screenshot.empty()) {
+        if (!services->render->SaveScreenshot(runtime, options.screenshot, &error)) {
+            std::fprintf(stderr, "gizmodrome: screenshot failed: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "launch/scene_registry.h"
+
+#include "app/application_object.h"
+
+#include "app/app_config.h"
+#include "app/coming_soon_scene.h"
+#include "app/global_state.h"
+#include "app/scene_music.h"
+#include "audio/music_manager.h"
+#include "demo/physics_demo_look.h"
+#include "demo/physics_demo_scene.h"
+#include "app/app_config.h"
+#include "audio/sound_effects_manager.h"
+#include "showcase/showcase.h"
+#include "engine/core/world.h"
+#include "menus/menu_scenes.h"
+#include "level/file/level_scene_builder.h"
+
+namespace app {
+
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(demo::PHYSICS_DEMO_SCENE, [](engine::World& world) {
+        AddApplicationObject(world);
+        demo::BuildPhysicsDemo(world);
+        demo::DressPhysicsDemo(world);
+        world.CreateObject("Music")->AddComponent<SceneMusic>()->song = audio::MusicManager::SONG_MENU;
+    });
+    scenes.Register(COMING_SOON_SCENE, BuildComingSoonScene);
+    scenes.Register(showcase::SHOWCASE_SCENE, [](engine::World& world) {
+        AddApplicationObject(world);
+        showcase::ShowcaseOptions options;
+        options.contentFolder = AppConfig::Current().contentFolder;
+        options.onClickSound = [] {
+            if (GlobalState* g = GlobalState::instance; g && g->soundEffectsManager) g->soundEffectsManager->PlayUIClick();
+        };
+        showcase::BuildShowcase(world, options);
+    });
+    menus::RegisterMenuScenes(scenes);
+    // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
+    // coming-soon scene.
+    level::RegisterLevelScenes(scenes, AppConfig::Current().contentFolder / "levels");
+}
+
+}  // namespace app

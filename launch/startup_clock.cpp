@@ -1,0 +1,30 @@
+#include "launch/startup_clock.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/global_state.h"
+#include "audio/music_manager.h"
+
+namespace app {
+
+double StartupClock::Elapsed() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+}
+
+void StartupClock::Render(engine::Runtime&) {
+    const bool report = std::getenv("GIZMO_STARTUP_REPORT") != nullptr;
+    // Systems render in the order they were added; this one comes after the renderer.
+    if (!drawn_) {
+        drawn_ = true;
+        ms_ = Elapsed();
+        if (report) std::fprintf(stderr, "first frame drawn after %.1f ms\n", ms_);
+    }
+    GlobalState* g = GlobalState::instance;
+    if (!musicHeard_ && g && g->musicManager && g->musicManager->audioSource.isPlaying()) {
+        musicHeard_ = true;
+        if (report) std::fprintf(stderr, "music playing after %.1f ms\n", Elapsed());
+    }
+}
+
+}  // namespace app

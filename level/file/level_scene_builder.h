@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+
+#include "level/file/level_file.h"
+
+namespace engine {
+class Runtime;
+class SceneManager;
+class World;
+}  // namespace engine
+namespace engine::physics {
+class PhysicsWorld;
+}
+
+namespace level {
+
+class LevelState;
+
+struct LevelSceneOptions {
+    // The application object's copy (any scene can be the first one started).
+    bool withApplicationObject = true;
+    // The level screen on its canvases (inventory slots, Go and stop, the completion window).
+    // Without it the level state keeps a LevelScreenRecorder: headless runs and the checker.
+    bool withScreen = true;
+};
+
+// The physics world with the level tuning (tuning.h), added to the runtime if it has none;
+// an existing one gets the level's gravity, iterations and layer pairs.
+engine::physics::PhysicsWorld& EnsureLevelPhysics(engine::Runtime& runtime);
+
+// Builds a level's scene into the world from its file: physics, the main camera, the tiled
+// backdrop, every machine part dressed in the current theme, the attachment points (in file
+// order under one parent, so their sibling index is their place in the file), the region
+// below the screen, the level state with every configured value, and the level screen.
+// Answers the level state. Runs inside a construction scope of its own.
+LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
+                            const LevelSceneOptions& options = {});
+
+// Puts the file's stored solution on the board now: each piece from its template on its
+// attachment point, taken from the inventory and bound (silently in a level's first 0.2 s),
+// set to turn itself `cycles` times after the frame. Call once the scene's objects have
+// started (after the first frame). Answers how many pieces were placed.
+int PlaceSolution(LevelState& levelState, const LevelFile& file);
+// The same for any list of pieces.
+int PlacePieces(LevelState& levelState, const std::vector<SolutionPiece>& pieces);
+
+// Registers the scene of every level file in the folder under its scene name. Files that do
+// not parse are skipped and reported on stderr. Answers how many were registered.
+int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder);
+
+}  // namespace level
