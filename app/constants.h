@@ -6,6 +6,8 @@ namespace app {
 struct Constants {
     // Version number reported to the analytics service.
     static constexpr int APP_VERSION = 53;
+    // The name of the game's data, cache and configuration folders.
+    static constexpr const char* FOLDER_NAME = "gizmodrome";
     // Inventory names of the three placeable pieces.
     static constexpr const char* INVENTORY_SWITCH_TWO_SIDED = "Switch.TwoSided";
     static constexpr const char* INVENTORY_SWITCH_ONE_SIDED = "Switch.OneSided";

@@ -40,7 +40,7 @@ void GlobalState::Establish() {
     settings_ = config.settings;
     if (!themeManagerPrefab) themeManagerPrefab = config.themeManagerPrefab;
     storage_ = std::make_unique<engine::platform::Storage>(
-        config.dataFolder.empty() ? engine::platform::Storage::DefaultDataFolder()
+        config.dataFolder.empty() ? engine::platform::Storage::DefaultDataFolder(Constants::FOLDER_NAME)
                                   : config.dataFolder);
     engine::Random& random = runtime().random();
     persistentState_ = std::make_unique<save::PersistentStateSaverV1>(

@@ -31,10 +31,6 @@ std::uint64_t Get(const std::vector<std::uint8_t>& in, std::size_t at, int bytes
 
 }  // namespace
 
-std::filesystem::path ClipCache::DefaultFolder() {
-    return engine::platform::Storage::DefaultCacheFolder() / "audio";
-}
-
 std::uint64_t ClipCache::Key(const ClipRecipe& recipe, const ClipRenderer& renderer) {
     Digest digest;
     digest.Add(static_cast<std::uint64_t>(FORMAT_VERSION)).Add(recipe.Hash());

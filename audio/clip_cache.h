@@ -28,7 +28,6 @@ public:
 
     explicit ClipCache(std::filesystem::path folder) : storage_(std::move(folder)) {}
     // <user cache folder>/audio ($XDG_CACHE_HOME/gizmodrome/audio or ~/.cache/gizmodrome/audio).
-    static std::filesystem::path DefaultFolder();
 
     const std::filesystem::path& Folder() const { return storage_.Folder(); }
 

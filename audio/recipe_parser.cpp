@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/audio/synth/synth.h"
-#include "engine/audio/synth/synth_presets.h"
+#include "audio/machine_sounds.h"
 
 namespace audio {
 namespace {
@@ -109,16 +109,16 @@ SynthSound Preset(const Json& synth) {
     const std::string name = synth["preset"].is_string() ? synth["preset"].get<std::string>() : "";
     const auto seed = synth.value("seed", std::uint64_t{1});
     if (name == "rolling") {
-        return engine::audio::RollingSound(synth.value("seconds", 2.0), seed);
+        return audio::RollingSound(synth.value("seconds", 2.0), seed);
     }
     if (name == "whoosh") {
-        return engine::audio::WhooshSound(synth.value("seconds", 0.5), seed);
+        return audio::WhooshSound(synth.value("seconds", 0.5), seed);
     }
     if (name == "click") {
-        return engine::audio::ClickSound(synth.value("pitch", 1.0), seed);
+        return audio::ClickSound(synth.value("pitch", 1.0), seed);
     }
     if (name == "explosion") {
-        return engine::audio::ExplosionSound(synth.value("seconds", 1.5), seed);
+        return audio::ExplosionSound(synth.value("seconds", 1.5), seed);
     }
     Fail("unknown preset '" + name + "'");
 }

@@ -45,7 +45,7 @@ public:
     // folder that does not exist leaves that theme silent. Without a cache every start
     // renders everything.
     ThemeAudio(std::vector<std::filesystem::path> themeAudioFolders, std::shared_ptr<ClipRenderer> renderer,
-               std::optional<std::filesystem::path> cacheFolder = ClipCache::DefaultFolder());
+               std::optional<std::filesystem::path> cacheFolder);
     ~ThemeAudio();
     ThemeAudio(const ThemeAudio&) = delete;
     ThemeAudio& operator=(const ThemeAudio&) = delete;

@@ -5,6 +5,7 @@
 
 #include "app/app_config.h"
 #include "app/application_object.h"
+#include "app/constants.h"
 #include "app/scene_catalogue.h"
 #include "app/global_state.h"
 #include "launch/scene_registry.h"
@@ -34,12 +35,12 @@ bool HasDisplay() {
 
 void Configure(const CommandLine& options) {
     AppConfig& config = AppConfig::Current();
-    config.dataFolder = options.dataDir.empty() ? engine::platform::Storage::DefaultDataFolder()
+    config.dataFolder = options.dataDir.empty() ? engine::platform::Storage::DefaultDataFolder(Constants::FOLDER_NAME)
                                                 : std::filesystem::path(options.dataDir);
     config.contentFolder = engine::platform::FindContentFolder();
-    config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder());
+    config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME));
     config.startTheme = options.theme;
-    config.audioCacheFolder = audio::ClipCache::DefaultFolder();
+    config.audioCacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "audio";
     config.themeManagerPrefab = themes::BuildThemeManager;
 }
 
@@ -106,7 +107,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     AppConfig::Current().atlasLoader = [render](const std::filesystem::path& folder) {
         auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
         auto scale = engine::render::ChooseAtlasScale(render->layout().gameArea.height);
-        auto cache = engine::platform::Storage::DefaultCacheFolder() / "atlases";
+        auto cache = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "atlases";
         return atlas->Load(folder, scale, cache) ? atlas : nullptr;
     };
     runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(

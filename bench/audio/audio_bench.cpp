@@ -11,7 +11,7 @@
 #include "engine/audio/fluid/note_renderer.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/synth/synth.h"
-#include "engine/audio/synth/synth_presets.h"
+#include "audio/machine_sounds.h"
 
 namespace engine::audio {
 namespace {
@@ -58,7 +58,7 @@ BENCHMARK_CAPTURE(BM_RenderMusic30s, FluidR3, NoteRenderer::FLUID_R3_PATH)->Unit
 BENCHMARK_CAPTURE(BM_RenderMusic30s, TimGM6mb, NoteRenderer::TIM_GM6MB_PATH)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SynthRolling2s(benchmark::State& state) {
-    const SynthSound sound = RollingSound(2.0);
+    const SynthSound sound = ::audio::RollingSound(2.0);
     for (auto _ : state) {
         benchmark::DoNotOptimize(Synth::Render(sound));
     }
@@ -66,7 +66,7 @@ void BM_SynthRolling2s(benchmark::State& state) {
 BENCHMARK(BM_SynthRolling2s)->Unit(benchmark::kMillisecond);
 
 void BM_SynthExplosion(benchmark::State& state) {
-    const SynthSound sound = ExplosionSound();
+    const SynthSound sound = ::audio::ExplosionSound();
     for (auto _ : state) {
         benchmark::DoNotOptimize(Synth::Render(sound));
     }
@@ -76,7 +76,7 @@ BENCHMARK(BM_SynthExplosion)->Unit(benchmark::kMillisecond);
 // A busy moment: 16 voices, mono and stereo, looping, at varied pitches (state.range(0) = 1)
 // or all at pitch 1 (0), panned across.
 void FillBusy(Mixer& mixer, bool pitched) {
-    static const AudioClipPtr mono = Synth::Render(RollingSound(2.0));
+    static const AudioClipPtr mono = Synth::Render(::audio::RollingSound(2.0));
     static const AudioClipPtr stereo = [] {
         std::vector<float> samples(2 * 48000 * 2);
         for (std::size_t i = 0; i < samples.size(); ++i) {

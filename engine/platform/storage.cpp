@@ -14,14 +14,14 @@ namespace engine::platform {
 namespace {
 
 std::filesystem::path XdgFolder(const char* variable, const char* homeRelative,
-                                const char* fallback) {
+                                std::string_view app, const char* fallbackSuffix) {
     if (const char* xdg = std::getenv(variable); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "gizmodrome";
+        return std::filesystem::path(xdg) / app;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / homeRelative / "gizmodrome";
+        return std::filesystem::path(home) / homeRelative / app;
     }
-    return std::filesystem::path(fallback);
+    return std::filesystem::path(std::string(app) + fallbackSuffix);
 }
 
 bool WriteAndSync(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
@@ -58,16 +58,16 @@ bool IsTemporaryOf(std::string_view file, std::string_view temporaryPrefix) {
 
 Storage::Storage(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-std::filesystem::path Storage::DefaultDataFolder() {
-    return XdgFolder("XDG_DATA_HOME", ".local/share", "gizmodrome-data");
+std::filesystem::path Storage::DefaultDataFolder(std::string_view app) {
+    return XdgFolder("XDG_DATA_HOME", ".local/share", app, "-data");
 }
 
-std::filesystem::path Storage::DefaultCacheFolder() {
-    return XdgFolder("XDG_CACHE_HOME", ".cache", "gizmodrome-cache");
+std::filesystem::path Storage::DefaultCacheFolder(std::string_view app) {
+    return XdgFolder("XDG_CACHE_HOME", ".cache", app, "-cache");
 }
 
-std::filesystem::path Storage::DefaultConfigFolder() {
-    return XdgFolder("XDG_CONFIG_HOME", ".config", "gizmodrome-config");
+std::filesystem::path Storage::DefaultConfigFolder(std::string_view app) {
+    return XdgFolder("XDG_CONFIG_HOME", ".config", app, "-config");
 }
 
 bool Storage::IsSafeName(std::string_view name) {

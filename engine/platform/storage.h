@@ -18,12 +18,13 @@ public:
     explicit Storage(std::filesystem::path folder);
     virtual ~Storage() = default;
 
-    // $XDG_DATA_HOME/gizmodrome, else ~/.local/share/gizmodrome, else ./gizmodrome-data.
-    static std::filesystem::path DefaultDataFolder();
-    // $XDG_CACHE_HOME/gizmodrome, else ~/.cache/gizmodrome, else ./gizmodrome-cache.
-    static std::filesystem::path DefaultCacheFolder();
-    // $XDG_CONFIG_HOME/gizmodrome, else ~/.config/gizmodrome, else ./gizmodrome-config.
-    static std::filesystem::path DefaultConfigFolder();
+    // The folders of the program named `app` (a plain folder name):
+    // $XDG_DATA_HOME/<app>, else ~/.local/share/<app>, else ./<app>-data;
+    // $XDG_CACHE_HOME/<app>, else ~/.cache/<app>, else ./<app>-cache;
+    // $XDG_CONFIG_HOME/<app>, else ~/.config/<app>, else ./<app>-config.
+    static std::filesystem::path DefaultDataFolder(std::string_view app);
+    static std::filesystem::path DefaultCacheFolder(std::string_view app);
+    static std::filesystem::path DefaultConfigFolder(std::string_view app);
 
     const std::filesystem::path& Folder() const { return folder_; }
 

@@ -6,7 +6,6 @@
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
 #include "engine/input/sdl/sdl_input.h"
-#include "engine/platform/storage.h"
 #include "engine/render/null/null_device.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl/sdl_device.h"
@@ -61,9 +60,8 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime,
     services.input = in.get();
 
     if (options.device == Device::Window) {
-        std::filesystem::path folder = options.screenshotFolder.empty()
-                                           ? platform::Storage::DefaultDataFolder()
-                                           : options.screenshotFolder;
+        std::filesystem::path folder =
+            options.screenshotFolder.empty() ? std::filesystem::path(".") : options.screenshotFolder;
         auto window = std::make_unique<SdlWindowSystem>(*sdl, *render, folder);
         RenderSystem* renderPtr = render.get();
         input::Input* inputPtr = in.get();

@@ -43,7 +43,7 @@ struct EngineServicesOptions {
     // False: frames are not drawn unless a screenshot asks (RenderSystem::SetDrawEveryFrame);
     // for headless runs that only write the last frame.
     bool drawEveryFrame = true;
-    // Where F12 screenshots go (the data folder); empty: the default data folder.
+    // Where F12 screenshots go (the game passes its data folder); empty: the working folder.
     std::filesystem::path screenshotFolder;
 };
 

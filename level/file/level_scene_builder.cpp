@@ -152,7 +152,9 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     Vec2 below{file.minimumAreaCenter.x,
                file.minimumAreaCenter.y - file.minimumAreaSize.y * 0.5f - 2.0f};
     parts::BuildOffScreen(world, machine, below, {file.minimumAreaSize.x + 8.0f, 2.0f});
-    LevelUI* screen = options.withScreen ? BuildLevelUI(world, file) : nullptr;
+    LevelUI* screen = options.withScreen
+                          ? BuildLevelUI(world, file, file.title.empty() ? file.scene : file.title)
+                          : nullptr;
     if (screen && file.showPointer) {
         // The hand that follows the finger (recordings, tutorials); the level state shows it.
         Object* hand = world.CreateObject("Pointer");

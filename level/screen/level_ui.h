@@ -8,7 +8,7 @@
 #include "app/global_state.h"
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
-#include "level/file/level_file.h"
+#include "level/rules/level_config.h"
 #include "level/rules/level_screen.h"
 
 namespace engine {
@@ -263,9 +263,10 @@ private:
 };
 
 // Builds the level screen for a level (its canvases, bars, slots, buttons, marker, windows and
-// modals); the scene builder attaches it to the level state. Which header and window a scene
-// shows follows the level state's mode when the scene starts.
-LevelUI* BuildLevelUI(engine::World& world, const LevelFile& file);
+// modals) with the level's inventory and the title its header shows; the scene builder
+// attaches it to the level state. Which header and window a scene shows follows the level
+// state's mode when the scene starts.
+LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std::string& title);
 
 // How the level screen's buttons look: `sprite` as a 9-slice in one picture (the button's
 // tint shows it held down or switched off), the caption light on it in the theme's second
@@ -275,7 +276,7 @@ presentation::kit::ButtonStyle LevelButtonStyle(const std::string& sprite, float
 // Parts of BuildLevelUI, one file each: the header, the completion windows, the pause and
 // token modals, the medal modal with its coin bonus.
 void BuildLevelUIHeader(engine::World& world, engine::Object* root, LevelUI& screen,
-                        const LevelFile& file);
+                        const std::string& title);
 void BuildLevelCompleteWindows(engine::World& world, LevelUI& screen);
 void BuildLevelUIModals(engine::World& world, LevelUI& screen);
 void BuildMedalAward(engine::World& world, LevelUI& screen);

@@ -101,7 +101,7 @@ void PlaceTitle(ui::Label& title, bool skipShown, float starsX) {
 }  // namespace
 
 void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& screen,
-                        const LevelFile& file) {
+                        const std::string& title) {
     LevelUI* u = &screen;
     screen.topSpacer = ui::CreateUiObject(world, "TopSpacer", root);
     screen.topSpacer->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
@@ -139,7 +139,7 @@ void BuildLevelUIHeader(engine::World& world, Object* root, LevelUI& screen,
     screen.minigameScore->object().SetActive(false);
 
     screen.levelTitle =
-        kit::Text(world, "Title", b, {}, file.title.empty() ? file.scene : file.title, TITLE_FONT,
+        kit::Text(world, "Title", b, {}, title, TITLE_FONT,
                   kit::Look::Title);
     PlaceTitle(*screen.levelTitle, false, LevelUI::STARS_CONTAINER_X);
     presentation::FitText::AddTo(*screen.levelTitle, TITLE_FONT, TITLE_FONT * SMALLEST_FONT_SHARE);

@@ -47,16 +47,16 @@ void BuildInventorySlot(engine::World& world, Object* bar, LevelUI& screen, cons
     screen.inventorySlots.push_back(item);
 }
 
-void BuildBottomBar(engine::World& world, Object* root, LevelUI& screen, const LevelFile& file) {
+void BuildBottomBar(engine::World& world, Object* root, LevelUI& screen, const LevelConfig& level) {
     ui::Image* bar = kit::Panel(world, "BottomBar", root, {}, "UI.HeaderBar");
     bar->SetRaycastTarget(true);  // touches that miss its controls stop at the bar
     bar->rectTransform().Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, LevelUI::BOTTOM_BAR_HEIGHT});
     Object* b = &bar->object();
     float x = 150.0f;
     const std::pair<const char*, int> kinds[] = {
-        {app::Constants::INVENTORY_SWITCH_TWO_SIDED, file.initialTwoSidedSwitchCount},
-        {app::Constants::INVENTORY_SWITCH_ONE_SIDED, file.initialOneSidedSwitchCount},
-        {app::Constants::INVENTORY_REDIRECTOR, file.initialRedirectorCount}};
+        {app::Constants::INVENTORY_SWITCH_TWO_SIDED, level.initialTwoSidedSwitchCount},
+        {app::Constants::INVENTORY_SWITCH_ONE_SIDED, level.initialOneSidedSwitchCount},
+        {app::Constants::INVENTORY_REDIRECTOR, level.initialRedirectorCount}};
     for (const auto& [kind, count] : kinds) {
         if (count <= 0) continue;
         BuildInventorySlot(world, b, screen, kind, x);
@@ -117,12 +117,12 @@ kit::ButtonStyle LevelButtonStyle(const std::string& sprite, float fontSize) {
     return style;
 }
 
-LevelUI* BuildLevelUI(engine::World& world, const LevelFile& file) {
+LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std::string& title) {
     ui::Canvas* canvas = ui::CreateCanvas(world, "LevelUI", "UI.1");
     auto* screen = canvas->object().AddComponent<LevelUI>();
     screen->canvas = canvas;
-    BuildLevelUIHeader(world, &canvas->object(), *screen, file);
-    BuildBottomBar(world, &canvas->object(), *screen, file);
+    BuildLevelUIHeader(world, &canvas->object(), *screen, title);
+    BuildBottomBar(world, &canvas->object(), *screen, level);
     BuildSelector(world, *screen);
     screen->modalsCanvas = ui::CreateCanvas(world, "ModalsCanvas", "Modals", 1);
     BuildLevelCompleteWindows(world, *screen);

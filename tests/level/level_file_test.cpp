@@ -49,6 +49,8 @@ TEST(LevelFileFormat, FaultsAreNamedByTheirField) {
         {"\"levelNum\": 4", "\"levelNum\": 91", "levelNum"},
         {"\"maxRunSeconds\": 7.5", "\"maxRunSeconds\": \"long\"",
          "maxRunSeconds: has the wrong type"},
+        {"\"maxRunSeconds\": 7.5", "\"maxRunSeconds\": 0", "maxRunSeconds: must be above 0"},
+        {"\"maxRunSeconds\": 7.5", "\"maxRunSeconds\": -3", "maxRunSeconds: must be above 0"},
         {"\"type\": \"Ball\"", "\"type\": \"Cannon\"", "parts[0].type: unknown part type"},
         {"\"color\": \"Red\"", "\"color\": \"Blue\"", "parts[0].color"},
         {"\"to\": [1, -0.2]", "\"too\": [1, -0.2]", "parts[1].too: unknown field"},

@@ -62,5 +62,26 @@ TEST_F(RunCycleTest, AMarbleInFlightWhenTheRunEndsIsNeverCounted) {
     }
 }
 
+// Stop is pressed, and in the same frame, before the level state's next update puts the
+// machine back, a cup and a jewel report: the run is over, so neither counts.
+TEST_F(RunCycleTest, DeliveriesAfterStopInTheSameFrameAreDropped) {
+    LevelFile f = Machines::DropIntoCup("Yellow", {"Yellow"});
+    f.yellowBallTarget = 1;
+    f.maxRunSeconds = 5.0f;
+    LevelState& s = Build(f);
+    s.Run();
+    Frames(2);
+    ASSERT_TRUE(s.IsCurrentlyRunning());
+    s.StopRunning();
+    s.BallCollected("Yellow");
+    s.JewelCollected();
+    EXPECT_EQ(s.GetYellowBallsCollected(), 0);
+    EXPECT_EQ(s.GetJewelsCollected(), 0);
+    EXPECT_FALSE(s.IsLevelComplete());
+    Frames(1);
+    EXPECT_FALSE(s.IsCurrentlyRunning());
+    EXPECT_FALSE(s.IsLevelComplete());
+}
+
 }  // namespace
 }  // namespace level::test

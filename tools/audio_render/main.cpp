@@ -18,7 +18,7 @@
 #include "engine/audio/fluid/note_renderer.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/synth/synth.h"
-#include "engine/audio/synth/synth_presets.h"
+#include "audio/machine_sounds.h"
 #include "engine/audio/wav_writer.h"
 
 namespace {
@@ -110,13 +110,13 @@ int main(int argc, char** argv) {
     }
 
     using engine::audio::Synth;
-    AudioClipPtr rolling = Timed(seconds, [] { return Synth::Render(engine::audio::RollingSound(), "rolling"); });
+    AudioClipPtr rolling = Timed(seconds, [] { return Synth::Render(audio::RollingSound(), "rolling"); });
     ok &= Save(folder, "rolling.wav", rolling, true, seconds);
-    AudioClipPtr whoosh = Timed(seconds, [] { return Synth::Render(engine::audio::WhooshSound(), "whoosh"); });
+    AudioClipPtr whoosh = Timed(seconds, [] { return Synth::Render(audio::WhooshSound(), "whoosh"); });
     ok &= Save(folder, "whoosh.wav", whoosh, false, seconds);
-    AudioClipPtr click = Timed(seconds, [] { return Synth::Render(engine::audio::ClickSound(), "click"); });
+    AudioClipPtr click = Timed(seconds, [] { return Synth::Render(audio::ClickSound(), "click"); });
     ok &= Save(folder, "click.wav", click, false, seconds);
-    AudioClipPtr explosion = Timed(seconds, [] { return Synth::Render(engine::audio::ExplosionSound(), "explosion"); });
+    AudioClipPtr explosion = Timed(seconds, [] { return Synth::Render(audio::ExplosionSound(), "explosion"); });
     ok &= Save(folder, "explosion.wav", explosion, false, seconds);
 
     if (rolling && whoosh && click && explosion) {

@@ -16,7 +16,9 @@
 #include <optional>
 #include <string>
 
+#include "app/constants.h"
 #include "audio/theme_audio.h"
+#include "engine/platform/storage.h"
 #include "engine/audio/wav_writer.h"
 #include "tools/render_theme_audio/clip_measure.h"
 
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path themeFolder = argv[1];
     std::filesystem::path out = std::filesystem::path("theme_audio") / themeFolder.filename();
-    std::optional<std::filesystem::path> cache = audio::ClipCache::DefaultFolder();
+    std::optional<std::filesystem::path> cache = engine::platform::Storage::DefaultCacheFolder(app::Constants::FOLDER_NAME) / "audio";
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--out" && i + 1 < argc) {

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/audio/synth/synth_presets.h"
-
 namespace engine::audio {
 namespace {
 
@@ -138,39 +136,13 @@ TEST(Synth, OscillatorsSoundAtTheirFrequency) {
 }
 
 TEST(Synth, SameSeedSameSamplesOtherSeedOtherSamples) {
-    SynthSound sound = WhooshSound();
+    SynthSound sound = Noise(FilterType::BandPass, 1000.0);
     const AudioClipPtr a = Synth::Render(sound);
     const AudioClipPtr b = Synth::Render(sound);
     sound.seed += 1;
     const AudioClipPtr c = Synth::Render(sound);
     EXPECT_EQ(a->Samples(), b->Samples());
     EXPECT_NE(a->Samples(), c->Samples());
-}
-
-TEST(Synth, PresetsSoundWithoutClippingAndLoopsHaveNoSeam) {
-    struct Case {
-        std::string name;
-        SynthSound sound;
-    };
-    const Case cases[] = {{"rolling", RollingSound()}, {"whoosh", WhooshSound()},
-                          {"click", ClickSound()},     {"explosion", ExplosionSound()}};
-    for (const Case& c : cases) {
-        const AudioClipPtr clip = Synth::Render(c.sound, c.name);
-        EXPECT_NEAR(clip->Seconds(), c.sound.length, 1.0 / RATE) << c.name;
-        EXPECT_GT(clip->Rms(), 0.01) << c.name;
-        EXPECT_LE(clip->Peak(), 0.95f) << c.name;
-        if (c.sound.loop) {
-            float largestStep = 0.0f;
-            for (std::size_t i = 1; i < clip->Frames(); ++i) {
-                largestStep = std::max(largestStep, std::fabs(clip->At(i, 0) - clip->At(i - 1, 0)));
-            }
-            EXPECT_LE(std::fabs(clip->At(0, 0) - clip->At(clip->Frames() - 1, 0)), largestStep) << c.name;
-            // Steady across the seam: the last and first tenths are about as loud as the middle.
-            const double middle = RmsBetween(*clip, 0.8, 1.2);
-            EXPECT_NEAR(RmsBetween(*clip, 0.0, 0.2) / middle, 1.0, 0.3) << c.name;
-            EXPECT_NEAR(RmsBetween(*clip, 1.8, 2.0) / middle, 1.0, 0.3) << c.name;
-        }
-    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-#include "engine/audio/synth/synth_presets.h"
+#include "audio/machine_sounds.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::audio {
+namespace audio {
+
+using namespace engine::audio;
 
 SynthSound RollingSound(double seconds, std::uint64_t seed) {
     SynthSound sound;
@@ -128,4 +130,4 @@ SynthSound ExplosionSound(double seconds, std::uint64_t seed) {
     return sound;
 }
 
-}  // namespace engine::audio
+}  // namespace audio
