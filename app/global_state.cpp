@@ -1,7 +1,6 @@
 #include "app/global_state.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/app_config.h"
 #include "app/utilities.h"
@@ -17,7 +16,6 @@
 namespace app {
 
 GlobalState* GlobalState::instance = nullptr;
-bool GlobalState::targetFrameRateLocked = false;
 
 GlobalState::GlobalState() = default;
 GlobalState::~GlobalState() = default;
@@ -35,6 +33,7 @@ void GlobalState::Awake() {
 void GlobalState::Establish() {
     instance = this;
     themes::ThemeSource::SetCurrent(this);
+    clock_ = std::make_unique<PlayClock>(runtime().time(), device_);
     SetLoFrameRate();
     const AppConfig& config = AppConfig::Current();
     settings_ = config.settings;
@@ -60,12 +59,11 @@ void GlobalState::Establish() {
         persistentState_->SetCurrentTheme(stored);
     }
     catalogue_.SetupLevelNameLookups();
-    lastMenuWasMainMenu_ = true;
-    PollBattery();
+    device_.PollBattery();
     engine::platform::SetDisplayNeverSleeps(false);
-    trackFirstSceneLoad_ = !persistentState_->FirstTutorialCompleted();
+    navigation_.TrackFirstSceneLoad(!persistentState_->FirstTutorialCompleted());
     installedFromStore_ = GetInstallerName() == std::optional<std::string>("com.android.vending");
-    urlOpener = engine::platform::OpenUrl;
+    links_ = WebLinks(settings_.webBaseAddress, settings_.storeListingAddress, engine::platform::OpenUrl);
     established_ = true;
 }
 
@@ -80,11 +78,11 @@ void GlobalState::EstablishAudio() {
     musicManager = object().AddComponent<audio::MusicManager>(*this, mixer);
     soundEffectsManager =
         object().AddComponent<audio::SoundEffectsManager>(*this, mixer, SOUND_EFFECT_VOICES);
-    onFastForwardStarted = [this] {
+    clock_->onFastForwardStarted = [this] {
         musicManager->StopMusic();
         soundEffectsManager->StartFastForwardNoise();
     };
-    onFastForwardStopped = [this] { soundEffectsManager->StopBackgroundNoise(); };
+    clock_->onFastForwardStopped = [this] { soundEffectsManager->StopBackgroundNoise(); };
 }
 
 const audio::ThemeSounds* GlobalState::GetThemeSounds() const {
@@ -119,24 +117,9 @@ void GlobalState::Update() {
     if (instance != this) return;
     if (themeAudio_) themeAudio_->Poll();  // clips finished on the worker, before the players look
     float frameTime = runtime().time().deltaTime();
-    if (!isGamePaused_) timeSinceStartup_ += frameTime;
-    if (screenTimeoutTimerSet_) {
-        if (screenTimeoutTimer_ > 0.0f) screenTimeoutTimer_ -= frameTime;
-        if (screenTimeoutTimer_ <= 0.0f) {
-            engine::platform::SetDisplayNeverSleeps(false);
-            screenTimeoutTimerSet_ = false;
-        }
-    }
-    batteryCheckCounter_ += frameTime;
-    if (!currentlyShowingLowBatteryWarning_) lowBatteryDisplayCounter_ += frameTime;
-    if (batteryCheckCounter_ > BATTERY_POLL_SECONDS) {
-        PollBattery();
-        batteryCheckCounter_ = 0.0f;
-    }
-    if (stashedSceneRestore) {
-        auto step = stashedSceneRestore;  // it may clear itself
-        step();
-    }
+    clock_->Advance(frameTime);
+    device_.Advance(frameTime);
+    navigation_.RunStashedSceneRestore();
     if (!persistentStateMigrationNoticeSent_ && persistentState_->FileMigrationOccurred()) {
         persistentStateMigrationNoticeSent_ = true;
         if (analyticsManager) analyticsManager->Migration(1);
@@ -146,16 +129,14 @@ void GlobalState::Update() {
 void GlobalState::OnApplicationPause(bool paused) {
     if (paused) {
         persistentState_->Save();
-        engine::platform::SetDisplayNeverSleeps(false);
-        screenTimeoutTimerSet_ = false;
+        device_.SetScreenWaitingForUserInput();
     }
-    if (!isGamePaused_) SetTimeScaleNormal();
+    if (!IsGameCurrentlyPaused()) SetTimeScaleNormal();
 }
 
 void GlobalState::OnApplicationQuit() {
     if (persistentState_) persistentState_->Save();
-    engine::platform::SetDisplayNeverSleeps(false);
-    screenTimeoutTimerSet_ = false;
+    device_.SetScreenWaitingForUserInput();
 }
 
 // ---- coins ------------------------------------------------------------------------------
@@ -175,80 +156,22 @@ std::string GlobalState::FormatNumber(std::int64_t value) {
 // ---- frame rate, time scale, pause ------------------------------------------------------
 
 void GlobalState::SetLoFrameRate() {
-    if (!targetFrameRateLocked && instance) instance->runtime().time().SetTargetFrameRate(30);
+    if (instance && instance->clock_) instance->clock_->SetLoFrameRate();
 }
 
 void GlobalState::SetHiFrameRate() {
-    if (!targetFrameRateLocked && instance) instance->runtime().time().SetTargetFrameRate(60);
+    if (instance && instance->clock_) instance->clock_->SetHiFrameRate();
 }
 
 void GlobalState::LockFrameRate(int frameRate) {
-    targetFrameRateLocked = true;
-    if (instance) instance->runtime().time().SetTargetFrameRate(frameRate);
-}
-
-void GlobalState::SetTimeScaleFast() {
-    runtime().time().SetTimeScale(FAST_TIME_SCALE);
-    fastForwarding_ = true;
-    if (onFastForwardStarted) onFastForwardStarted();
-}
-
-void GlobalState::SetTimeScaleNormal() {
-    runtime().time().SetTimeScale(1.0f);
-    bool was = fastForwarding_;
-    fastForwarding_ = false;
-    if (was && onFastForwardStopped) onFastForwardStopped();
-}
-
-void GlobalState::SetGamePaused(bool paused) {
-    isGamePaused_ = paused;
-    if (paused) {
-        runtime().time().SetTimeScale(0.0f);
-        engine::platform::SetDisplayNeverSleeps(false);
-        screenTimeoutTimerSet_ = false;
-    } else {
-        runtime().time().SetTimeScale(1.0f);
-    }
-}
-
-// ---- screen sleep ------------------------------------------------------------------------
-
-void GlobalState::SetScreenWaitingForUserInput() {
-    engine::platform::SetDisplayNeverSleeps(false);
-    screenTimeoutTimerSet_ = false;
-}
-
-void GlobalState::DelayScreenWaitingForUserInput() {
-    screenTimeoutTimer_ = SCREEN_TIMEOUT_SECONDS;
-    screenTimeoutTimerSet_ = true;
-}
-
-void GlobalState::SetScreenBeingWatchedByUser() {
-    engine::platform::SetDisplayNeverSleeps(true);
-    screenTimeoutTimerSet_ = false;
+    if (instance && instance->clock_) instance->clock_->LockFrameRate(frameRate);
 }
 
 // ---- battery ----------------------------------------------------------------------------
 
-void GlobalState::PollBattery() {
-    auto reading = engine::platform::ReadBattery(powerSupplyRoot);
-    lastBatteryLevel_ = reading.level;
-    lastBatteryStatus_ = reading.status;
-}
-
-bool GlobalState::IsBatteryLow() const {
-    return lastBatteryLevel_ >= 0.0f && lastBatteryLevel_ <= 0.15f;
-}
-
-bool GlobalState::IsBatteryCharging() const {
-    return lastBatteryStatus_ == engine::platform::BatteryStatus::Charging;
-}
-
 void GlobalState::ShowLowBatteryWarning() {
-    if (lowBatteryDisplayCounter_ < LOW_BATTERY_DISPLAY_INTERVAL) return;
-    lowBatteryDisplayCounter_ = 0.0f;
+    if (!device_.TakeLowBatteryWarningTurn()) return;
     if (lowBatteryWarning) lowBatteryWarning(world());
-    currentlyShowingLowBatteryWarning_ = true;
 }
 
 // ---- themes -----------------------------------------------------------------------------
@@ -287,12 +210,12 @@ void GlobalState::ShowThemeManager(IThemeManagerDestroyedListener* listener) {
         return;
     }
     themeManagerDisplaying_ = true;
-    respondToAndroidBackButtonPress_ = false;
+    navigation_.EnableRespondingToAndroidBackButton(false);
 }
 
 void GlobalState::ThemeManagerDestroyed() {
     themeManagerDisplaying_ = false;
-    respondToAndroidBackButtonPress_ = true;
+    navigation_.EnableRespondingToAndroidBackButton(true);
     IThemeManagerDestroyedListener* listener = themeManagerDestroyedListener_;
     themeManagerDestroyedListener_ = nullptr;
     if (listener) listener->OnThemeManagerDestroyed();
@@ -306,60 +229,10 @@ void GlobalState::CallCoinRewardCallback() {
     coinRewardCallback_ = nullptr;
 }
 
-// ---- screen geometry ---------------------------------------------------------------------
-
-float GlobalState::GetUIScalePct() {
-    const auto& screen = engine::platform::CurrentScreen();
-    return (static_cast<float>(screen.width) / 1440.0f +
-            static_cast<float>(screen.height) / 2560.0f) *
-           0.5f;
-}
-
-void GlobalState::RefreshSafeArea() {
-    safeArea_ = engine::platform::CurrentScreen().safeArea;
-}
-
-engine::Rect GlobalState::GetSafeArea() {
-    if (!safeAreaRetrieved_) {
-        RefreshSafeArea();
-        safeAreaRetrieved_ = true;
-    }
-    return safeArea_;
-}
-
-float GlobalState::GetTopSafeAreaMarginInScreenPixels() {
-    engine::Rect safe = GetSafeArea();
-    float height = static_cast<float>(engine::platform::CurrentScreen().height);
-    return std::max(height - safe.y - safe.height, 0.0f);
-}
-
-float GlobalState::GetBottomSafeAreaMarginInScreenPixels() {
-    return std::max(GetSafeArea().y, 0.0f);
-}
-
-int GlobalState::GetTopSpaceHeight() {
-    float margin = std::max(GetTopSafeAreaMarginInScreenPixels(), 0.0f);
-    return static_cast<int>(std::ceil(margin / GetUIScalePct()));
-}
-
 // ---- device and links ---------------------------------------------------------------------
 
 std::string GlobalState::GetLanguageCode() {
     return Utilities::LanguageCode(engine::platform::SystemLanguage());
-}
-
-std::string GlobalState::WebAddress(const std::string& path) const {
-    return settings_.webBaseAddress.empty() ? std::string() : settings_.webBaseAddress + path;
-}
-
-bool GlobalState::OpenWebPath(const std::string& path) const {
-    std::string address = WebAddress(path);
-    return !address.empty() && urlOpener && urlOpener(address);
-}
-
-bool GlobalState::OpenAppStore() const {
-    return !settings_.storeListingAddress.empty() && urlOpener &&
-           urlOpener(settings_.storeListingAddress);
 }
 
 }  // namespace app

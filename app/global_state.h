@@ -9,6 +9,11 @@
 
 #include "app/app_config.h"
 #include "app/constants.h"
+#include "app/device_watch.h"
+#include "app/medal_rules.h"
+#include "app/navigation.h"
+#include "app/play_clock.h"
+#include "app/web_links.h"
 #include "audio/audio_context.h"
 #include "app/scene_catalogue.h"
 #include "app/settings.h"
@@ -51,17 +56,18 @@ public:
 using CoinRewardCallback = std::function<void()>;
 
 // The application object: one component on an object that survives every scene load, reached
-// from anywhere as GlobalState::instance. The first scene that starts establishes it; copies
-// in later scenes remove themselves. It owns the progress store, the themes and the scene
-// catalogue and runs the process-wide clocks and rules.
+// as GlobalState::instance. The first scene that starts establishes it; copies in later scenes
+// remove themselves. It owns the progress store, the themes and the scene catalogue, and the
+// plain services the work is done by: the play clock, the device watch, navigation, the medal
+// rules and the web links. Its operations forward to them; screens that need one concern ask
+// for that service (or for ThemeSource / AudioContext) on the runtime instead.
 class GlobalState : public engine::Component, public themes::ThemeSource, public audio::AudioContext {
 public:
     static GlobalState* instance;
-    static bool targetFrameRateLocked;
-    static constexpr float LOW_BATTERY_DISPLAY_INTERVAL = 4000000.0f;
-    static constexpr float BATTERY_POLL_SECONDS = 5.0f;
-    static constexpr float SCREEN_TIMEOUT_SECONDS = 15.0f;
-    static constexpr float FAST_TIME_SCALE = 1.75f;
+    static constexpr float LOW_BATTERY_DISPLAY_INTERVAL = DeviceWatch::LOW_BATTERY_DISPLAY_INTERVAL;
+    static constexpr float BATTERY_POLL_SECONDS = DeviceWatch::BATTERY_POLL_SECONDS;
+    static constexpr float SCREEN_TIMEOUT_SECONDS = DeviceWatch::SCREEN_TIMEOUT_SECONDS;
+    static constexpr float FAST_TIME_SCALE = PlayClock::FAST_TIME_SCALE;
     static constexpr int SOUND_EFFECT_VOICES = 12;
 
     GlobalState();
@@ -83,8 +89,13 @@ public:
     float GetSoundEffectsVolume() const override;
     void WantClip(std::size_t slot) override;
 
-    // ---- stores -------------------------------------------------------------------------
+    // ---- stores and services ----------------------------------------------------------------
     save::PersistentStateSaverV1& GetPersistentState() { return *persistentState_; }
+    PlayClock& clock() { return *clock_; }
+    DeviceWatch& device() { return device_; }
+    Navigation& navigation() { return navigation_; }
+    WebLinks& links() { return links_; }
+    MedalRules medals() const { return MedalRules(*persistentState_); }
 
     // ---- coins --------------------------------------------------------------------------
     std::uint32_t GetRuns() const;
@@ -95,26 +106,22 @@ public:
     static void SetLoFrameRate();
     static void SetHiFrameRate();
     static void LockFrameRate(int frameRate);
-    void SetTimeScaleFast();
-    void SetTimeScaleNormal();
-    bool IsFastForwarding() const override { return fastForwarding_; }
-    void SetGamePaused(bool paused);
-    bool IsGameCurrentlyPaused() const { return isGamePaused_; }
-    // Hooks the audio players install so fast forward can swap music for its noise.
-    std::function<void()> onFastForwardStarted, onFastForwardStopped;
+    void SetTimeScaleFast() { clock_->SetTimeScaleFast(); }
+    void SetTimeScaleNormal() { clock_->SetTimeScaleNormal(); }
+    bool IsFastForwarding() const override { return clock_ && clock_->IsFastForwarding(); }
+    void SetGamePaused(bool paused) { clock_->SetGamePaused(paused); }
+    bool IsGameCurrentlyPaused() const { return clock_ && clock_->IsGameCurrentlyPaused(); }
 
     // ---- screen sleep -------------------------------------------------------------------
-    void SetScreenWaitingForUserInput();
-    void DelayScreenWaitingForUserInput();
-    void SetScreenBeingWatchedByUser();
+    void SetScreenWaitingForUserInput() { device_.SetScreenWaitingForUserInput(); }
+    void DelayScreenWaitingForUserInput() { device_.DelayScreenWaitingForUserInput(); }
+    void SetScreenBeingWatchedByUser() { device_.SetScreenBeingWatchedByUser(); }
 
     // ---- battery ------------------------------------------------------------------------
-    bool IsBatteryLow() const;
-    bool IsBatteryCharging() const;
+    bool IsBatteryLow() const { return device_.IsBatteryLow(); }
+    bool IsBatteryCharging() const { return device_.IsBatteryCharging(); }
     void ShowLowBatteryWarning();
-    void LowBatteryWarningWindowDestroyed() { currentlyShowingLowBatteryWarning_ = false; }
-    // Where the battery is read from (tests point it at a fake folder).
-    std::filesystem::path powerSupplyRoot = "/sys/class/power_supply";
+    void LowBatteryWarningWindowDestroyed() { device_.LowBatteryWarningWindowDestroyed(); }
 
     // ---- themes -------------------------------------------------------------------------
     const themes::Theme* GetCurrentTheme() const { return themes_.current(); }
@@ -139,29 +146,29 @@ public:
     void ClearCoinRewardCallback() { coinRewardCallback_ = nullptr; }
 
     // ---- medals, gifts, first start -----------------------------------------------------
-    bool IsFreeGiftLevel(int levelNum) const;
-    bool ShowMedals() const;
-    int GetStarsCollected(int fromLevel, int toLevel) const;
-    int GetLevelsCompleted(int fromLevel, int toLevel) const;
-    Medal GetMainGameMedal(int fromLevel, int toLevel) const;
+    bool IsFreeGiftLevel(int levelNum) const { return MedalRules::IsFreeGiftLevel(levelNum); }
+    bool ShowMedals() const { return medals().ShowMedals(); }
+    int GetStarsCollected(int fromLevel, int toLevel) const { return medals().GetStarsCollected(fromLevel, toLevel); }
+    int GetLevelsCompleted(int fromLevel, int toLevel) const { return medals().GetLevelsCompleted(fromLevel, toLevel); }
+    Medal GetMainGameMedal(int fromLevel, int toLevel) const { return medals().GetMainGameMedal(fromLevel, toLevel); }
     Medal GetOneCupMedal() const { return GetMainGameMedal(1, 30); }
     Medal GetTwoCupsMedal() const { return GetMainGameMedal(31, 60); }
     Medal GetJewelCollectMedal() const { return GetMainGameMedal(61, 90); }
-    Medal GetMinigameMedal(int minigameNum) const;
-    Medal GetAllMinigamesMedal() const;
-    bool GiveFirstOpenBonus() const;
+    Medal GetMinigameMedal(int minigameNum) const { return medals().GetMinigameMedal(minigameNum); }
+    Medal GetAllMinigamesMedal() const { return medals().GetAllMinigamesMedal(); }
+    bool GiveFirstOpenBonus() const { return medals().GiveFirstOpenBonus(); }
     void SetFirstOpenBonusInProgress(bool value) { firstOpenBonusInProgress_ = value; }
     bool IsFirstOpenBonusInProgress() const { return firstOpenBonusInProgress_; }
     bool HasPeristentStateMigrationNoticeBeenSent() const { return persistentStateMigrationNoticeSent_; }
     void SetPersistentStateMigrationNoticeSent() { persistentStateMigrationNoticeSent_ = true; }
 
     // ---- screen geometry ----------------------------------------------------------------
-    static float GetUIScalePct();
-    void RefreshSafeArea();
-    engine::Rect GetSafeArea();
-    float GetTopSafeAreaMarginInScreenPixels();
-    float GetBottomSafeAreaMarginInScreenPixels();
-    int GetTopSpaceHeight();
+    static float GetUIScalePct() { return DeviceWatch::GetUIScalePct(); }
+    void RefreshSafeArea() { device_.RefreshSafeArea(); }
+    engine::Rect GetSafeArea() { return device_.GetSafeArea(); }
+    float GetTopSafeAreaMarginInScreenPixels() { return device_.GetTopSafeAreaMarginInScreenPixels(); }
+    float GetBottomSafeAreaMarginInScreenPixels() { return device_.GetBottomSafeAreaMarginInScreenPixels(); }
+    int GetTopSpaceHeight() { return device_.GetTopSpaceHeight(); }
 
     // ---- device descriptors and links --------------------------------------------------
     static std::optional<std::string> GetInstallerName() { return std::nullopt; }
@@ -183,10 +190,9 @@ public:
     bool OpenAppleMusicAlbum() const { return OpenWebPath("/links/qel/apple/"); }
     bool OpenAmazonMusicAlbum() const { return OpenWebPath("/links/qel/amazon/"); }
     bool OpenYouTubeAlbum() const { return OpenWebPath("/links/qel/youtube/"); }
-    bool OpenAppStore() const;
-    // The address a link would open (empty when links are off); the opener is swappable.
-    std::string WebAddress(const std::string& path) const;
-    std::function<bool(const std::string&)> urlOpener;
+    bool OpenAppStore() const { return links_.OpenAppStore(); }
+    // The address a link would open (empty when links are off); links().opener is swappable.
+    std::string WebAddress(const std::string& path) const { return links_.WebAddress(path); }
 
     // ---- scene catalogue and navigation --------------------------------------------------
     const SceneCatalogue& catalogue() const { return catalogue_; }
@@ -197,36 +203,32 @@ public:
     // coin reward hook, saves progress, then starts the load. A name with no scene built yet
     // loads the "coming soon" scene instead.
     static std::shared_ptr<const engine::SceneManager::LoadOperation> LoadScene(const std::string& sceneToLoad);
-    bool ShouldTrackFirstSceneLoad() const { return trackFirstSceneLoad_; }
-    void SetFirstSceneTracked() { trackFirstSceneLoad_ = false; }
+    bool ShouldTrackFirstSceneLoad() const { return navigation_.ShouldTrackFirstSceneLoad(); }
+    void SetFirstSceneTracked() { navigation_.SetFirstSceneTracked(); }
     // The back key (Escape, or a device's back button) went down this frame and the gate is open.
     bool AndroidBackButtonPressed() const;
-    void EnableRespondingToAndroidBackButton(bool enabled) { respondToAndroidBackButtonPress_ = enabled; }
-    bool WasLastMenuMainMenu() const { return lastMenuWasMainMenu_; }
-    void SetLastMenuWasMainMenu(bool value) { lastMenuWasMainMenu_ = value; }
-    void SetRefreshDailyPuzzlesOnMenuLoad() { refreshDailyPuzzlesOnMenuLoad_ = true; }
-    bool ShouldRefreshDailyPuzzlesOnMenuLoad();
-    void SetDailyPuzzleIndex(std::uint16_t value) { dailyPuzzleIndex_ = value; }
-    std::uint16_t GetDailyPuzzleIndex() const { return dailyPuzzleIndex_; }
-    void ActivateMinigameTokenWorkflow(const std::string& nextSceneName);
-    void ClearMinigameTokenWorkflow();
-    const std::string& GetNextSceneAfterMinigameTokenWorkflow() const { return nextSceneAfterMinigameTokenWorkflow_; }
-    bool IsMinigameTokenWorkflowActive() const { return minigameTokenWorkflowActive_; }
-    void SetMinigameTokenUsedFromLevel(int level) { minigameTokenUsedFromLevel_ = level; }
-    int GetMinigameTokenUsedFromLevel() const { return minigameTokenUsedFromLevel_; }
-    bool CanShowShowcase() const;
+    void EnableRespondingToAndroidBackButton(bool enabled) { navigation_.EnableRespondingToAndroidBackButton(enabled); }
+    bool WasLastMenuMainMenu() const { return navigation_.WasLastMenuMainMenu(); }
+    void SetLastMenuWasMainMenu(bool value) { navigation_.SetLastMenuWasMainMenu(value); }
+    void SetRefreshDailyPuzzlesOnMenuLoad() { navigation_.SetRefreshDailyPuzzlesOnMenuLoad(); }
+    bool ShouldRefreshDailyPuzzlesOnMenuLoad() { return navigation_.ShouldRefreshDailyPuzzlesOnMenuLoad(); }
+    void SetDailyPuzzleIndex(std::uint16_t value) { navigation_.SetDailyPuzzleIndex(value); }
+    std::uint16_t GetDailyPuzzleIndex() const { return navigation_.GetDailyPuzzleIndex(); }
+    void ActivateMinigameTokenWorkflow(const std::string& nextSceneName) { navigation_.ActivateMinigameTokenWorkflow(nextSceneName); }
+    void ClearMinigameTokenWorkflow() { navigation_.ClearMinigameTokenWorkflow(); }
+    const std::string& GetNextSceneAfterMinigameTokenWorkflow() const { return navigation_.GetNextSceneAfterMinigameTokenWorkflow(); }
+    bool IsMinigameTokenWorkflowActive() const { return navigation_.IsMinigameTokenWorkflowActive(); }
+    void SetMinigameTokenUsedFromLevel(int level) { navigation_.SetMinigameTokenUsedFromLevel(level); }
+    int GetMinigameTokenUsedFromLevel() const { return navigation_.GetMinigameTokenUsedFromLevel(); }
+    bool CanShowShowcase() const { return navigation_.CanShowShowcase(ShowcaseFactsNow()); }
     void LoadShowcase(const std::string& sceneAfterShowcase);
     void ExitShowcase();
-    std::uint32_t GetThemeToShowcase() const { return themeToShowcase_; }
-    std::uint8_t GetNextThemeToShowcase() const;
-    bool CanShowcaseTheme(std::uint8_t themeNumber) const;
-    bool CanShowcaseRating() const;
-    float timeSinceStartup() const { return timeSinceStartup_; }
-    int showcasesShown() const { return showcasesShown_; }
-
-    // The step that finishes a stashed scene's restore once its load is done (installed by the
-    // stash while a restore is under way; run in every frame's work).
-    static inline std::function<void()> stashedSceneRestore;
+    std::uint32_t GetThemeToShowcase() const { return navigation_.GetThemeToShowcase(); }
+    std::uint8_t GetNextThemeToShowcase() const { return navigation_.GetNextThemeToShowcase(ShowcaseFactsNow()); }
+    bool CanShowcaseTheme(std::uint8_t themeNumber) const { return navigation_.CanShowcaseTheme(ShowcaseFactsNow(), themeNumber); }
+    bool CanShowcaseRating() const { return navigation_.CanShowcaseRating(ShowcaseFactsNow()); }
+    float timeSinceStartup() const { return clock_ ? clock_->timeSinceStartup() : 0.0f; }
+    int showcasesShown() const { return navigation_.showcasesShown(); }
 
     // The application goes to the background / comes back / quits.
     void OnApplicationPause(bool paused);
@@ -240,8 +242,8 @@ protected:
 private:
     void Establish();
     void EstablishAudio();
-    void PollBattery();
-    bool OpenWebPath(const std::string& path) const;
+    bool OpenWebPath(const std::string& path) const { return links_.OpenWebPath(path); }
+    ShowcaseFacts ShowcaseFactsNow() const;
     themes::Theme::AtlasLoader AtlasLoader() const;
 
     std::unique_ptr<engine::platform::Storage> storage_;
@@ -251,35 +253,15 @@ private:
     SceneCatalogue catalogue_;
     Settings settings_;
 
-    bool lastMenuWasMainMenu_ = true;
-    float lastBatteryLevel_ = -1.0f;
-    engine::platform::BatteryStatus lastBatteryStatus_ = engine::platform::BatteryStatus::Unknown;
-    float batteryCheckCounter_ = 0.0f;
-    float lowBatteryDisplayCounter_ = 0.0f;
-    bool currentlyShowingLowBatteryWarning_ = false;
-    bool respondToAndroidBackButtonPress_ = true;
+    std::unique_ptr<PlayClock> clock_;
+    DeviceWatch device_;
+    Navigation navigation_;
+    WebLinks links_;
     bool themeManagerDisplaying_ = false;
     IThemeManagerDestroyedListener* themeManagerDestroyedListener_ = nullptr;
-    bool fastForwarding_ = false;
-    bool trackFirstSceneLoad_ = false;
-    bool screenTimeoutTimerSet_ = false;
-    float screenTimeoutTimer_ = 0.0f;
-    static constexpr std::array<int, 11> FREE_GIFT_LEVELS = {1, 4, 10, 20, 30, 40, 50, 60, 70, 80, 90};
     CoinRewardCallback coinRewardCallback_;
-    bool isGamePaused_ = false;
-    std::string nextSceneAfterMinigameTokenWorkflow_;
-    bool minigameTokenWorkflowActive_ = false;
-    bool refreshDailyPuzzlesOnMenuLoad_ = false;
-    engine::Rect safeArea_{};
-    bool safeAreaRetrieved_ = false;
-    std::string sceneAfterShowcase_;
-    std::uint32_t themeToShowcase_ = 0;
-    int minigameTokenUsedFromLevel_ = -1;
-    std::uint16_t dailyPuzzleIndex_ = 0xFFFF;
     bool persistentStateMigrationNoticeSent_ = false;
     bool firstOpenBonusInProgress_ = false;
-    float timeSinceStartup_ = 0.0f;
-    int showcasesShown_ = 0;
     bool installedFromStore_ = false;
     bool established_ = false;
 };

@@ -12,8 +12,7 @@ std::shared_ptr<const engine::SceneManager::LoadOperation> GlobalState::LoadScen
     GlobalState* g = instance;
     if (!g) return nullptr;
     g->RefreshSafeArea();
-    g->isGamePaused_ = false;
-    g->runtime().time().SetTimeScale(1.0f);
+    g->clock_->ResumeForSceneLoad();
     g->ClearCoinRewardCallback();
     g->persistentState_->Save();
     auto& scenes = g->runtime().scenes();
@@ -24,85 +23,50 @@ std::shared_ptr<const engine::SceneManager::LoadOperation> GlobalState::LoadScen
         target = COMING_SOON_SCENE;
     }
     auto op = scenes.LoadSceneAsync(target);
-    if (g->trackFirstSceneLoad_) {
-        g->trackFirstSceneLoad_ = false;
+    if (g->navigation_.ShouldTrackFirstSceneLoad()) {
+        g->navigation_.SetFirstSceneTracked();
         if (g->analyticsManager) g->analyticsManager->FirstSceneLoad(sceneToLoad);
     }
     return op;
 }
 
 bool GlobalState::AndroidBackButtonPressed() const {
-    if (!respondToAndroidBackButtonPress_) return false;
+    if (!navigation_.IsBackKeyGateOpen()) return false;
     auto* input = engine::input::Input::Of(runtime());
     return input && input->backPressed();
 }
 
-bool GlobalState::ShouldRefreshDailyPuzzlesOnMenuLoad() {
-    bool value = refreshDailyPuzzlesOnMenuLoad_;
-    refreshDailyPuzzlesOnMenuLoad_ = false;
-    return value;
-}
-
-void GlobalState::ActivateMinigameTokenWorkflow(const std::string& nextSceneName) {
-    nextSceneAfterMinigameTokenWorkflow_ = nextSceneName;
-    minigameTokenWorkflowActive_ = true;
-}
-
-void GlobalState::ClearMinigameTokenWorkflow() {
-    nextSceneAfterMinigameTokenWorkflow_.clear();
-    minigameTokenWorkflowActive_ = false;
-}
-
-bool GlobalState::CanShowcaseRating() const {
-    return !persistentState_->HasUserRatingBeenAsked() && installedFromStore_ &&
-           GetLevelsCompleted(1, 30) == 30;
-}
-
-std::uint8_t GlobalState::GetNextThemeToShowcase() const {
-    const auto count = themes_.size();
-    auto locked = [this](std::size_t t) { return !persistentState_->IsThemeUnlocked(static_cast<std::uint32_t>(t)); };
-    // Theme numbers are bytes: after 255 the search starts again at 0, which is never chosen.
-    std::uint8_t start = static_cast<std::uint8_t>(persistentState_->GetLastShowcasedTheme() + 1);
-    if (start != 0) {
-        for (std::size_t t = start; t < count; ++t) {
-            if (locked(t)) return static_cast<std::uint8_t>(t);
-        }
-    }
-    for (std::size_t t = 1; t < count; ++t) {
-        if (locked(t)) return static_cast<std::uint8_t>(t);
-    }
-    return 0;
-}
-
-bool GlobalState::CanShowcaseTheme(std::uint8_t themeNumber) const {
-    return themeNumber != 0 && !persistentState_->IsThemeUnlocked(themeNumber);
-}
-
-bool GlobalState::CanShowShowcase() const {
-    if (CanShowcaseRating()) return true;
-    return timeSinceStartup_ >= 300.0f && showcasesShown_ == 0 && CanShowcaseTheme(GetNextThemeToShowcase());
+ShowcaseFacts GlobalState::ShowcaseFactsNow() const {
+    const save::PersistentStateSaverV1& store = *persistentState_;
+    ShowcaseFacts facts;
+    facts.ratingAlreadyAsked = store.HasUserRatingBeenAsked();
+    facts.installedFromStore = installedFromStore_;
+    facts.oneCupLevelsCompleted = GetLevelsCompleted(1, 30);
+    facts.lastShowcasedTheme = static_cast<std::uint8_t>(store.GetLastShowcasedTheme());
+    for (std::size_t t = 0; t < themes_.size(); ++t)
+        facts.themeUnlocked.push_back(store.IsThemeUnlocked(static_cast<std::uint32_t>(t)));
+    facts.timeSinceStartup = timeSinceStartup();
+    return facts;
 }
 
 void GlobalState::LoadShowcase(const std::string& sceneAfterShowcase) {
-    sceneAfterShowcase_ = sceneAfterShowcase;
-    std::uint8_t theme = GetNextThemeToShowcase();
-    ++showcasesShown_;
-    if (CanShowcaseRating()) {
-        persistentState_->SetUserRatingAsked();
-        LoadScene(scenes::RATING_SHOWCASE);
-    } else if (CanShowcaseTheme(theme)) {
-        persistentState_->SetLastShowcasedTheme(theme);
-        themeToShowcase_ = theme;
-        LoadScene(scenes::THEME_SHOWCASE);
-    } else {
-        LoadScene(scenes::MUSIC_SHOWCASE);
+    switch (navigation_.ChooseShowcase(ShowcaseFactsNow(), sceneAfterShowcase)) {
+        case Navigation::Showcase::Rating:
+            persistentState_->SetUserRatingAsked();
+            LoadScene(scenes::RATING_SHOWCASE);
+            break;
+        case Navigation::Showcase::Theme:
+            persistentState_->SetLastShowcasedTheme(static_cast<std::uint8_t>(navigation_.GetThemeToShowcase()));
+            LoadScene(scenes::THEME_SHOWCASE);
+            break;
+        case Navigation::Showcase::Music:
+            LoadScene(scenes::MUSIC_SHOWCASE);
+            break;
     }
 }
 
 void GlobalState::ExitShowcase() {
-    std::string destination = sceneAfterShowcase_.empty() ? scenes::MAIN_MENU : sceneAfterShowcase_;
-    sceneAfterShowcase_.clear();
-    LoadScene(destination);
+    LoadScene(navigation_.TakeSceneAfterShowcase());
 }
 
 }  // namespace app

@@ -49,14 +49,15 @@ void SceneStash::RestoreStashedScene(engine::Runtime& runtime) {
     if (!s.scene) return;
     if (s.scene->IsLevel()) s.loadedLevelWasStashed = true;
     s.load = app::GlobalState::LoadScene(s.scene->GetSceneName());
-    app::GlobalState::stashedSceneRestore = [&runtime] { FinishRestore(runtime); };
+    if (app::GlobalState* g = app::GlobalState::instance)
+        g->navigation().stashedSceneRestore = [&runtime] { FinishRestore(runtime); };
 }
 
 void SceneStash::FinishRestore(engine::Runtime& runtime) {
     Stash& s = State();
     if (!s.load || !s.load->done) return;
     s.load.reset();
-    app::GlobalState::stashedSceneRestore = nullptr;
+    if (app::GlobalState* g = app::GlobalState::instance) g->navigation().stashedSceneRestore = nullptr;
     if (s.scene && s.scene->IsLevel()) {
         if (LevelState* state = LevelState::Of(runtime)) {
             state->SetRunsUsed(s.scene->GetRunsUsed());
@@ -77,7 +78,7 @@ const app::StashedScene* SceneStash::Current() {
 
 void SceneStash::Clear() {
     State() = Stash{};
-    app::GlobalState::stashedSceneRestore = nullptr;
+    if (app::GlobalState* g = app::GlobalState::instance) g->navigation().stashedSceneRestore = nullptr;
 }
 
 }  // namespace level

@@ -18,7 +18,7 @@ namespace app::test {
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GlobalState::targetFrameRateLocked = false;
+
         AppConfig& config = AppConfig::Current();
         config = AppConfig{};
         config.dataFolder = data.path();
@@ -28,13 +28,13 @@ protected:
     }
     void TearDown() override {
         runtime.reset();
-        GlobalState::targetFrameRateLocked = false;
+
         AppConfig::Current() = AppConfig{};
     }
 
     GlobalState& Establish() {
         auto* g = runtime->world().CreateObject("GlobalState")->AddComponent<GlobalState>();
-        g->urlOpener = [this](const std::string& url) {
+        g->links().opener = [this](const std::string& url) {
             opened.push_back(url);
             return true;
         };

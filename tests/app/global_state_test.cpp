@@ -89,8 +89,8 @@ TEST_F(Fixture, PausedGameStopsTheClocks) {
 TEST_F(Fixture, FastForwardAndPauseDriveTheTimeScale) {
     GlobalState& g = Establish();
     int started = 0, stopped = 0;
-    g.onFastForwardStarted = [&] { ++started; };
-    g.onFastForwardStopped = [&] { ++stopped; };
+    g.clock().onFastForwardStarted = [&] { ++started; };
+    g.clock().onFastForwardStopped = [&] { ++stopped; };
     g.SetTimeScaleFast();
     EXPECT_FLOAT_EQ(runtime->time().timeScale(), 1.75f);
     EXPECT_TRUE(g.IsFastForwarding());
@@ -126,49 +126,16 @@ TEST_F(Fixture, BatteryRules) {
         std::ofstream(sys.path() / "BAT0" / "type") << "Battery\n";
         std::ofstream(sys.path() / "BAT0" / "capacity") << c.capacity << "\n";
         std::ofstream(sys.path() / "BAT0" / "status") << c.status << "\n";
-        g.powerSupplyRoot = sys.path();
+        g.device().powerSupplyRoot = sys.path();
         runtime->StepFrames(160);  // more than the 5 s poll interval at 30 fps
         EXPECT_EQ(g.IsBatteryLow(), c.low) << c.capacity << " " << c.status;
         EXPECT_EQ(g.IsBatteryCharging(), c.charging) << c.capacity << " " << c.status;
     }
     // No battery at all never counts as low.
     engine::test::TempFolder none;
-    g.powerSupplyRoot = none.path();
+    g.device().powerSupplyRoot = none.path();
     runtime->StepFrames(160);
     EXPECT_FALSE(g.IsBatteryLow());
-}
-
-TEST_F(Fixture, MedalsFollowStarsLevelsAndScores) {
-    GlobalState& g = Establish();
-    auto& store = g.GetPersistentState();
-    for (int level = 1; level <= 14; ++level) store.SetLevelComplete(level);
-    EXPECT_EQ(g.GetOneCupMedal(), MEDAL_NONE);
-    store.SetLevelComplete(15);
-    EXPECT_EQ(g.GetOneCupMedal(), MEDAL_BRONZE);
-    for (int level = 16; level <= 30; ++level) store.SetLevelComplete(level);
-    for (int level = 1; level <= 30; ++level) {
-        for (std::uint8_t star = 1; star <= 3; ++star) {
-            if (level != 30 || star != 3) store.SetStarCollected(level, star);
-        }
-    }
-    EXPECT_EQ(g.GetOneCupMedal(), MEDAL_SILVER);  // 30 complete, 89 stars
-    store.SetStarCollected(30, 3);
-    EXPECT_EQ(g.GetOneCupMedal(), MEDAL_GOLD);
-    EXPECT_EQ(g.GetTwoCupsMedal(), MEDAL_NONE);
-
-    const std::pair<std::uint32_t, Medal> scores[] = {{24, MEDAL_NONE},   {25, MEDAL_BRONZE},
-                                                      {49, MEDAL_BRONZE}, {50, MEDAL_SILVER},
-                                                      {99, MEDAL_SILVER}, {100, MEDAL_GOLD}};
-    for (const auto& [score, medal] : scores) {
-        store.SetMinigameHiScore(1, score);
-        EXPECT_EQ(g.GetMinigameMedal(1), medal) << score;
-    }
-    for (int game = 1; game <= 8; ++game) store.SetMinigameHiScore(game, 100);
-    EXPECT_EQ(g.GetAllMinigamesMedal(), MEDAL_GOLD);
-    store.SetMinigameHiScore(5, 24);
-    EXPECT_EQ(g.GetAllMinigamesMedal(), MEDAL_NONE);
-    EXPECT_TRUE(g.IsFreeGiftLevel(4));
-    EXPECT_FALSE(g.IsFreeGiftLevel(5));
 }
 
 TEST_F(Fixture, UnlockingAThemeAtTheExactPrice) {

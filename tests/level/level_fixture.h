@@ -44,7 +44,7 @@ protected:
     static PieceTouches& Touches(LevelState& s) { return *s.object().GetComponent<PieceTouches>(); }
 
     void SetUp() override {
-        app::GlobalState::targetFrameRateLocked = false;
+
         app::AppConfig& config = app::AppConfig::Current();
         config = app::AppConfig{};
         // Table tests set up again for each case: each starts without a save file.
@@ -70,7 +70,7 @@ protected:
         SoundLog::SetRecording(false);
         SoundLog::Clear();
         RetrySnapshot::Clear();
-        app::GlobalState::targetFrameRateLocked = false;
+
         app::AppConfig::Current() = app::AppConfig{};
     }
 

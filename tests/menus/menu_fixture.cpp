@@ -42,7 +42,7 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
         out.write(reinterpret_cast<const char*>(saveFile.data()),
                   static_cast<std::streamsize>(saveFile.size()));
     }
-    app::GlobalState::targetFrameRateLocked = false;
+
     app::AppConfig& config = app::AppConfig::Current();
     config = app::AppConfig{};
     config.dataFolder = data.path();
@@ -78,7 +78,7 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     // The application object first, as the game's first scene makes it, with its players.
     engine::Object* app = runtime->world().CreateObject("GlobalState");
     global = app->AddComponent<app::GlobalState>();
-    global->urlOpener = [this](const std::string& url) {
+    global->links().opener = [this](const std::string& url) {
         opened.push_back(url);
         return true;
     };
@@ -91,7 +91,7 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
 
 void MenuFixture::TearDown() {
     runtime.reset();
-    app::GlobalState::targetFrameRateLocked = false;
+
     app::AppConfig::Current() = app::AppConfig{};
     engine::platform::CurrentScreen() = engine::platform::Screen{};
 }
