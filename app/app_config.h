@@ -10,6 +10,7 @@
 
 namespace engine {
 class Object;
+class Runtime;
 class World;
 }  // namespace engine
 
@@ -19,7 +20,7 @@ namespace app {
 using ObjectTemplate = std::function<engine::Object*(engine::World&)>;
 
 // Where the application object finds its files and services. The launcher fills it before the
-// first scene starts; tests fill it with temporary folders.
+// first scene starts and serves it on the runtime; tests serve one with temporary folders.
 struct AppConfig {
     std::filesystem::path dataFolder;     // save file and daily catalogue
     std::filesystem::path contentFolder;  // levels, themes, music
@@ -33,8 +34,9 @@ struct AppConfig {
     // lives in a library above this one, so the program hands it over.
     ObjectTemplate themeManagerPrefab;
 
-    // The process's configuration.
-    static AppConfig& Current();
+    // The configuration served on the runtime; without one, the defaults (no folders, no
+    // settings, no templates).
+    static const AppConfig& Of(const engine::Runtime& runtime);
 };
 
 }  // namespace app

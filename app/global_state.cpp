@@ -32,10 +32,11 @@ void GlobalState::Awake() {
 
 void GlobalState::Establish() {
     instance = this;
-    themes::ThemeSource::SetCurrent(this);
+    runtime().services().Provide<themes::ThemeSource>(this);
+    runtime().services().Provide<audio::AudioContext>(this);
     clock_ = std::make_unique<PlayClock>(runtime().time(), device_);
     SetLoFrameRate();
-    const AppConfig& config = AppConfig::Current();
+    const AppConfig& config = AppConfig::Of(runtime());
     settings_ = config.settings;
     if (!themeManagerPrefab) themeManagerPrefab = config.themeManagerPrefab;
     storage_ = std::make_unique<engine::platform::Storage>(
@@ -73,7 +74,7 @@ void GlobalState::EstablishAudio() {
     for (const themes::Theme& theme : themes_.themes()) folders.push_back(theme.folder / "audio");
     themeAudio_ = std::make_unique<audio::ThemeAudio>(std::move(folders),
                                                       std::make_shared<audio::EngineClipRenderer>(),
-                                                      AppConfig::Current().audioCacheFolder);
+                                                      AppConfig::Of(runtime()).audioCacheFolder);
     engine::audio::Mixer& mixer = engine::audio::AudioSystem::Ensure(runtime()).mixer();
     musicManager = object().AddComponent<audio::MusicManager>(*this, mixer);
     soundEffectsManager =
@@ -102,14 +103,15 @@ void GlobalState::WantClip(std::size_t slot) {
 }
 
 themes::Theme::AtlasLoader GlobalState::AtlasLoader() const {
-    return AppConfig::Current().atlasLoader;
+    return AppConfig::Of(runtime()).atlasLoader;
 }
 
 void GlobalState::OnDestroy() {
     if (instance == this) {
         OnApplicationQuit();
         instance = nullptr;
-        if (themes::ThemeSource::Current() == this) themes::ThemeSource::SetCurrent(nullptr);
+        runtime().services().Withdraw<themes::ThemeSource>(this);
+        runtime().services().Withdraw<audio::AudioContext>(this);
     }
 }
 

@@ -33,8 +33,7 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-void Configure(const CommandLine& options) {
-    AppConfig& config = AppConfig::Current();
+void Configure(AppConfig& config, const CommandLine& options) {
     config.dataFolder = options.dataDir.empty() ? engine::platform::Storage::DefaultDataFolder(Constants::FOLDER_NAME)
                                                 : std::filesystem::path(options.dataDir);
     config.contentFolder = engine::platform::FindContentFolder();
@@ -44,7 +43,8 @@ void Configure(const CommandLine& options) {
     config.themeManagerPrefab = themes::BuildThemeManager;
 }
 
-engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {
+engine::render::EngineServicesOptions ServicesFor(const CommandLine& options,
+                                                  const AppConfig& config) {
     engine::render::EngineServicesOptions services;
     using Device = engine::render::EngineServicesOptions::Device;
     if (!options.headless) {
@@ -60,7 +60,7 @@ engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {
     // nobody watches the others.
     services.drawEveryFrame = !options.headless;
     services.inputScript = options.inputFile;
-    services.screenshotFolder = AppConfig::Current().dataFolder;
+    services.screenshotFolder = config.dataFolder;
     return services;
 }
 
@@ -79,16 +79,18 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    Configure(options);
+    AppConfig config;
+    Configure(config, options);
 
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.headless = options.headless;
     runtimeOptions.seed = options.seed;
     runtimeOptions.maxFrames = options.frames;
     engine::Runtime runtime(runtimeOptions);
+    runtime.services().Provide<AppConfig>(&config);
 
     std::string error;
-    auto services = engine::render::InstallEngineServices(runtime, ServicesFor(options), &error);
+    auto services = engine::render::InstallEngineServices(runtime, ServicesFor(options, config), &error);
     if (!services) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
@@ -104,7 +106,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     // Theme atlases are drawn for the game area's height, on the window's device; their packed
     // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.
     engine::render::RenderSystem* render = services->render;
-    AppConfig::Current().atlasLoader = [render](const std::filesystem::path& folder) {
+    config.atlasLoader = [render](const std::filesystem::path& folder) {
         auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
         auto scale = engine::render::ChooseAtlasScale(render->layout().gameArea.height);
         auto cache = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "atlases";
@@ -114,7 +116,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         engine::audio::CreateAudioDevice(options.headless)));
     runtime.AddSystem(std::make_unique<StartupClock>(programStart));
 
-    RegisterScenes(runtime.scenes());
+    RegisterScenes(runtime);
     std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;
     SceneCatalogue catalogue;
     bool gameScene = catalogue.GetLevelNumFromLevelName(start) != 0 || start.starts_with("MiniGame.");

@@ -12,13 +12,16 @@
 #include "app/app_config.h"
 #include "audio/sound_effects_manager.h"
 #include "showcase/showcase.h"
+#include "engine/core/runtime.h"
 #include "engine/core/world.h"
 #include "menus/menu_scenes.h"
 #include "level/file/level_scene_builder.h"
 
 namespace app {
 
-void RegisterScenes(engine::SceneManager& scenes) {
+void RegisterScenes(engine::Runtime& runtime) {
+    engine::SceneManager& scenes = runtime.scenes();
+    const std::filesystem::path content = AppConfig::Of(runtime).contentFolder;
     scenes.Register(demo::PHYSICS_DEMO_SCENE, [](engine::World& world) {
         AddApplicationObject(world);
         demo::BuildPhysicsDemo(world);
@@ -29,7 +32,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(showcase::SHOWCASE_SCENE, [](engine::World& world) {
         AddApplicationObject(world);
         showcase::ShowcaseOptions options;
-        options.contentFolder = AppConfig::Current().contentFolder;
+        options.contentFolder = AppConfig::Of(world.runtime()).contentFolder;
         options.onClickSound = [] {
             if (GlobalState* g = GlobalState::instance; g && g->soundEffectsManager) g->soundEffectsManager->PlayUIClick();
         };
@@ -38,7 +41,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     menus::RegisterMenuScenes(scenes);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
-    level::RegisterLevelScenes(scenes, AppConfig::Current().contentFolder / "levels");
+    level::RegisterLevelScenes(scenes, content / "levels");
 }
 
 }  // namespace app

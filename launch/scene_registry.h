@@ -1,10 +1,13 @@
 #pragma once
 
-#include "engine/core/scene_manager.h"
+namespace engine {
+class Runtime;
+}
 
 namespace app {
 
-// Registers the builder of every scene the game can show.
-void RegisterScenes(engine::SceneManager& scenes);
+// Registers the builder of every scene the game can show with the runtime's scene manager,
+// from the content folder of the configuration the runtime serves.
+void RegisterScenes(engine::Runtime& runtime);
 
 }  // namespace app

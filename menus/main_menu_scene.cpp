@@ -44,9 +44,9 @@ presentation::MedalDisplay* MedalOf(engine::Object* o) {
 }
 
 // The support address, read at build time (the application object may not be up yet).
-bool SupportConfigured() {
+bool SupportConfigured(const engine::Runtime& runtime) {
     app::GlobalState* g = app::GlobalState::instance;
-    const app::Settings& settings = g ? g->settings() : app::AppConfig::Current().settings;
+    const app::Settings& settings = g ? g->settings() : app::AppConfig::Of(runtime).settings;
     return !settings.supportEmail.empty();
 }
 
@@ -83,7 +83,7 @@ void BuildBottomButtons(engine::World& world, const MenuFrame& frame, MainMenu* 
         {"Themes", "UI.Icon.Theme", "Themes", [menu] { menu->ShowThemeManager(); }},
     };
     // The support notice needs an address to give.
-    if (SupportConfigured())
+    if (SupportConfigured(world.runtime()))
         entries.push_back({"Support", "UI.Icon.Mail", "Help", [menu] { menu->OpenFeedbackURL(); }});
     const float pitch = 1440.0f / static_cast<float>(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {

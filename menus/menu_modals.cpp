@@ -58,7 +58,7 @@ engine::Object* BuildCorruptSaveNotice(engine::World& world) {
     // be established yet in the first scene).
     app::GlobalState* g = app::GlobalState::instance;
     const std::string& support =
-        (g ? g->settings() : app::AppConfig::Current().settings).supportEmail;
+        (g ? g->settings() : app::AppConfig::Of(world.runtime()).settings).supportEmail;
     std::string message =
         "The saved game on this computer could not be read.\n\nIt is left untouched, and nothing "
         "you play now "

@@ -29,9 +29,9 @@ namespace {
 
 constexpr float NAV_BAR_HEIGHT = 250.0f;
 
-bool WebLinksConfigured() {
+bool WebLinksConfigured(const engine::Runtime& runtime) {
     app::GlobalState* g = app::GlobalState::instance;
-    const app::Settings& settings = g ? g->settings() : app::AppConfig::Current().settings;
+    const app::Settings& settings = g ? g->settings() : app::AppConfig::Of(runtime).settings;
     return !settings.webBaseAddress.empty();
 }
 
@@ -99,7 +99,7 @@ void BuildSettingsScene(engine::World& world) {
     engine::ui::Label* aboutTitle =
         kit::Text(world, "AboutTitle", content, {1200, 150}, "About", 96, kit::Look::Title);
     kit::Place(aboutTitle->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -900}, {1200, 150});
-    const bool links = WebLinksConfigured();
+    const bool links = WebLinksConfigured(world.runtime());
     engine::ui::Image* about =
         kit::Panel(world, "AboutPanel", content, {1300, links ? 560.0f : 700.0f}, "UI.Panel");
     kit::Place(about->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -1060},

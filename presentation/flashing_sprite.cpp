@@ -20,7 +20,7 @@ void FlashingSprite::Start() {
 
 void FlashingSprite::LateUpdate() {
     timer += runtime().time().deltaTime();
-    const themes::ThemeSource* source = themes::ThemeSource::Current();
+    const themes::ThemeSource* source = themes::ThemeSource::Of(runtime());
     if (timer > FLASH_SECONDS && (numFlashes == 0 || timesFlashed < numFlashes)) {
         timer = 0.0f;
         ++timesFlashed;
@@ -32,7 +32,7 @@ void FlashingSprite::LateUpdate() {
 }
 
 void FlashingSprite::UpdateColor() {
-    const themes::ThemeSource* source = themes::ThemeSource::Current();
+    const themes::ThemeSource* source = themes::ThemeSource::Of(runtime());
     if (!source) return;
     themeCounter = source->ThemeCounter();
     const themes::Theme* theme = source->CurrentTheme();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/runtime.h"
+
 namespace presentation {
 
 // What presentation components may ask of the level being played. The level state of a
-// playable scene implements it and installs itself while it lives; menus have none, and a
-// component then sees a level that is not running, not complete, and lets things pulse.
+// playable scene implements it and serves it on the runtime while it lives; menus have none,
+// and a component then sees a level that is not running, not complete, and lets things pulse.
 class LevelStatus {
 public:
     virtual ~LevelStatus() = default;
@@ -17,17 +19,8 @@ public:
     // The completed run is being replayed.
     virtual bool IsWatchingAgain() const = 0;
 
-    // The current level's status, or null outside playable scenes.
-    static LevelStatus* Current() { return current_; }
-    static void SetCurrent(LevelStatus* status) { current_ = status; }
-    // Clears the current status only if it is `status` (a level state being destroyed after
-    // the next one installed itself leaves the new one in place).
-    static void ClearCurrent(const LevelStatus* status) {
-        if (current_ == status) current_ = nullptr;
-    }
-
-private:
-    static inline LevelStatus* current_ = nullptr;
+    // The running level's status, or null outside playable scenes.
+    static LevelStatus* Of(const engine::Runtime& runtime) { return runtime.Service<LevelStatus>(); }
 };
 
 }  // namespace presentation

@@ -51,7 +51,7 @@ void PressedSprite::LateUpdate() {
     Shown wanted = Wanted();
     if (wanted == shown_) return;
     shown_ = wanted;
-    const themes::ThemeSource* source = themes::ThemeSource::Current();
+    const themes::ThemeSource* source = themes::ThemeSource::Of(runtime());
     if (source && source->CurrentTheme()) Reload(*source->CurrentTheme());
 }
 

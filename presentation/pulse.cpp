@@ -17,7 +17,7 @@ void Pulse::OnEnable() {
 }
 
 bool Pulse::WantsToPlay() const {
-    const LevelStatus* level = LevelStatus::Current();
+    const LevelStatus* level = LevelStatus::Of(runtime());
     bool pulsingAllowed = level ? level->IsPulsingAllowed() : true;
     bool running = level && level->IsRunning();
     bool finished = level && (level->IsLevelComplete() || level->IsWatchingAgain());

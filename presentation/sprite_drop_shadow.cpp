@@ -11,8 +11,8 @@ namespace presentation {
 
 namespace {
 
-bool ThemeWantsShadows() {
-    const themes::ThemeSource* source = themes::ThemeSource::Current();
+bool ThemeWantsShadows(const engine::Runtime& runtime) {
+    const themes::ThemeSource* source = themes::ThemeSource::Of(runtime);
     const themes::Theme* theme = source ? source->CurrentTheme() : nullptr;
     return theme && theme->useSpriteShadow;
 }
@@ -63,7 +63,7 @@ void SpriteDropShadow::Place() {
     if (!followsTheme_) shadowSpriteRenderer->SetSprite(spriteRenderer->sprite());
     shadowSpriteRenderer->SetFlipX(spriteRenderer->flipX());
     shadowSpriteRenderer->SetFlipY(spriteRenderer->flipY());
-    shadowSpriteRenderer->SetEnabled(ThemeWantsShadows() && spriteRenderer->isActiveAndEnabled());
+    shadowSpriteRenderer->SetEnabled(ThemeWantsShadows(runtime()) && spriteRenderer->isActiveAndEnabled());
 }
 
 void SpriteDropShadow::OnDisable() {

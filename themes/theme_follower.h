@@ -20,7 +20,7 @@ protected:
         Load();
     }
     void LateUpdate() override {
-        ThemeSource* source = ThemeSource::Current();
+        ThemeSource* source = ThemeSource::Of(runtime());
         if (source && source->ThemeCounter() != themeCounter_) Load();
     }
 
@@ -31,7 +31,7 @@ protected:
 
 private:
     void Load() {
-        ThemeSource* source = ThemeSource::Current();
+        ThemeSource* source = ThemeSource::Of(runtime());
         themeCounter_ = source ? source->ThemeCounter() : 0;
         const Theme* theme = source ? source->CurrentTheme() : nullptr;
         if (theme) Reload(*theme);

@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/runtime.h"
+
 namespace level {
 
 // Where the daily puzzle window's navigation buttons learn which puzzle comes next or before
 // (among all puzzles, or only among those related to the current one) and which scene plays a
-// puzzle. The daily catalogue and calendar install the links; with none installed, or for an
-// index no scene plays, the buttons lead back to the daily puzzle menu.
+// puzzle. The daily catalogue and calendar serve the links on the runtime; with none served, or
+// for an index no scene plays, the buttons lead back to the daily puzzle menu.
 struct DailyPuzzleLinks {
     static constexpr std::uint16_t NO_PUZZLE = 0xFFFF;
     // Indices above this (0xFFFE "not found" among them) are never played.
@@ -22,11 +24,12 @@ struct DailyPuzzleLinks {
     // The scene that plays the puzzle of that index; empty when none does.
     std::function<std::string(std::uint16_t index)> sceneForIndex;
 
-    static DailyPuzzleLinks& Current() {
-        static DailyPuzzleLinks links;
-        return links;
+    // The links served on the runtime, else none (every step leads nowhere).
+    static const DailyPuzzleLinks& Of(const engine::Runtime& runtime) {
+        static const DailyPuzzleLinks none;
+        const DailyPuzzleLinks* links = runtime.Service<DailyPuzzleLinks>();
+        return links ? *links : none;
     }
-    static void Install(DailyPuzzleLinks links) { Current() = std::move(links); }
 
     // The index a step from `current` leads to (NO_PUZZLE without a link).
     std::uint16_t Step(std::uint16_t current, bool next, bool related) const {

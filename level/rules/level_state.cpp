@@ -29,6 +29,7 @@ LevelState* LevelState::Of(const engine::Runtime& runtime) {
 LevelState::~LevelState() {
     runtime().services().Withdraw<LevelState>(this);
     runtime().services().Withdraw<LevelEvents>(this);
+    runtime().services().Withdraw<presentation::LevelStatus>(this);
 }
 
 // ---- set-up and start -------------------------------------------------------------------
@@ -50,6 +51,7 @@ void LevelState::Awake() {
 
     runtime().services().Provide<LevelState>(this);
     runtime().services().Provide<LevelEvents>(this);
+    runtime().services().Provide<presentation::LevelStatus>(this);
     if (!levelUI) levelUI = &ownScreen_;
 
     inventory_.SetInventoryCount(app::Constants::INVENTORY_SWITCH_TWO_SIDED,
@@ -86,7 +88,7 @@ void LevelState::Start() {
         UpdateMinigameScore();
     } else if (isDailyPuzzle) {
         if (g) dailyPuzzleIndex_ = g->GetDailyPuzzleIndex();
-        if (LevelAnalytics* analytics = LevelAnalytics::Current())
+        if (LevelAnalytics* analytics = LevelAnalytics::Of(runtime()))
             analytics->DailyPuzzleAttempt(dailyPuzzleIndex_);
         if (g) {
             g->GetPersistentState().SetDailyPuzzleAttempted(dailyPuzzleIndex_);

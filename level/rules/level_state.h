@@ -16,6 +16,7 @@
 #include "level/parts/level_events.h"
 #include "level/rules/level_screen.h"
 #include "level/rules/level_view.h"
+#include "presentation/level_status.h"
 
 namespace engine {
 class Object;
@@ -48,7 +49,10 @@ class TrackComponent;
 //
 // Hooks: Awake is the set-up, Start the start, Update the frame work, LateUpdate the view's
 // follow, FixedUpdate the rules object's physics-step hook.
-class LevelState : public engine::Component, public LevelConfig, public LevelEvents {
+class LevelState : public engine::Component,
+                   public LevelConfig,
+                   public LevelEvents,
+                   public presentation::LevelStatus {
 public:
     // ---- configured (set by the scene builder before the construction scope closes; the
     // level's values are the LevelConfig base) ---------------------------------------------
@@ -90,7 +94,8 @@ public:
     void ResetObjects();
     void WatchAgain();
     bool IsCurrentlyRunning() const override { return isRunning_; }
-    bool IsWatchingAgain() const { return watchingAgain_; }
+    bool IsRunning() const override { return isRunning_; }
+    bool IsWatchingAgain() const override { return watchingAgain_; }
     float GetRunTimeRemaining() const { return runningTimer_; }
     float GetTimeSinceRunStarted() const override { return timeSinceRunStarted_; }
     float GetTimeSinceLevelStarted() const override { return timeSinceLevelStarted_; }
@@ -158,7 +163,7 @@ public:
     // Bounding box of the marbles' positions; (0, 0, 0, 0) without marbles.
     engine::Rect GetBallRect();
     void SetPulsingAllowed(bool value) { pulsingAllowed_ = value; }
-    bool IsPulsingAllowed() const { return pulsingAllowed_; }
+    bool IsPulsingAllowed() const override { return pulsingAllowed_; }
     void SetTutorialInProgress(bool value) { tutorialInProgress_ = value; }
     bool IsTutorialInProgress() const override { return tutorialInProgress_; }
     bool IsCarryingPiece() const override { return levelUI && levelUI->IsCarryingPiece(); }

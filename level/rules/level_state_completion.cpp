@@ -83,7 +83,7 @@ void LevelState::RunCompletionSequence() {
         }
     }
     if (!watchingAgain_) {
-        if (LevelAnalytics* analytics = LevelAnalytics::Current()) analytics->LevelComplete(*this);
+        if (LevelAnalytics* analytics = LevelAnalytics::Of(runtime())) analytics->LevelComplete(*this);
     }
 }
 
@@ -217,7 +217,7 @@ void LevelState::SetDailyPuzzleLevelTitle(std::uint16_t puzzleIndex) {
         "January", "February", "March",     "April",   "May",      "June",
         "July",    "August",   "September", "October", "November", "December"};
     std::string title = "Daily Puzzle";
-    if (auto start = DailyPuzzleDates::StartDate()) {
+    if (auto start = DailyPuzzleDates::StartDate(runtime())) {
         std::chrono::year_month_day day{std::chrono::sys_days(*start) +
                                         std::chrono::days(puzzleIndex)};
         if (day.ok()) {

@@ -97,7 +97,7 @@ void LevelUI::ContinueAfterMinigameTokenWorkflow() {
 
 void LevelUI::GoToDailyPuzzle(bool next, bool related) {
     GlobalState* g = GlobalState::instance;
-    const DailyPuzzleLinks& links = DailyPuzzleLinks::Current();
+    const DailyPuzzleLinks& links = DailyPuzzleLinks::Of(runtime());
     std::uint16_t current = g ? g->GetDailyPuzzleIndex() : DailyPuzzleLinks::NO_PUZZLE;
     std::uint16_t index = links.Step(current, next, related);
     std::string scene = links.SceneFor(index);

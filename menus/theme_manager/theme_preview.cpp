@@ -11,7 +11,7 @@ void ThemePreview::Start() {
     if (!icon) return;
     app::GlobalState* g = app::GlobalState::instance;
     const Theme* theme = g ? g->themesList().Get(themeNumber) : nullptr;
-    const Theme::AtlasLoader& loader = app::AppConfig::Current().atlasLoader;
+    const Theme::AtlasLoader& loader = app::AppConfig::Of(runtime()).atlasLoader;
     // The theme folder holds no other drawing than its icon beside the atlas folders.
     Theme::AtlasPtr atlas = theme && loader ? loader(theme->folder) : nullptr;
     auto sprite = atlas ? atlas->Get(ICON_SPRITE) : nullptr;

@@ -18,18 +18,19 @@ namespace app::test {
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-
-        AppConfig& config = AppConfig::Current();
         config = AppConfig{};
         config.dataFolder = data.path();
         config.contentFolder = std::filesystem::path(GIZMO_TEST_SOURCE_DIR) / "tests" / "testdata";
-        runtime = std::make_unique<engine::Runtime>();
-        RegisterScenes(runtime->scenes());
+        NewRuntime();
     }
-    void TearDown() override {
-        runtime.reset();
+    void TearDown() override { runtime.reset(); }
 
-        AppConfig::Current() = AppConfig{};
+    // A fresh runtime serving the fixture's configuration, with every scene registered.
+    void NewRuntime() {
+        runtime.reset();
+        runtime = std::make_unique<engine::Runtime>();
+        runtime->services().Provide<AppConfig>(&config);
+        RegisterScenes(*runtime);
     }
 
     GlobalState& Establish() {
@@ -42,6 +43,7 @@ protected:
     }
 
     engine::test::TempFolder data;
+    AppConfig config;
     std::unique_ptr<engine::Runtime> runtime;
     std::vector<std::string> opened;
 };

@@ -55,7 +55,7 @@ TEST_F(Fixture, AThemeAskedForAtStartIsShownAndStoredWhenOwned) {
     for (Case c : {Case{2, "Gamma", 0}, Case{1, "Beta", 1}}) {
         SCOPED_TRACE(c.asked);
         SetUp();
-        AppConfig::Current().startTheme = c.asked;
+        config.startTheme = c.asked;
         GlobalState& g = Establish();
         ASSERT_NE(g.GetCurrentTheme(), nullptr);
         EXPECT_EQ(g.GetCurrentTheme()->themeName, c.shown);
@@ -260,10 +260,8 @@ TEST_F(Fixture, LinksNeedAWebBaseAddress) {
     GlobalState& g = Establish();
     EXPECT_FALSE(g.OpenSupportURL());
     EXPECT_TRUE(opened.empty());
-    AppConfig::Current().settings.webBaseAddress = "https://example.org";
-    runtime.reset();
-    runtime = std::make_unique<engine::Runtime>();
-    RegisterScenes(runtime->scenes());
+    config.settings.webBaseAddress = "https://example.org";
+    NewRuntime();
     GlobalState& again = Establish();
     EXPECT_TRUE(again.OpenPrivacyPolicyURL());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/links/gizmodrome-privacy/"}));

@@ -22,19 +22,18 @@ protected:
     void SetUp() override {
         std::filesystem::create_directory_symlink(SOURCE / "content" / "levels", content.path() / "levels");
         std::filesystem::create_directory_symlink(SOURCE / "tests" / "testdata" / "themes", content.path() / "themes");
-        AppConfig& config = AppConfig::Current();
         config = AppConfig{};
         config.dataFolder = data.path();
         config.contentFolder = content.path();
         runtime = std::make_unique<engine::Runtime>();
-        RegisterScenes(runtime->scenes());
+        runtime->services().Provide<AppConfig>(&config);
+        RegisterScenes(*runtime);
         runtime->world().CreateObject("GlobalState")->AddComponent<GlobalState>();
         level::SceneStash::Clear();
     }
     void TearDown() override {
         runtime.reset();
         level::SceneStash::Clear();
-        AppConfig::Current() = AppConfig{};
     }
     void Open(const std::string& scene) {
         ASSERT_NE(GlobalState::LoadScene(scene), nullptr);
@@ -51,6 +50,7 @@ protected:
     }
 
     engine::test::TempFolder data, content;
+    AppConfig config;
     std::unique_ptr<engine::Runtime> runtime;
 };
 

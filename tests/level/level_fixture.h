@@ -44,8 +44,6 @@ protected:
     static PieceTouches& Touches(LevelState& s) { return *s.object().GetComponent<PieceTouches>(); }
 
     void SetUp() override {
-
-        app::AppConfig& config = app::AppConfig::Current();
         config = app::AppConfig{};
         // Table tests set up again for each case: each starts without a save file.
         std::error_code ec;
@@ -55,6 +53,7 @@ protected:
         config.dataFolder = data.path();
         config.contentFolder = SourceDir() / "tests" / "testdata";
         runtime = std::make_unique<engine::Runtime>(engine::Runtime::Options{true, 1, -1});
+        runtime->services().Provide<app::AppConfig>(&config);
         engine::render::EngineServicesOptions services;
         services.device = engine::render::EngineServicesOptions::Device::Null;
         services.drawEveryFrame = false;
@@ -70,8 +69,6 @@ protected:
         SoundLog::SetRecording(false);
         SoundLog::Clear();
         RetrySnapshot::Clear();
-
-        app::AppConfig::Current() = app::AppConfig{};
     }
 
     static LevelFile Load(const std::string& scene) {
@@ -164,6 +161,7 @@ protected:
     }
 
     engine::test::TempFolder data;
+    app::AppConfig config;
     std::unique_ptr<engine::Runtime> runtime;
     engine::input::Input* input = nullptr;
 };

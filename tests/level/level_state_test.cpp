@@ -24,11 +24,7 @@ class LevelStateTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        LevelAnalytics::SetCurrent(&analytics);
-    }
-    void TearDown() override {
-        LevelAnalytics::SetCurrent(nullptr);
-        LevelFixture::TearDown();
+        runtime->services().Provide<LevelAnalytics>(&analytics);
     }
     LevelScreenRecorder& Screen(LevelState& state) {
         return static_cast<LevelScreenRecorder&>(state.GetLevelScreen());

@@ -19,10 +19,7 @@ namespace {
 
 class LevelUIModes : public LevelFixture {
 protected:
-    void TearDown() override {
-        DailyPuzzleLinks::Install({});
-        LevelFixture::TearDown();
-    }
+
     static LevelUI& UI(LevelState& state) {
         return *dynamic_cast<LevelUI*>(&state.GetLevelScreen());
     }
@@ -183,8 +180,8 @@ TEST_F(LevelUIModes, DailyNavigationFollowsTheLinksAndFallsBackToTheMenu) {
         SCOPED_TRACE(testing::Message() << c.scene << " " << c.index);
         SetUp();
         RegisterStandIns({"Menu.DailyPuzzle", "DailyPuzzle.001", "DailyPuzzle.002"});
+        DailyPuzzleLinks links;  // served for the case, so it outlives the scene
         if (c.links) {
-            DailyPuzzleLinks links;
             // Related puzzles are further apart; even days play in one scene, odd ones in the
             // other.
             links.nextValidIndex = [](std::uint16_t i, bool related) {
@@ -197,7 +194,7 @@ TEST_F(LevelUIModes, DailyNavigationFollowsTheLinksAndFallsBackToTheMenu) {
                 if (i >= 8) return {};
                 return i % 2 == 0 ? "DailyPuzzle.002" : "DailyPuzzle.001";
             };
-            DailyPuzzleLinks::Install(links);
+            runtime->services().Provide<DailyPuzzleLinks>(&links);
         }
         EstablishApplication().SetDailyPuzzleIndex(3);
         LevelState& state = BuildMode(Machines::Empty(1), Mode::DailyPuzzle);

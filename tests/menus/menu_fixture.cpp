@@ -43,7 +43,6 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
                   static_cast<std::streamsize>(saveFile.size()));
     }
 
-    app::AppConfig& config = app::AppConfig::Current();
     config = app::AppConfig{};
     config.dataFolder = data.path();
     config.contentFolder = contentFolder;
@@ -57,12 +56,13 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     screen.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 
     runtime = std::make_unique<engine::Runtime>();
+    runtime->services().Provide<app::AppConfig>(&config);
     input = &runtime->AddSystem(std::make_unique<engine::input::Input>());
     input->SetScreenSize(width, height);
     render = &runtime->AddSystem(std::make_unique<engine::render::RenderSystem>(
         std::make_unique<engine::render::NullDevice>(width, height)));
     engine::ui::UiSystem::Ensure(*runtime);
-    app::RegisterScenes(runtime->scenes());
+    app::RegisterScenes(*runtime);
     // Stand-ins for the scenes the menus lead to.
     app::SceneCatalogue catalogue;
     auto standIn = [](engine::World& world) { app::AddApplicationObject(world); };
@@ -91,8 +91,6 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
 
 void MenuFixture::TearDown() {
     runtime.reset();
-
-    app::AppConfig::Current() = app::AppConfig{};
     engine::platform::CurrentScreen() = engine::platform::Screen{};
 }
 

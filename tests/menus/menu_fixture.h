@@ -102,6 +102,7 @@ protected:
     // Where Boot finds the game's content: the shipped content unless a test points elsewhere.
     std::filesystem::path contentFolder = std::filesystem::path(GIZMO_TEST_SOURCE_DIR) / "content";
     engine::test::TempFolder data;
+    app::AppConfig config;
     std::unique_ptr<engine::Runtime> runtime;
     engine::input::Input* input = nullptr;
     engine::render::RenderSystem* render = nullptr;

@@ -42,7 +42,7 @@ protected:
         AppFixture::TearDown();
     }
     app::GlobalState& EstablishWithPlayers(const app::Settings& settings = {}) {
-        app::AppConfig::Current().settings = settings;
+        config.settings = settings;
         app::GlobalState& g = Establish();
         music = g.object().AddComponent<audio::MusicManager>(context, mixer);
         effects = g.object().AddComponent<audio::SoundEffectsManager>(context, mixer, 4);

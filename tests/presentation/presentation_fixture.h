@@ -49,11 +49,7 @@ struct FakeLevel : LevelStatus {
 // A bare runtime at 60 frames per second with the fake themes installed and no level.
 class PresentationTest : public ::testing::Test {
 protected:
-    void SetUp() override { themes::ThemeSource::SetCurrent(&themes); }
-    void TearDown() override {
-        themes::ThemeSource::SetCurrent(nullptr);
-        LevelStatus::SetCurrent(nullptr);
-    }
+    void SetUp() override { runtime.services().Provide<themes::ThemeSource>(&themes); }
     engine::World& world() { return runtime.world(); }
     // Frames of 1/60 s covering `seconds`.
     void Run(float seconds) { runtime.StepFrames(static_cast<long>(seconds * 60.0f + 0.5f)); }

@@ -35,7 +35,7 @@ TEST_F(PulseTest, PulsesWhenTheLevelAsksAndNeverOnceItIsDone) {
             level.running = c.running;
             level.complete = c.complete;
             level.watchingAgain = c.watchingAgain;
-            LevelStatus::SetCurrent(c.hasLevel ? &level : nullptr);
+            if (c.hasLevel) runtime.services().Provide<LevelStatus>(&level);
             engine::Object* o = world().CreateObject("Slot");
             auto* animator = o->AddComponent<engine::anim::Animator>();
             engine::anim::BuildBounce(*animator);
@@ -47,14 +47,14 @@ TEST_F(PulseTest, PulsesWhenTheLevelAsksAndNeverOnceItIsDone) {
             EXPECT_EQ(animator->GetBool(Pulse::PLAY_PARAMETER), expected);
             o->Destroy();
             Frame();
-            LevelStatus::SetCurrent(nullptr);
+            runtime.services().Withdraw<LevelStatus>(&level);
         }
     }
 }
 
 TEST_F(PulseTest, FollowsTheRunAndStopsForGood) {
     FakeLevel level;
-    LevelStatus::SetCurrent(&level);
+    runtime.services().Provide<LevelStatus>(&level);
     engine::Object* o = world().CreateObject("GoButton");
     auto* animator = o->AddComponent<engine::anim::Animator>();
     engine::anim::BuildBounce(*animator);

@@ -24,10 +24,8 @@ const std::filesystem::path SOURCE = GIZMO_TEST_SOURCE_DIR;
 class Source : public ThemeSource {
 public:
     Source() : list(ThemeList::Load(SOURCE / "tests" / "testdata" / "themes")) {
-        SetCurrent(this);
         Switch(0);
     }
-    ~Source() override { SetCurrent(nullptr); }
     const Theme* CurrentTheme() const override { return list.current(); }
     int ThemeCounter() const override { return list.counter(); }
 
@@ -50,6 +48,7 @@ class Followers : public ::testing::Test {
 protected:
     Source source;  // outlives the runtime
     engine::Runtime runtime;
+    Followers() { runtime.services().Provide<ThemeSource>(&source); }
 };
 
 TEST_F(Followers, SpritesFollowASwitchAtTheEndOfItsFrame) {

@@ -51,7 +51,8 @@ int Shot(const std::filesystem::path& levelFile, const std::string& out, float a
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
         return 1;
     }
-    app::AppConfig& config = app::AppConfig::Current();
+    app::AppConfig config;
+    runtime.services().Provide<app::AppConfig>(&config);
     auto data =
         std::filesystem::temp_directory_path() / ("level_check_" + std::to_string(::getpid()));
     config.dataFolder = data;
