@@ -13,7 +13,6 @@
 #include "level/parts/button_trigger.h"
 #include "level/parts/halted_object.h"
 #include "level/parts/jewel.h"
-#include "level/rules/level_analytics.h"
 #include "level/parts/level_sounds.h"
 #include "level/parts/platform.h"
 
@@ -78,31 +77,13 @@ void LevelState::Awake() {
 
 void LevelState::Start() {
     if (view) view->FrameLevel();
-    PlayMusic(isMinigame ? MusicManager::SONG_MINIGAME : MusicManager::SONG_LEVEL);
+    PlayMusic(playMode_->StartSong());
 
     medalAtStart_ = GetRelevantMedal();
     medalAtFinish_ = app::MEDAL_NONE;
 
     GlobalState* g = GlobalState::instance;
-    if (isMinigame) {
-        UpdateMinigameScore();
-    } else if (isDailyPuzzle) {
-        if (g) dailyPuzzleIndex_ = g->GetDailyPuzzleIndex();
-        if (LevelAnalytics* analytics = LevelAnalytics::Of(runtime()))
-            analytics->DailyPuzzleAttempt(dailyPuzzleIndex_);
-        if (g) {
-            g->GetPersistentState().SetDailyPuzzleAttempted(dailyPuzzleIndex_);
-            levelAlreadyCompletedAtStart_ =
-                g->GetPersistentState().HasDailyPuzzleBeenCompleted(dailyPuzzleIndex_);
-        }
-        SetDailyPuzzleLevelTitle(dailyPuzzleIndex_);
-    } else {
-        levelUI->UpdateNumCoins();
-        UpdateNumStars();
-        if (g)
-            levelAlreadyCompletedAtStart_ =
-                g->GetPersistentState().IsLevelComplete(persistentStateLevelNum);
-    }
+    playMode_->Start(*this, g);
     if (g) g->SetScreenWaitingForUserInput();
     if (levelController) levelController->OnStartUp();
 }
@@ -123,7 +104,7 @@ void LevelState::Update() {
             runningTimer_ -= frameTime;
             if (runningTimer_ <= 0.0f) {
                 ResetRun();
-                if (!isMinigame && !levelComplete_) PlayMusic(MusicManager::SONG_LEVEL);
+                if (playMode_->RunsHaveMusic() && !levelComplete_) PlayMusic(MusicManager::SONG_LEVEL);
                 if (levelController) levelController->OnStopRun();
             }
         }
@@ -164,9 +145,9 @@ void LevelState::Run() {
     timeSinceRunStarted_ = 0.0f;
     SetLevelUICanvasLayer("UI.2");
     GlobalState::SetHiFrameRate();
-    if (!isMinigame) PlayMusic(MusicManager::SONG_RUNNING);
+    if (playMode_->RunsHaveMusic()) PlayMusic(MusicManager::SONG_RUNNING);
     if (GlobalState* g = GlobalState::instance) g->SetScreenBeingWatchedByUser();
-    if (!isMinigame && levelUI->fastForwardButton) levelUI->fastForwardButton->SetActive(true);
+    if (playMode_->RunsHaveMusic() && levelUI->fastForwardButton) levelUI->fastForwardButton->SetActive(true);
     if (levelController) levelController->OnStartRun();
 }
 
@@ -196,7 +177,7 @@ void LevelState::ResetObjects() {
     for (auto& ref : buttons) {
         if (ButtonTrigger* b = ref.get()) b->Unpress();
     }
-    if (!isMinigame) {
+    if (playMode_->JewelsAreTargets()) {
         for (auto& ref : jewels) {
             if (Jewel* j = ref.get()) j->ResetCollectable();
         }
@@ -249,7 +230,7 @@ void LevelState::BallCollected(const std::string& color) {
 }
 
 void LevelState::JewelCollected() {
-    if (isMinigame) {
+    if (!playMode_->JewelsAreTargets()) {
         if (levelController) levelController->JewelCollected();
         return;
     }

@@ -16,6 +16,7 @@
 #include "level/parts/level_events.h"
 #include "level/rules/level_screen.h"
 #include "level/rules/level_view.h"
+#include "level/rules/play_mode.h"
 #include "presentation/level_status.h"
 
 namespace engine {
@@ -61,8 +62,6 @@ public:
     std::vector<engine::WeakRef<ButtonTrigger>> buttons;
     std::vector<engine::WeakRef<Jewel>> jewels;
     std::vector<engine::Object*> randomConfigurations;
-    bool isDailyPuzzle = false;
-    bool isMinigame = false;
     int persistentStateLevelNum = 0;
     // Position: centre; scale x, y: size in world units of the area always shown.
     engine::Object* minimumArea = nullptr;
@@ -78,8 +77,13 @@ public:
     // The level state of the runtime's scene, or null outside a level.
     static LevelState* Of(const engine::Runtime& runtime);
     engine::render::Camera* GetMainCamera() const { return mainCamera_; }
-    bool SceneIsMinigame() const override { return isMinigame; }
-    bool SceneIsPuzzleLevel() const { return !isMinigame && !isDailyPuzzle; }
+    // The kind of visit and its rules; a puzzle level unless the scene builder sets another
+    // before the scene starts.
+    void SetPlayMode(std::unique_ptr<PlayMode> mode) { playMode_ = std::move(mode); }
+    const PlayMode& GetPlayMode() const { return *playMode_; }
+    bool SceneIsMinigame() const override { return playMode_->kind() == PlayMode::Kind::Minigame; }
+    bool SceneIsDailyPuzzle() const { return playMode_->kind() == PlayMode::Kind::DailyPuzzle; }
+    bool SceneIsPuzzleLevel() const { return playMode_->kind() == PlayMode::Kind::Puzzle; }
     Inventory& GetInventory() { return inventory_; }
     int GetInventoryStartCount() const { return inventoryStartCount_; }
     int GetRunsUsed() const { return runsUsed_; }
@@ -129,6 +133,9 @@ public:
     void SetDailyPuzzleComplete(bool puzzleCompleted);
     bool WasDailyPuzzleCompleted() const { return dailyPuzzleCompleted_; }
     bool WasLevelAlreadyCompletedAtStart() const { return levelAlreadyCompletedAtStart_; }
+    void SetLevelAlreadyCompletedAtStart(bool value) { levelAlreadyCompletedAtStart_ = value; }
+    std::uint16_t GetDailyPuzzleIndex() const { return dailyPuzzleIndex_; }
+    void SetDailyPuzzleIndex(std::uint16_t index) { dailyPuzzleIndex_ = index; }
     bool IsOneRunUsed() const { return oneRunUsed_; }
     bool IsMinimumPiecesUsed() const { return minimumPiecesUsed_; }
     int GetStarsCollected() const;
@@ -149,6 +156,8 @@ public:
     app::Medal GetMedalAtFinish() const { return medalAtFinish_; }
     int GetNumberOfMedalsAwarded() const;
     app::Medal GetRelevantMedal() const;
+    // Medals are shown and the visit raised the relevant one by one to three steps.
+    bool MedalGained() const;
 
     // ---- after completion -----------------------------------------------------------------
     void UseMinigameToken();
@@ -199,13 +208,13 @@ private:
     void UpdatePersistentStateForLevelComplete();
     void GiveMedalCoinBonus();
     void PlayLevelCompleteMusic();
-    bool MedalGained() const;
 
     bool RunAcceptsDeliveries() const;
     void StartObjects();
     void SetLevelUICanvasLayer(const char* layer);
 
     LevelScreenRecorder ownScreen_;
+    std::unique_ptr<PlayMode> playMode_ = std::make_unique<PuzzleMode>();
     bool isRunning_ = false;
     bool levelComplete_ = false;
     bool levelCompleteWindowShown_ = false;

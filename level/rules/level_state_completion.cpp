@@ -1,5 +1,5 @@
 // Stars, the completion sequence, the progress store, medals, completion music and the ends
-// of minigames and daily puzzles.
+// of minigames and daily puzzles; what differs between the kinds of visit is the play mode's.
 #include <array>
 #include <chrono>
 
@@ -18,18 +18,6 @@ namespace level {
 using app::GlobalState;
 using audio::MusicManager;
 
-namespace {
-
-// Test groups in which a first completion of a free-gift level sets the free-gift flag.
-bool IsFreeGiftTestGroup(const save::PersistentStateSaverV1& store) {
-    for (std::uint32_t group : {6u, 8u, 10u, 12u}) {
-        if (store.IsTestGroup(group)) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 // ---- stars ------------------------------------------------------------------------------
 
 int LevelState::GetPiecesUsed() const {
@@ -44,10 +32,7 @@ void LevelState::ComputeStars() {
 }
 
 int LevelState::GetStarsCollected() const {
-    if (isMinigame) return 0;
-    if (minimumPiecesUsed_) return 3;
-    if (oneRunUsed_) return 2;
-    return 1;
+    return playMode_->Stars(*this);
 }
 
 void LevelState::UpdateNumStars() {
@@ -74,11 +59,10 @@ void LevelState::RunCompletionSequence() {
     if (GlobalState* g = GlobalState::instance) g->DelayScreenWaitingForUserInput();
     if (!titleParticlesShown_) {
         titleParticlesShown_ = true;
-        themes::TitleParticles* particles = isMinigame      ? levelUI->minigameTitleParticles
-                                            : isDailyPuzzle ? levelUI->dailyPuzzleTitleParticles
-                                                            : levelUI->levelTitleParticles;
+        themes::TitleParticles* particles = playMode_->TitleParticles(*levelUI);
         if (particles) {
-            if (SceneIsPuzzleLevel() || showTitleParticles_) particles->StartTitleParticles();
+            if (playMode_->AlwaysThrowsTitleParticles() || showTitleParticles_)
+                particles->StartTitleParticles();
             if (showTitleStars_) particles->StartTitleStars();
         }
     }
@@ -90,54 +74,19 @@ void LevelState::RunCompletionSequence() {
 void LevelState::UpdatePersistentStateForLevelComplete() {
     GlobalState* g = GlobalState::instance;
     if (!g) return;
-    save::PersistentStateSaverV1& store = g->GetPersistentState();
-    bool firstCompletion = !levelAlreadyCompletedAtStart_;
-    if (isDailyPuzzle) {
-        if (dailyPuzzleCompleted_) {
-            store.SetDailyPuzzleCompleted(dailyPuzzleIndex_);
-            if (firstCompletion) store.IncrementMinigameTokens();
-            store.SetCompletedAnyPuzzle();
-        }
-        medalAtFinish_ = GetRelevantMedal();
-    } else if (isMinigame) {
-        g->AddToRuns(coinsEarned_);
-        if (isMinigameHiScore_) store.SetMinigameHiScore(persistentStateLevelNum, coinsEarned_);
-        medalAtFinish_ = GetRelevantMedal();
-        if (!coinsAwarded_) {
-            coinsAwarded_ = true;
-            GiveMedalCoinBonus();
-        }
-    } else {
-        store.SetLevelComplete(persistentStateLevelNum);
-        store.SetCompletedAnyPuzzle();
-        store.SetStarCollected(persistentStateLevelNum, 1);
-        if (oneRunUsed_) store.SetStarCollected(persistentStateLevelNum, 2);
-        if (minimumPiecesUsed_) store.SetStarCollected(persistentStateLevelNum, 3);
-        medalAtFinish_ = GetRelevantMedal();
-        if (!coinsAwarded_) {
-            coinsAwarded_ = true;
-            if (firstCompletion) store.IncrementMinigameTokens();
-            GiveMedalCoinBonus();
-            if (firstCompletion && g->IsFreeGiftLevel(persistentStateLevelNum) &&
-                IsFreeGiftTestGroup(store)) {
-                store.SetFreeGiftAvailable(true);
-            }
-        }
-    }
-    // Collected coins of a puzzle level are not added to the balance; the store reaches its
-    // file at the next scene change.
+    playMode_->RecordCompletion(*this, *g);
+    medalAtFinish_ = GetRelevantMedal();
+    if (!playMode_->AwardsCoins() || coinsAwarded_) return;
+    coinsAwarded_ = true;
+    playMode_->AwardFirstCompletion(*this, *g);
+    GiveMedalCoinBonus();
 }
 
 // ---- medals -----------------------------------------------------------------------------
 
 app::Medal LevelState::GetRelevantMedal() const {
     GlobalState* g = GlobalState::instance;
-    if (!g || isDailyPuzzle) return app::MEDAL_NONE;
-    if (isMinigame) return g->GetMinigameMedal(persistentStateLevelNum);
-    if (persistentStateLevelNum <= 30) return g->GetOneCupMedal();
-    if (persistentStateLevelNum <= 60) return g->GetTwoCupsMedal();
-    if (persistentStateLevelNum <= 90) return g->GetJewelCollectMedal();
-    return app::MEDAL_NONE;
+    return g ? playMode_->RelevantMedal(*this, *g) : app::MEDAL_NONE;
 }
 
 void LevelState::GiveMedalCoinBonus() {
@@ -160,24 +109,7 @@ bool LevelState::MedalGained() const {
 }
 
 void LevelState::PlayLevelCompleteMusic() {
-    if (isMinigame) {
-        if (MedalGained()) {
-            PlayMusic(MusicManager::SONG_COMPLETE_MEDAL);
-        } else if (!isMinigameHiScore_) {
-            PlayMusic(MusicManager::SONG_COMPLETE_GOOD);
-        } else {
-            PlayMusic(MusicManager::SONG_COMPLETE_GREAT);
-        }
-    } else if (isDailyPuzzle) {
-        PlayMusic(dailyPuzzleCompleted_ ? MusicManager::SONG_COMPLETE_GREAT
-                                        : MusicManager::SONG_NONE);
-    } else if (MedalGained() && !watchingAgain_) {
-        PlayMusic(MusicManager::SONG_COMPLETE_MEDAL);
-    } else if (!(oneRunUsed_ && minimumPiecesUsed_)) {
-        PlayMusic(MusicManager::SONG_COMPLETE_GOOD);
-    } else {
-        PlayMusic(MusicManager::SONG_COMPLETE_GREAT);
-    }
+    PlayMusic(playMode_->CompletionSong(*this));
 }
 
 // ---- ends of minigames and daily puzzles ------------------------------------------------
@@ -236,13 +168,7 @@ void LevelState::UseMinigameToken() {
     PlayUIClick();
     GlobalState* g = GlobalState::instance;
     if (!g) return;
-    if (isDailyPuzzle) {
-        g->ActivateMinigameTokenWorkflow(app::scenes::DAILY_PUZZLE_MENU);
-        g->SetMinigameTokenUsedFromLevel(-2);
-    } else {
-        g->ActivateMinigameTokenWorkflow(nextLevel);
-        g->SetMinigameTokenUsedFromLevel(persistentStateLevelNum);
-    }
+    playMode_->StartTokenWorkflow(*this, *g);
     GlobalState::LoadScene(app::scenes::MINIGAME_TOKEN_SPIN);
 }
 

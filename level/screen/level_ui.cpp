@@ -175,7 +175,7 @@ void LevelUI::ShowEndOfWindow() {
             Show(keepPlayingButton);
         }
         StartMedalsAwardedWorkflow();
-    } else if (state_->isDailyPuzzle) {
+    } else if (state_->SceneIsDailyPuzzle()) {
         Show(dailyPuzzleGoBackButton);
         Show(dailyPuzzlePreviousRelatedButton);
         Show(dailyPuzzleNextButton);
@@ -198,7 +198,7 @@ void LevelUI::Update() {
     }
     if (levelCompleteWindowShown_) {
         timeSinceLevelCompleteWindowShown_ += runtime().time().deltaTime();
-        bool unsolvedDaily = state_->isDailyPuzzle && !state_->WasDailyPuzzleCompleted();
+        bool unsolvedDaily = state_->SceneIsDailyPuzzle() && !state_->WasDailyPuzzleCompleted();
         float delay = unsolvedDaily ? UNSOLVED_DAILY_PUZZLE_BUTTONS_DELAY : BUTTONS_DELAY;
         if (timeSinceLevelCompleteWindowShown_ >= delay && !starsShown_) {
             starsShown_ = true;

@@ -161,7 +161,7 @@ void LevelUI::LayOutHeaderForScene() {
             if (Object* icon = navBarStarsContainer->object().Find("Icon")) icon->SetActive(false);
         }
         if (minigameScore) minigameScore->object().SetActive(true);
-    } else if (state_->isDailyPuzzle) {
+    } else if (state_->SceneIsDailyPuzzle()) {
         if (navBarStarsContainer) navBarStarsContainer->object().SetActive(false);
         if (levelTitle) {
             float left = BACK_X + BUTTON_SIZE * 0.5f + TITLE_GAP;

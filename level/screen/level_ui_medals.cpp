@@ -147,7 +147,7 @@ void LevelUI::StartMedalsAwardedWorkflow() {
         medalCoinBonusMultiplier->SetText(award.multiplier);
         medalCoinBonusMultiplier->object().SetActive(!award.multiplier.empty());
     }
-    if (medalNextGoalText && !state_->isDailyPuzzle) {
+    if (medalNextGoalText && !state_->SceneIsDailyPuzzle()) {
         medalNextGoalText->SetText(
             MedalNextGoalText(state_->SceneIsMinigame(), state_->GetMedalAtFinish()));
     }

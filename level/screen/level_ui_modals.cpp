@@ -88,7 +88,7 @@ void LevelUI::ShowMinigameTokenAwardedModal() {
     if (!state_ || state_->SceneIsMinigame() || tokenModalOffered_) return;
     GlobalState* g = GlobalState::instance;
     if (!g) return;
-    bool solved = !state_->isDailyPuzzle || state_->WasDailyPuzzleCompleted();
+    bool solved = !state_->SceneIsDailyPuzzle() || state_->WasDailyPuzzleCompleted();
     if (solved && !state_->WasLevelAlreadyCompletedAtStart() &&
         g->GetPersistentState().GetNumMinigameTokens() >= 1 && minigameTokenAwardedModal) {
         tokenModalOffered_ = true;

@@ -77,7 +77,7 @@ void LevelUI::DoGoBack() {
     std::string menu = state_ ? state_->associatedMenu : std::string();
     if (state_ && state_->SceneIsMinigame()) {
         menu = app::scenes::MINIGAME_MENU;
-    } else if (state_ && state_->isDailyPuzzle) {
+    } else if (state_ && state_->SceneIsDailyPuzzle()) {
         menu = app::scenes::DAILY_PUZZLE_MENU;
     } else if (!g || g->WasLastMenuMainMenu() || menu.empty()) {
         menu = app::scenes::MAIN_MENU;

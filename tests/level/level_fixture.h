@@ -101,7 +101,11 @@ protected:
             LevelSceneOptions options;
             options.withApplicationObject = app::GlobalState::instance == nullptr;
             state = BuildLevelScene(runtime->world(), file, options);
-            (mode == Mode::Minigame ? state->isMinigame : state->isDailyPuzzle) = true;
+            if (mode == Mode::Minigame) {
+                state->SetPlayMode(std::make_unique<MinigameMode>());
+            } else {
+                state->SetPlayMode(std::make_unique<DailyPuzzleMode>());
+            }
         }
         Frames(2);
         return *state;

@@ -188,7 +188,7 @@ TEST_F(LevelStateTest, MinigameEndsOnceAndZeroDoesNotBeatZero) {
     {
         engine::World::ConstructionScope scope(runtime->world());
         state = BuildLevelScene(runtime->world(), f, options);
-        state->isMinigame = true;
+        state->SetPlayMode(std::make_unique<MinigameMode>());
     }
     Frames(2);
     EXPECT_EQ(Screen(*state).minigameScoreText, "Score: 0");
@@ -208,7 +208,7 @@ TEST_F(LevelStateTest, AnAbandonedDailyPuzzleStoresOnlyTheAttemptAndStopsTheMusi
         engine::World::ConstructionScope scope(runtime->world());
         state =
             BuildLevelScene(runtime->world(), Machines::Empty(1), LevelSceneOptions{false, false});
-        state->isDailyPuzzle = true;
+        state->SetPlayMode(std::make_unique<DailyPuzzleMode>());
     }
     Frames(2);
     EXPECT_EQ(analytics.attempts, 1);

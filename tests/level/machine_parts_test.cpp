@@ -287,7 +287,7 @@ TEST_F(MachinePartsTest, JewelsAreCollectedDuringRunsOrInMinigames) {
     {
         engine::World::ConstructionScope scope(runtime->world());
         game = BuildLevelScene(runtime->world(), f, LevelSceneOptions{true, false});
-        game->isMinigame = true;
+        game->SetPlayMode(std::make_unique<MinigameMode>());
         game->levelController = controller;
     }
     Frames(2);
