@@ -23,7 +23,10 @@
 #include "engine/ui/ui_system.h"
 #include "menus/theme_manager/theme_manager_window.h"
 
-namespace app {
+namespace launch {
+
+// The composition root speaks the application core's names throughout.
+using namespace app;
 
 namespace {
 
@@ -40,7 +43,7 @@ void Configure(AppConfig& config, const CommandLine& options) {
     config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME));
     config.startTheme = options.theme;
     config.audioCacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "audio";
-    config.themeManagerPrefab = themes::BuildThemeManager;
+    config.themeManagerPrefab = menus::BuildThemeManager;
 }
 
 engine::render::EngineServicesOptions ServicesFor(const CommandLine& options,
@@ -140,4 +143,4 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     return 0;
 }
 
-}  // namespace app
+}  // namespace launch

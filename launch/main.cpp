@@ -22,5 +22,5 @@ int main(int argc, char** argv) {
         std::fputs(app::HelpText("gizmodrome").c_str(), stdout);
         return 0;
     }
-    return app::Launch(parsed.options, programStart);
+    return launch::Launch(parsed.options, programStart);
 }

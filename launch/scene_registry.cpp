@@ -17,7 +17,10 @@
 #include "menus/menu_scenes.h"
 #include "level/file/level_scene_builder.h"
 
-namespace app {
+namespace launch {
+
+// The composition root speaks the application core's names throughout.
+using namespace app;
 
 void RegisterScenes(engine::Runtime& runtime) {
     engine::SceneManager& scenes = runtime.scenes();
@@ -44,4 +47,4 @@ void RegisterScenes(engine::Runtime& runtime) {
     level::RegisterLevelScenes(scenes, content / "levels");
 }
 
-}  // namespace app
+}  // namespace launch

@@ -4,10 +4,10 @@ namespace engine {
 class Runtime;
 }
 
-namespace app {
+namespace launch {
 
 // Registers the builder of every scene the game can show with the runtime's scene manager,
 // from the content folder of the configuration the runtime serves.
 void RegisterScenes(engine::Runtime& runtime);
 
-}  // namespace app
+}  // namespace launch

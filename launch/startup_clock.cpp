@@ -6,7 +6,10 @@
 #include "app/global_state.h"
 #include "audio/music_manager.h"
 
-namespace app {
+namespace launch {
+
+// The composition root speaks the application core's names throughout.
+using namespace app;
 
 double StartupClock::Elapsed() const {
     return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
@@ -27,4 +30,4 @@ void StartupClock::Render(engine::Runtime&) {
     }
 }
 
-}  // namespace app
+}  // namespace launch

@@ -4,7 +4,7 @@
 
 #include "engine/core/system.h"
 
-namespace app {
+namespace launch {
 
 // Notes when the first frame has been drawn and when the first song starts playing. With
 // GIZMO_STARTUP_REPORT set in the environment it prints both times, from the program's start,
@@ -28,4 +28,4 @@ private:
     double ms_ = 0.0;
 };
 
-}  // namespace app
+}  // namespace launch

@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "menus/theme_manager/theme_ui_handler.h"
 
-namespace themes {
+namespace menus {
 
 void SpendCoinsToUnlockTheme::SetProductTitle(const std::string& text) {
     if (productTitle) productTitle->SetText(text);
@@ -31,4 +31,4 @@ void SpendCoinsToUnlockTheme::UnlockTheme() {
         g->soundEffectsManager->PlaySoundEffect(sounds->coinCollect);
 }
 
-}  // namespace themes
+}  // namespace menus

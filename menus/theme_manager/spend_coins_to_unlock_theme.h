@@ -9,7 +9,7 @@ namespace engine::ui {
 class Label;
 }
 
-namespace themes {
+namespace menus {
 
 class ThemeUIHandler;
 
@@ -36,4 +36,4 @@ private:
     engine::WeakRef<ThemeUIHandler> themeUIHandler_;
 };
 
-}  // namespace themes
+}  // namespace menus

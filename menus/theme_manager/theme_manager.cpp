@@ -10,7 +10,7 @@
 #include "menus/menu_navigation.h"
 #include "presentation/sound_calls.h"
 
-namespace themes {
+namespace menus {
 
 using app::GlobalState;
 
@@ -62,4 +62,4 @@ void ThemeManager::CloseSpendCoinsWindow() {
     presentation::PlayUIClick();
 }
 
-}  // namespace themes
+}  // namespace menus

@@ -13,7 +13,7 @@ class Label;
 class RectTransform;
 }  // namespace engine::ui
 
-namespace themes {
+namespace menus {
 
 // The theme manager window, laid over whatever screen opened it: GlobalState::ShowThemeManager
 // builds it from its template, one at a time. When it starts it lays out its top spacer and
@@ -66,4 +66,4 @@ private:
     std::int64_t coinsShown_ = -1;
 };
 
-}  // namespace themes
+}  // namespace menus

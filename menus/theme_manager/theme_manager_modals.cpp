@@ -15,7 +15,7 @@
 #include "menus/theme_manager/theme_manager_parts.h"
 #include "menus/theme_manager/theme_manager_window.h"
 
-namespace themes {
+namespace menus {
 
 namespace {
 
@@ -74,4 +74,4 @@ void BuildSpendCoinsWindow(engine::World& world, Object* root, ThemeManager& man
                       [confirm] { confirm->UnlockTheme(); });
 }
 
-}  // namespace themes
+}  // namespace menus

@@ -13,6 +13,12 @@ class World;
 }  // namespace engine
 
 namespace themes {
+class Theme;
+}  // namespace themes
+
+namespace menus {
+
+using themes::Theme;
 
 // Shorthands of the builders.
 namespace kit = presentation::kit;
@@ -21,7 +27,6 @@ using engine::Object;
 using engine::Vec2;
 using engine::render::Color;
 
-class Theme;
 class ThemeManager;
 class ThemeUIHandler;
 
@@ -38,4 +43,4 @@ ThemeUIHandler* BuildThemeRow(engine::World& world, engine::Object* content, con
 void BuildNotEnoughCoinsWindow(engine::World& world, engine::Object* root, ThemeManager& manager);
 void BuildSpendCoinsWindow(engine::World& world, engine::Object* root, ThemeManager& manager);
 
-}  // namespace themes
+}  // namespace menus

@@ -17,7 +17,7 @@
 #include "menus/theme_manager/theme_manager.h"
 #include "menus/theme_manager/theme_manager_parts.h"
 
-namespace themes {
+namespace menus {
 
 namespace {
 
@@ -95,4 +95,4 @@ Object* BuildThemeManager(engine::World& world) {
     return root;
 }
 
-}  // namespace themes
+}  // namespace menus

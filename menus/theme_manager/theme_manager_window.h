@@ -5,7 +5,7 @@ class Object;
 class World;
 }  // namespace engine
 
-namespace themes {
+namespace menus {
 
 // Order of the window's canvas in the "Modals" sorting layer: above every canvas a scene
 // builds there (the level screen's modals use orders 0 and 1).
@@ -20,4 +20,4 @@ inline constexpr int THEME_MANAGER_SORTING_ORDER = 10;
 // and the shared not-enough-coins and confirmation windows, hidden.
 engine::Object* BuildThemeManager(engine::World& world);
 
-}  // namespace themes
+}  // namespace menus

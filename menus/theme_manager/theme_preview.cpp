@@ -6,6 +6,12 @@
 #include "engine/ui/image.h"
 
 namespace themes {
+class Theme;
+}  // namespace themes
+
+namespace menus {
+
+using themes::Theme;
 
 void ThemePreview::Start() {
     if (!icon) return;
@@ -24,4 +30,4 @@ void ThemePreview::Start() {
     icon->SetEnabled(true);
 }
 
-}  // namespace themes
+}  // namespace menus

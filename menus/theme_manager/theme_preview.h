@@ -9,7 +9,9 @@ namespace engine::ui {
 class Image;
 }
 
-namespace themes {
+namespace menus {
+
+using themes::Theme;
 
 // The display icon of one theme in its row of the theme manager, drawn from that theme's own
 // files whatever theme is current, so the player sees what a theme looks like before choosing
@@ -32,4 +34,4 @@ private:
     Theme::AtlasPtr atlas_;
 };
 
-}  // namespace themes
+}  // namespace menus

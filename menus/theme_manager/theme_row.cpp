@@ -21,7 +21,9 @@
 #include "menus/theme_manager/theme_ui_handler.h"
 #include "themes/theme.h"
 
-namespace themes {
+namespace menus {
+
+using themes::Theme;
 
 namespace {
 
@@ -149,4 +151,4 @@ ThemeUIHandler* BuildThemeRow(engine::World& world, Object* content, const Theme
     return handler;
 }
 
-}  // namespace themes
+}  // namespace menus

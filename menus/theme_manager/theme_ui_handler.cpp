@@ -10,6 +10,12 @@
 #include "menus/theme_manager/spend_coins_to_unlock_theme.h"
 
 namespace themes {
+class Theme;
+}  // namespace themes
+
+namespace menus {
+
+using themes::Theme;
 
 using app::GlobalState;
 using app::Utilities;
@@ -108,4 +114,4 @@ bool ThemeUIHandler::UnlockThisTheme() {
     return unlocked;
 }
 
-}  // namespace themes
+}  // namespace menus

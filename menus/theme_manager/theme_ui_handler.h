@@ -13,7 +13,7 @@ class Button;
 class Label;
 }  // namespace engine::ui
 
-namespace themes {
+namespace menus {
 
 class SpendCoinsToUnlockTheme;
 
@@ -62,4 +62,4 @@ protected:
     void LateUpdate() override { UpdateButtons(); }
 };
 
-}  // namespace themes
+}  // namespace menus

@@ -30,7 +30,7 @@ protected:
         runtime.reset();
         runtime = std::make_unique<engine::Runtime>();
         runtime->services().Provide<AppConfig>(&config);
-        RegisterScenes(*runtime);
+        launch::RegisterScenes(*runtime);
     }
 
     GlobalState& Establish() {

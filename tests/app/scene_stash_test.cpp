@@ -27,7 +27,7 @@ protected:
         config.contentFolder = content.path();
         runtime = std::make_unique<engine::Runtime>();
         runtime->services().Provide<AppConfig>(&config);
-        RegisterScenes(*runtime);
+        launch::RegisterScenes(*runtime);
         runtime->world().CreateObject("GlobalState")->AddComponent<GlobalState>();
         level::SceneStash::Clear();
     }

@@ -48,7 +48,7 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     config.contentFolder = contentFolder;
     config.settings = std::move(settings);
     config.startTheme = theme;
-    config.themeManagerPrefab = themes::BuildThemeManager;
+    config.themeManagerPrefab = menus::BuildThemeManager;
     engine::platform::Screen& screen = engine::platform::CurrentScreen();
     screen = engine::platform::Screen{};
     screen.width = width;
@@ -62,7 +62,7 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     render = &runtime->AddSystem(std::make_unique<engine::render::RenderSystem>(
         std::make_unique<engine::render::NullDevice>(width, height)));
     engine::ui::UiSystem::Ensure(*runtime);
-    app::RegisterScenes(*runtime);
+    launch::RegisterScenes(*runtime);
     // Stand-ins for the scenes the menus lead to.
     app::SceneCatalogue catalogue;
     auto standIn = [](engine::World& world) { app::AddApplicationObject(world); };

@@ -7,7 +7,7 @@
 #include "menus/theme_manager/theme_manager.h"
 #include "menus/theme_manager/theme_ui_handler.h"
 
-namespace themes::test {
+namespace menus::test {
 
 namespace fs = std::filesystem;
 
@@ -98,4 +98,4 @@ bool ThemeManagerFixture::RefusalPlays() const {
     return false;
 }
 
-}  // namespace themes::test
+}  // namespace menus::test

@@ -8,12 +8,12 @@
 #include "tests/engine/platform/temp_folder.h"
 #include "tests/menus/menu_fixture.h"
 
-namespace themes {
+namespace menus {
 class ThemeManager;
 class ThemeUIHandler;
-}  // namespace themes
+}  // namespace menus
 
-namespace themes::test {
+namespace menus::test {
 
 // What the window reports to the analytics client.
 struct AnalyticsRecorder : app::AnalyticsEvents {
@@ -57,4 +57,4 @@ protected:
     engine::test::TempFolder content;
 };
 
-}  // namespace themes::test
+}  // namespace menus::test

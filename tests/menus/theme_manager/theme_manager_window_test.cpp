@@ -14,7 +14,7 @@
 #include "menus/theme_manager/theme_manager_window.h"
 #include "menus/theme_manager/theme_ui_handler.h"
 
-namespace themes::test {
+namespace menus::test {
 namespace {
 
 using ThemeManagerWindow = ThemeManagerFixture;
@@ -164,4 +164,4 @@ TEST_F(ThemeManagerWindow, APlayerUnlocksAThemeChoosesAnotherAndTheSaveKeepsBoth
 }
 
 }  // namespace
-}  // namespace themes::test
+}  // namespace menus::test

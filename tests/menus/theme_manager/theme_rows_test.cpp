@@ -11,7 +11,7 @@
 #include "menus/theme_manager/theme_manager.h"
 #include "menus/theme_manager/theme_ui_handler.h"
 
-namespace themes::test {
+namespace menus::test {
 namespace {
 
 using engine::render::Color;
@@ -157,4 +157,4 @@ TEST_F(ThemeRows, AConfirmationLeftOpenAfterItsThemeWasUnlockedTakesNoCoins) {
 }
 
 }  // namespace
-}  // namespace themes::test
+}  // namespace menus::test
