@@ -35,6 +35,9 @@ void GlobalState::Establish() {
     runtime().services().Provide<themes::ThemeSource>(this);
     runtime().services().Provide<audio::AudioContext>(this);
     clock_ = std::make_unique<PlayClock>(runtime().time(), device_);
+    runtime().services().Provide<PlayClock>(clock_.get());
+    runtime().services().Provide<DeviceWatch>(&device_);
+    runtime().services().Provide<Navigation>(&navigation_);
     SetLoFrameRate();
     const AppConfig& config = AppConfig::Of(runtime());
     settings_ = config.settings;
@@ -112,6 +115,9 @@ void GlobalState::OnDestroy() {
         instance = nullptr;
         runtime().services().Withdraw<themes::ThemeSource>(this);
         runtime().services().Withdraw<audio::AudioContext>(this);
+        runtime().services().Withdraw<PlayClock>(clock_.get());
+        runtime().services().Withdraw<DeviceWatch>(&device_);
+        runtime().services().Withdraw<Navigation>(&navigation_);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/anchor_to_bottom_safe_area.h"
 
-#include "app/global_state.h"
+#include "app/device_watch.h"
+#include "engine/core/runtime.h"
 #include "engine/core/object.h"
 #include "engine/platform/device.h"
 #include "engine/ui/rect_transform.h"
@@ -16,11 +17,11 @@ float AnchorToBottomSafeArea::MarginInCanvasUnits(float marginPixels, float scre
 void AnchorToBottomSafeArea::Start() {
     engine::ui::RectTransform* rect =
         rectTransformToAnchor ? rectTransformToAnchor : GetComponent<engine::ui::RectTransform>();
-    app::GlobalState* g = app::GlobalState::instance;
-    if (!rect || !g) return;
+    app::DeviceWatch* device = runtime().Service<app::DeviceWatch>();
+    if (!rect || !device) return;
     const engine::platform::Screen& screen = engine::platform::CurrentScreen();
     float lift =
-        MarginInCanvasUnits(g->GetBottomSafeAreaMarginInScreenPixels(),
+        MarginInCanvasUnits(device->GetBottomSafeAreaMarginInScreenPixels(),
                             static_cast<float>(screen.width), static_cast<float>(screen.height));
     if (lift <= 0.0f) return;
     engine::Vec2 p = rect->anchoredPosition();

@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "app/utilities.h"
+#include "audio/audio_context.h"
 #include "audio/audio_source.h"
 #include "audio/theme_sounds.h"
 #include "engine/anim/animator.h"
@@ -28,8 +29,9 @@ bool LevelRunning(const engine::Runtime& runtime) {
     return state && state->IsCurrentlyRunning();
 }
 
-bool FastForwarding() {
-    return app::GlobalState::instance && app::GlobalState::instance->IsFastForwarding();
+bool FastForwarding(const engine::Runtime& runtime) {
+    const audio::AudioContext* audio = runtime.Service<audio::AudioContext>();
+    return audio && audio->IsFastForwarding();
 }
 
 }  // namespace
@@ -97,7 +99,7 @@ void Ball::FixedUpdate() {
     }
     float s = std::fabs(GetVelocity().x);
     targetRollingSoundEffectVolume_ =
-        collisionStay_ && LevelRunning(runtime()) && !FastForwarding()
+        collisionStay_ && LevelRunning(runtime()) && !FastForwarding(runtime())
             ? Utilities::MapFloat(s, 0.2f, 1.0f, 0.0f, maxVolume_ * 0.8f)
             : 0.0f;
     rollingVolume_ += (targetRollingSoundEffectVolume_ - rollingVolume_) * 0.3f;

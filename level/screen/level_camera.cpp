@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/global_state.h"
+#include "app/device_watch.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/device.h"
@@ -13,7 +13,6 @@
 
 namespace level {
 
-using app::GlobalState;
 
 namespace {
 
@@ -46,9 +45,9 @@ void LevelCamera::SetScreenAreaPercentages() {
     LevelState* state = State();
     if (!state) return;
     LevelScreen& screen = state->GetLevelScreen();
-    float s = GlobalState::GetUIScalePct();
-    float h = GlobalState::instance ? static_cast<float>(GlobalState::instance->GetTopSpaceHeight())
-                                    : 0.0f;
+    app::DeviceWatch* device = runtime().Service<app::DeviceWatch>();
+    float s = app::DeviceWatch::GetUIScalePct();
+    float h = device ? static_cast<float>(device->GetTopSpaceHeight()) : 0.0f;
     screen.SetTopSpacerHeight(h);
     screen.SetNavBarContainerAnchoredY(-h);
     uiTopNavBarScreenPct_ =
@@ -63,8 +62,8 @@ float LevelCamera::GetUIBottomNavBarScreenPct() const {
 }
 
 float LevelCamera::GetBottomSafeAreaMarginScreenPct() const {
-    GlobalState* g = GlobalState::instance;
-    return g ? g->GetBottomSafeAreaMarginInScreenPixels() / ScreenHeight() : 0.0f;
+    app::DeviceWatch* device = runtime().Service<app::DeviceWatch>();
+    return device ? device->GetBottomSafeAreaMarginInScreenPixels() / ScreenHeight() : 0.0f;
 }
 
 float LevelCamera::GetPlayableScreenPct() const {
