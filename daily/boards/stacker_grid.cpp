@@ -63,6 +63,26 @@ std::unique_ptr<StackerGrid> StackerGrid::Minigame(int rows, int cols, engine::R
     return grid;
 }
 
+std::unique_ptr<StackerGrid> StackerGrid::MinigameFrom(int rows, int cols, engine::Random& random,
+                                                       const std::vector<int>& kinds,
+                                                       int moves) {
+    std::unique_ptr<StackerGrid> grid(new StackerGrid(rows, cols, false, &random, true));
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const auto k = static_cast<std::size_t>(row * cols + col);
+            const int kind = k < kinds.size() ? kinds[k] : ITEM_NULL;
+            if (kind >= ITEM_YELLOW_MARBLE && kind <= ITEM_MISSILE) {
+                grid->CreateItem({row, col}, kind, ITEM_SPACING_DELAY * static_cast<float>(row));
+            }
+        }
+    }
+    grid->movesRemaining = moves;
+    grid->moveInProgress = true;
+    grid->phase = PHASE_CLEAR_LOOP;
+    grid->Emit(EVENT_MOVES_CHANGED, {}, {}, grid->movesRemaining);
+    return grid;
+}
+
 // Six marbles of which only the middle two can be swapped, making a red run in row 0 and a
 // yellow one in row 1; every other item may only go to a cell that does not exist.
 void StackerGrid::CreateTutorialBoard() {

@@ -84,6 +84,11 @@ public:
     static std::unique_ptr<StackerGrid> Minigame(int rows, int cols, engine::Random& random,
                                                  bool tutorialCompleted);
 
+    // A minigame laid out as given (a replay, a test): `kinds` holds the kind of cell
+    // row * cols + col for every cell, `moves` the moves left. Play starts with a clear loop.
+    static std::unique_ptr<StackerGrid> MinigameFrom(int rows, int cols, engine::Random& random,
+                                                     const std::vector<int>& kinds, int moves);
+
     // Timed steps refer to the grid, so it stays where it was made.
     StackerGrid(const StackerGrid&) = delete;
     StackerGrid& operator=(const StackerGrid&) = delete;
