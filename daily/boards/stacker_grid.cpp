@@ -21,19 +21,8 @@ std::unique_ptr<StackerGrid> StackerGrid::DailyPuzzle(int rows, int cols,
                                                       const std::vector<int>& kinds,
                                                       int movesAllowed, bool tutorialCompleted) {
     std::unique_ptr<StackerGrid> grid(new StackerGrid(rows, cols, true, nullptr, tutorialCompleted));
-    for (int row = 0; row < DAILY_SIZE; ++row) {
-        for (int col = 0; col < DAILY_SIZE; ++col) {
-            const auto k = static_cast<std::size_t>(DAILY_SIZE * row + col);
-            const int kind = k < kinds.size() ? kinds[k] : ITEM_NULL;
-            if (kind >= ITEM_YELLOW_MARBLE && kind <= ITEM_GREEN_MARBLE) {
-                grid->CreateItem({row, col}, kind, ITEM_SPACING_DELAY * static_cast<float>(row));
-            }
-        }
-    }
-    grid->movesRemaining = movesAllowed;
     // Runs the board starts with are cleared before the first move, at no cost.
-    grid->moveInProgress = true;
-    grid->phase = PHASE_CLEAR_LOOP;
+    grid->PlaceItems(kinds, DAILY_SIZE, DAILY_SIZE, ITEM_GREEN_MARBLE, movesAllowed);
     if (!tutorialCompleted) {
         grid->Emit(EVENT_TUTORIAL_SHOWN, {}, {}, -1, 0, "Match marbles to clear the board!");
     }
@@ -67,20 +56,25 @@ std::unique_ptr<StackerGrid> StackerGrid::MinigameFrom(int rows, int cols, engin
                                                        const std::vector<int>& kinds,
                                                        int moves) {
     std::unique_ptr<StackerGrid> grid(new StackerGrid(rows, cols, false, &random, true));
-    for (int row = 0; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            const auto k = static_cast<std::size_t>(row * cols + col);
+    grid->PlaceItems(kinds, rows, cols, ITEM_MISSILE, moves);
+    grid->Emit(EVENT_MOVES_CHANGED, {}, {}, grid->movesRemaining);
+    return grid;
+}
+
+void StackerGrid::PlaceItems(const std::vector<int>& kinds, int rowsGiven, int colsGiven,
+                             int highestKind, int moves) {
+    for (int row = 0; row < rowsGiven; ++row) {
+        for (int col = 0; col < colsGiven; ++col) {
+            const auto k = static_cast<std::size_t>(colsGiven * row + col);
             const int kind = k < kinds.size() ? kinds[k] : ITEM_NULL;
-            if (kind >= ITEM_YELLOW_MARBLE && kind <= ITEM_MISSILE) {
-                grid->CreateItem({row, col}, kind, ITEM_SPACING_DELAY * static_cast<float>(row));
+            if (kind >= ITEM_YELLOW_MARBLE && kind <= highestKind) {
+                CreateItem({row, col}, kind, ITEM_SPACING_DELAY * static_cast<float>(row));
             }
         }
     }
-    grid->movesRemaining = moves;
-    grid->moveInProgress = true;
-    grid->phase = PHASE_CLEAR_LOOP;
-    grid->Emit(EVENT_MOVES_CHANGED, {}, {}, grid->movesRemaining);
-    return grid;
+    movesRemaining = moves;
+    moveInProgress = true;
+    phase = PHASE_CLEAR_LOOP;
 }
 
 // Six marbles of which only the middle two can be swapped, making a red run in row 0 and a

@@ -150,6 +150,10 @@ private:
     int GetRandomItemId();
     void CreateItem(Cell cell, int kind, float delay, int firstRowWithEmptyItem = 0);
     void CreateTutorialBoard();
+    // Items of kinds up to `highestKind` from `kinds` (cell colsGiven * row + col for the
+    // first rowsGiven x colsGiven cells), `moves` left, and play starting with a clear loop.
+    void PlaceItems(const std::vector<int>& kinds, int rowsGiven, int colsGiven, int highestKind,
+                    int moves);
     int MarkItemsForClearHorizontally();
     int MarkItemsForClearVertically();
     // Marks runs along one line of cells; `horizontal` picks the explosion's shape.

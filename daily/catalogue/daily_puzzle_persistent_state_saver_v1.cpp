@@ -38,10 +38,8 @@ void DailyPuzzlePersistentStateSaverV1::ResetState(std::uint16_t revision,
                                                    std::uint32_t startDate,
                                                    std::uint8_t startDayOfWeek,
                                                    std::vector<std::vector<std::uint8_t>> puzzles) {
-    state.revision = revision;
-    state.startDate = startDate;
-    state.startDayOfWeek = startDayOfWeek;
-    state.puzzles = std::move(puzzles);
+    state.puzzles.clear();
+    AddToState(revision, startDate, startDayOfWeek, std::move(puzzles));
 }
 
 void DailyPuzzlePersistentStateSaverV1::AddToState(std::uint16_t revision,
