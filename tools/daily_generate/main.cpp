@@ -1,8 +1,10 @@
 // daily_generate: writes a daily puzzle catalogue ("wendrick_qel_d.dat") of generated puzzles,
 // every one proved by the solver, and prints a table of their difficulty.
 //
-//   daily_generate [--seed S] [--start YYYYMMDD] [--days N] [--revision R] [--out FILE]
+//   daily_generate [--seed S] [--start YYYYMMDD] [--days N] [--revision R] [--out FILE] [--show]
 //
+// --show draws every board under its row: peg-jump marbles as o (row 0 at the top), stacker
+// marbles as Y R B G (row 0 at the bottom), empty cells as a dot.
 // Defaults: seed 1, start 20210215, 60 days, revision 1, ./wendrick_qel_d.dat. Exits 1 when a
 // puzzle could not be proved or the file could not be written, 2 on a bad argument.
 #include <chrono>
@@ -26,12 +28,35 @@ struct Options {
     int days = 60;
     int revision = 1;
     std::filesystem::path out = "wendrick_qel_d.dat";
+    bool show = false;
 };
+
+// The board as five lines of text, read back through the catalogue as the game reads it.
+void Show(const std::vector<std::uint8_t>& configuration) {
+    engine::platform::Storage nowhere("/nonexistent-gizmo-tool-folder");
+    daily::DailyPuzzlePersistentStateSaverV1 catalogue(nowhere);
+    catalogue.ResetState(0, 0, 0, {configuration});
+    const bool hop = catalogue.HopV1_IsValid(0);
+    for (int line = 0; line < 5; ++line) {
+        std::printf("       ");
+        for (int col = 0; col < 5; ++col) {
+            char cell = '.';
+            if (hop) {
+                cell = catalogue.HopV1_IsMarbleSet(0, line, col) ? 'o' : '.';
+            } else {
+                const int kind = catalogue.StacksV1_GetItem(0, 4 - line, col);
+                cell = kind < 0 ? '.' : "YRBG"[kind];
+            }
+            std::printf(" %c", cell);
+        }
+        std::printf("\n");
+    }
+}
 
 int Usage() {
     std::fprintf(stderr,
                  "usage: daily_generate [--seed S] [--start YYYYMMDD] [--days N] "
-                 "[--revision R] [--out FILE]\n");
+                 "[--revision R] [--out FILE] [--show]\n");
     return 2;
 }
 
@@ -46,6 +71,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help") return Usage(), 0;
+        if (arg == "--show") {
+            options.show = true;
+            continue;
+        }
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[++i];
         if (arg == "--seed") {
@@ -79,6 +108,8 @@ int main(int argc, char** argv) {
     std::printf("\n%5s  %-10s  %-3s  %-8s  %4s  %6s  %12s  %8s  %7s  %7s  %8s\n", "index", "date",
                 "day", "board", "diff", "pieces", "lines", "random", "allowed", "fewest",
                 "ms");
+    std::printf("%5s  %-10s  %-3s  %-8s  %4s  %6s  %12s  %8s  %7s  %7s\n", "", "", "", "", "",
+                "", "(peg)", "(peg)", "(stack)", "(stack)");
     daily::DailyPuzzlePersistentStateV1 record =
         generator.Catalogue(start, 0, static_cast<std::uint16_t>(options.revision));
     bool allProved = true;
@@ -104,6 +135,7 @@ int main(int argc, char** argv) {
             std::printf("%12s  %8s  %7d  %7d", "-", "-", puzzle.movesAllowed, puzzle.fewestMoves);
         }
         std::printf("  %8.1f%s\n", ms, puzzle.proved ? "" : "  NOT PROVED");
+        if (options.show) Show(puzzle.configuration);
     }
     std::printf("\n%d puzzles generated and proved in %.2f s (slowest %.1f ms, mean %.1f ms)\n",
                 options.days, total / 1000, slowest, total / options.days);
