@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# A long libFuzzer session on the save-file readers (clang, the fuzz preset).
+# A long libFuzzer session on the save-file and daily catalogue readers (clang, the fuzz preset).
 #
 #   bash scripts/fuzz.sh [target] [seconds]
 #
-# target   a target name (save_current, save_nrbf) or the start of one ("save" runs both);
+# target   a target name (save_current, save_nrbf, daily_catalogue) or the start of one ("save" runs two);
 #          every target when left out
 # seconds  how long each target runs; 300 when left out
 #
