@@ -49,6 +49,7 @@ void GlobalState::Establish() {
     persistentState_ = std::make_unique<save::PersistentStateSaverV1>(
         config.testMode, *storage_, [&random] { return random.Value(); });
     persistentState_->RunSecondStarMigration();
+    dailyPuzzles_ = std::make_unique<daily::DailyPuzzlePersistentStateSaverV1>(*storage_);
 
     themes_ = themes::ThemeList::Load(config.contentFolder / "themes");
     EstablishAudio();

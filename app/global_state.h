@@ -14,6 +14,7 @@
 #include "app/navigation.h"
 #include "app/play_clock.h"
 #include "app/web_links.h"
+#include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
 #include "audio/audio_context.h"
 #include "app/scene_catalogue.h"
 #include "app/settings.h"
@@ -91,6 +92,8 @@ public:
 
     // ---- stores and services ----------------------------------------------------------------
     save::PersistentStateSaverV1& GetPersistentState() { return *persistentState_; }
+    // The daily puzzle catalogue, read from its file when the object is established.
+    daily::DailyPuzzlePersistentStateSaverV1& GetDailyPuzzlePersistentState() { return *dailyPuzzles_; }
     PlayClock& clock() { return *clock_; }
     DeviceWatch& device() { return device_; }
     Navigation& navigation() { return navigation_; }
@@ -248,6 +251,7 @@ private:
 
     std::unique_ptr<engine::platform::Storage> storage_;
     std::unique_ptr<save::PersistentStateSaverV1> persistentState_;
+    std::unique_ptr<daily::DailyPuzzlePersistentStateSaverV1> dailyPuzzles_;
     std::unique_ptr<audio::ThemeAudio> themeAudio_;
     themes::ThemeList themes_;
     SceneCatalogue catalogue_;

@@ -14,13 +14,16 @@ namespace {
 // The layers from the bottom; a folder may include its own layer and those below.
 int LayerOf(const std::string& module) {
     static const std::vector<std::pair<std::string, int>> layers = {
+        // The daily catalogue is a stored file like the save file: a foundation the
+        // application object owns, below the daily puzzles' boards and screens.
         {"engine", 0},       {"save", 1},          {"audio", 1},        {"themes", 1},
+        {"daily/catalogue", 1},
         {"app", 2},          {"presentation", 3},  {"level/parts", 4},  {"level/rules", 5},
         {"level/screen", 6}, {"level/file", 7},    {"minigames", 8},    {"daily", 8},
         {"analytics", 8},    {"menus", 9},         {"demo", 9},         {"showcase", 9},
         {"launch", 10},
     };
-    for (const auto& [prefix, layer] : layers) {
+    for (const auto& [prefix, layer] : layers) {  // first match wins: nested folders first
         if (module == prefix || module.rfind(prefix + "/", 0) == 0) return layer;
     }
     return -1;  // a program beside the game, or a folder the rules do not know
