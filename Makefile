@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 ARGS   ?=
 
-.PHONY: setup configure build run test bench asan fuzz format clean
+.PHONY: setup configure build run test bench asan fuzz format clean levels-report
 
 setup:
 	@bash scripts/setup.sh
@@ -20,6 +20,15 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS) --timeout 600
+
+# The solver table of every level: all placements of its inventory, how many solve, the
+# fewest pieces that do, whether one piece over the goal solves. BUDGET caps the runs a level.
+BUDGET ?= 3000
+levels-report: build
+	@$(BUILD)/tools/level_check/level_check --report --budget 0 content/levels/Level.001.json | head -1
+	@ls content/levels/*.json | xargs -P $(JOBS) -n 1 \
+		$(BUILD)/tools/level_check/level_check --report --no-header --budget $(BUDGET) | sort -k2,2n
+	@echo "* bounded: only the first BUDGET placements, fewest pieces first, were run"
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)

@@ -28,7 +28,7 @@ struct Failure {
 const std::set<std::string>& PartTypes() {
     static const std::set<std::string> types = {
         "Plank", "Peg",  "Cup",   "Ball", "Button",          "Platform",        "Trap",
-        "Step",  "Plus", "Jewel", "Coin", "Switch.TwoSided", "Switch.OneSided", "Redirector"};
+        "Step",  "Plus", "Jewel", "Coin", "Switch.TwoSided", "Switch.OneSided", "Redirector", "SpawnBall"};
     return types;
 }
 
@@ -93,6 +93,9 @@ PartSpec ReadPart(const json& p, const std::string& where) {
                                                "secondsPerCycle",
                                                "spinClockwise",
                                                "secondsPerRotation",
+                                               "count",
+                                               "secondsPerBall",
+                                               "alternate",
                                                "note"};
     CheckKeys(p, where, keys);
     PartSpec part;
@@ -122,6 +125,12 @@ PartSpec ReadPart(const json& p, const std::string& where) {
     Read(p, "secondsPerCycle", where, part.secondsPerCycle);
     Read(p, "spinClockwise", where, part.spinClockwise);
     Read(p, "secondsPerRotation", where, part.secondsPerRotation);
+    Read(p, "count", where, part.count);
+    Read(p, "secondsPerBall", where, part.secondsPerBall);
+    Read(p, "alternate", where, part.alternate);
+    if (part.type == "SpawnBall" && (part.count < 1 || part.count > 20))
+        Fail(where + ".count", "must be 1..20");
+    if (part.secondsPerBall < 0.1f) Fail(where + ".secondsPerBall", "must be at least 0.1");
     if (part.secondsPerCycle <= 0.0f) Fail(where + ".secondsPerCycle", "must be above 0");
     if (part.secondsPerRotation <= 0.0f) Fail(where + ".secondsPerRotation", "must be above 0");
     if (part.frameMovementX <= 0.0f) Fail(where + ".frameMovementX", "must be above 0");

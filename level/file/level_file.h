@@ -22,6 +22,9 @@ namespace level {
 //   "Step"             x, y, startUpwards, height, secondsPerCycle
 //   "Plus"             x, y, spinClockwise, secondsPerRotation
 //   "Jewel", "Coin"    x, y
+//   "SpawnBall"        x, y, color (the first marble's), count, secondsPerBall, alternate:
+//                      a hopper that drops `count` marbles in every run, the first
+//                      `secondsPerBall` after Go; of `color`, or alternating with the other
 //   "Switch.TwoSided", "Switch.OneSided", "Redirector"
 //                      x, y, pointedLeft: a piece built into the machine (the player cannot
 //                      pick it up)
@@ -41,6 +44,9 @@ struct PartSpec {
     float secondsPerCycle = 2.0f;
     bool spinClockwise = true;
     float secondsPerRotation = 4.0f;
+    int count = 1;
+    float secondsPerBall = 1.0f;
+    bool alternate = false;
 };
 
 // A piece of the stored solution: its kind on the attachment point of that index, turned

@@ -100,6 +100,9 @@ void BuildPart(engine::World& world, Object* machine, const PartSpec& p, Machine
         state.jewels.push_back(parts::BuildJewel(world, machine, p.position)->Ref<Jewel>());
     } else if (type == "Coin") {
         parts::BuildCoin(world, machine, p.position);
+    } else if (type == "SpawnBall") {
+        parts::BuildSpawner(world, machine, p.position,
+                            {p.count, p.secondsPerBall, p.color, p.alternate});
     } else if (type == "Switch.TwoSided" || type == "Switch.OneSided") {
         TwoSidedSwitch* piece = type == "Switch.TwoSided"
                                     ? parts::BuildTwoSidedSwitch(world, machine, p.position, false)

@@ -11,6 +11,7 @@ class Transform;
 namespace level {
 
 class ExtraRun;
+class HaltedObject;
 
 // What a machine part asks of the level it stands in and what it reports to it: the level
 // state implements this and serves it on the runtime for as long as its scene runs. Parts
@@ -42,6 +43,9 @@ public:
     virtual void CoinCollected(ExtraRun& extraRun) = 0;
     virtual void OffScreenReached(engine::Object& obj) = 0;
     virtual void ActivatePlatforms(const std::string& color) = 0;
+    // A part that makes marbles during a run hands them to the run (and takes them back).
+    virtual void AddHaltedObject(HaltedObject* haltedObject) = 0;
+    virtual void RemoveHaltedObject(HaltedObject* haltedObject) = 0;
 };
 
 }  // namespace level

@@ -22,6 +22,7 @@ class OneSidedSwitch;
 class Platform;
 class Plus;
 class Redirector;
+class SpawnBall;
 class Step;
 class Trap;
 class TwoSidedSwitch;
@@ -80,6 +81,16 @@ Plus* BuildPlus(engine::World& world, engine::Object* parent, engine::Vec2 posit
                 bool spinClockwise, float secondsPerRotation);
 Jewel* BuildJewel(engine::World& world, engine::Object* parent, engine::Vec2 position);
 ExtraRun* BuildCoin(engine::World& world, engine::Object* parent, engine::Vec2 position);
+// A hopper that drops `count` marbles during every run, one every `secondsPerBall` from Go:
+// all of `firstColor`, or alternating with the other colour.
+struct SpawnerSettings {
+    int count = 1;
+    float secondsPerBall = 1.0f;
+    std::string firstColor = "Yellow";
+    bool alternate = false;
+};
+SpawnBall* BuildSpawner(engine::World& world, engine::Object* parent, engine::Vec2 position,
+                        const SpawnerSettings& settings);
 // A trigger box (centre, size) that reports marbles falling out of the machine.
 OffScreen* BuildOffScreen(engine::World& world, engine::Object* parent, engine::Vec2 center,
                           engine::Vec2 size);

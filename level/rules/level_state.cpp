@@ -196,7 +196,11 @@ void LevelState::WatchAgain() {
 }
 
 void LevelState::AddHaltedObject(HaltedObject* haltedObject) {
-    if (haltedObject) haltedObjects.push_back(haltedObject->Ref<HaltedObject>());
+    if (!haltedObject) return;
+    haltedObjects.push_back(haltedObject->Ref<HaltedObject>());
+    // A marble made during the run (a spawner's) joins the marbles already listed.
+    if (auto* ball = dynamic_cast<Ball*>(haltedObject); ball && ballsBuilt_)
+        balls_.push_back(ball->Ref<Ball>());
 }
 
 void LevelState::RemoveHaltedObject(HaltedObject* haltedObject) {

@@ -103,8 +103,8 @@ public:
     float GetRunTimeRemaining() const { return runningTimer_; }
     float GetTimeSinceRunStarted() const override { return timeSinceRunStarted_; }
     float GetTimeSinceLevelStarted() const override { return timeSinceLevelStarted_; }
-    void AddHaltedObject(HaltedObject* haltedObject);
-    void RemoveHaltedObject(HaltedObject* haltedObject);
+    void AddHaltedObject(HaltedObject* haltedObject) override;
+    void RemoveHaltedObject(HaltedObject* haltedObject) override;
     void ActivateButtonClicked();
 
     // ---- deliveries -----------------------------------------------------------------------

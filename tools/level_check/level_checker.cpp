@@ -18,6 +18,8 @@
 #include "level/parts/track_component.h"
 #include "level/parts/tuning.h"
 #include "tools/level_check/piece_clearance.h"
+#include "tools/level_check/placements.h"
+#include "tools/level_check/solver_report.h"
 
 namespace tools {
 
@@ -64,43 +66,6 @@ void Trace(engine::Runtime& runtime, level::LevelState& state) {
     std::printf("\n");
 }
 
-int CyclesOf(const std::string& kind) {
-    return kind == app::Constants::INVENTORY_REDIRECTOR ? 1 : 2;
-}
-
-// Every placement of exactly `count` pieces the inventory allows, each kind in each of its
-// start positions, on every choice of attachment points.
-void ForEachPlacement(const LevelFile& file, int count,
-                      const std::function<bool(const std::vector<SolutionPiece>&)>& visit) {
-    std::map<std::string, int> stock = {
-        {app::Constants::INVENTORY_SWITCH_TWO_SIDED, file.initialTwoSidedSwitchCount},
-        {app::Constants::INVENTORY_SWITCH_ONE_SIDED, file.initialOneSidedSwitchCount},
-        {app::Constants::INVENTORY_REDIRECTOR, file.initialRedirectorCount}};
-    int points = static_cast<int>(file.attachments.size());
-    std::vector<SolutionPiece> placement;
-    bool stop = false;
-    std::function<void(int)> place = [&](int firstPoint) {
-        if (stop) return;
-        if (static_cast<int>(placement.size()) == count) {
-            stop = !visit(placement);
-            return;
-        }
-        for (int point = firstPoint; point < points && !stop; ++point) {
-            for (auto& [kind, left] : stock) {
-                if (left <= 0) continue;
-                --left;
-                for (int cycles = 0; cycles < CyclesOf(kind) && !stop; ++cycles) {
-                    placement.push_back({point, kind, cycles});
-                    place(point + 1);
-                    placement.pop_back();
-                }
-                ++left;
-            }
-        }
-    };
-    place(0);
-}
-
 // Half the width and height (world units) of the parts a player must see: marbles, cups,
 // pickups and the machinery; zero for the frame, which may run on under the bars.
 engine::Vec2 HalfExtent(const std::string& type) {
@@ -114,6 +79,7 @@ engine::Vec2 HalfExtent(const std::string& type) {
     if (type == "Plus") return {t::PLUS_ARM_LENGTH * 0.5f, t::PLUS_ARM_LENGTH * 0.5f};
     if (type == "Trap") return {t::TRAP_LENGTH * 0.5f, t::TRAP_LENGTH * 0.5f};
     if (type == "Step") return {t::STEP_WIDTH * 0.5f, t::STEP_HEIGHT * 0.5f};
+    if (type == "SpawnBall") return {t::BALL_RADIUS, t::BALL_RADIUS};
     return {};
 }
 
@@ -285,9 +251,7 @@ LevelCheck CheckLevel(const std::filesystem::path& path, const CheckOptions& opt
         for (int count = 1; count < file->piecesToUseGoal && check.goalBeatenBy.empty(); ++count) {
             ForEachPlacement(*file, count, [&](const std::vector<SolutionPiece>& pieces) {
                 ++check.goalPlacementsTried;
-                level::LevelRunOptions attempt;
-                attempt.pieces = &pieces;
-                if (Run(*file, attempt).completed) {
+                if (RunPlacement(*file, pieces).completed) {
                     check.goalBeatenBy = Describe(pieces);
                     return false;
                 }

@@ -8,6 +8,10 @@
 // every attachment point, in each of its start positions. Prints one line of figures per level and
 // exits 1 if any level fails.
 //
+// --report runs every placement of each level's inventory (at most --budget of them, fewest
+// pieces first) and prints the solver table: placements, how many solve, the fewest pieces that
+// do, and whether one piece more than the goal solves (two stars).
+//
 // --shot draws the first file's level (with its solution, in the theme) at SECONDS after Go
 // (negative: before Go) into a PNG, with the software renderer.
 #include <unistd.h>
@@ -29,6 +33,7 @@
 #include "level/file/level_scene_builder.h"
 #include "level/rules/level_state.h"
 #include "tools/level_check/level_checker.h"
+#include "tools/level_check/solver_report.h"
 
 namespace {
 
@@ -111,10 +116,19 @@ int main(int argc, char** argv) {
     std::string shot;
     float at = 1.0f;
     int theme = 0;
+    bool report = false;
+    bool header = true;
+    long budget = 3000;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--prove-goal") {
             options.proveGoal = true;
+        } else if (arg == "--report") {
+            report = true;
+        } else if (arg == "--budget" && i + 1 < argc) {
+            budget = std::atol(argv[++i]);
+        } else if (arg == "--no-header") {
+            header = false;
         } else if (arg == "--trace") {
             options.trace = true;
         } else if (arg == "--shot" && i + 1 < argc) {
@@ -126,7 +140,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::printf(
                 "usage: level_check [--prove-goal] [--trace] [--shot FILE --at SECONDS [--theme "
-                "N]] LEVEL_FILES...\n");
+                "N]] [--report [--budget N] [--no-header]] LEVEL_FILES...\n");
             return 0;
         } else {
             files.emplace_back(arg);
@@ -137,6 +151,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!shot.empty()) return Shot(files.front(), shot, at, theme);
+    if (report) {
+        if (header) std::printf("%s\n", tools::FormatReportHeader().c_str());
+        for (const auto& file : files) {
+            std::printf("%s\n", tools::FormatReportRow(tools::ReportLevel(file, budget)).c_str());
+            std::fflush(stdout);
+        }
+        return 0;
+    }
 
     int failed = 0;
     for (const auto& file : files) {
