@@ -67,6 +67,7 @@ void GlobalState::Establish() {
     installedFromStore_ = GetInstallerName() == std::optional<std::string>("com.android.vending");
     urlOpener = engine::platform::OpenUrl;
     established_ = true;
+    if (config.addServices) config.addServices(*this);
 }
 
 void GlobalState::EstablishAudio() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "analytics/analytics_manager.h"
 #include "app/app_config.h"
 #include "app/application_object.h"
 #include "app/scene_catalogue.h"
@@ -41,6 +42,7 @@ void Configure(const CommandLine& options) {
     config.startTheme = options.theme;
     config.audioCacheFolder = audio::ClipCache::DefaultFolder();
     config.themeManagerPrefab = themes::BuildThemeManager;
+    config.addServices = analytics::AddAnalyticsManager;
 }
 
 engine::render::EngineServicesOptions ServicesFor(const CommandLine& options) {

@@ -19,7 +19,8 @@ namespace engine::test {
 // `server` before Start.
 class LoopbackServer {
 public:
-    LoopbackServer() = default;
+    // One request per connection, so stopping never waits for a client's idle connection.
+    LoopbackServer() { server.set_keep_alive_max_count(1); }
     ~LoopbackServer() { Stop(); }
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
