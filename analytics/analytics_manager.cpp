@@ -133,8 +133,18 @@ void AnalyticsManager::SendRegistrationRequest(const std::string& path, const Fo
     if (!started) webRequestInProgress_ = false;
 }
 
+namespace {
+
+// The service answered: a whole 2xx answer, or a 2xx answer too long to keep. A broken or
+// missing answer, an error status or a redirect is a failure to try again later.
+bool Answered(const HttpResponse& response) {
+    return response.ok() || (response.result == engine::http::HttpResult::BodyTooLarge && response.statusOk());
+}
+
+}  // namespace
+
 void AnalyticsManager::OnRegistrationAnswer(const HttpResponse& response) {
-    if (!response.statusOk()) {
+    if (!Answered(response)) {
         // No network, a refusal or an error status: registration is tried again later.
         requestCooldownTimer_ = COOLDOWN_AFTER_FAILED_REQUEST;
     } else if (!response.ok() || response.body.size() != REGISTRATION_ANSWER_BYTES) {
@@ -167,8 +177,8 @@ void AnalyticsManager::SendAnalyticsEvent(const std::string& path, const FormFie
 }
 
 void AnalyticsManager::OnEventAnswer(const HttpResponse& response) {
-    // Accepted means a 2xx status; what the body says does not matter.
-    if (response.statusOk()) {
+    // Accepted means a 2xx answer; what its body says does not matter.
+    if (Answered(response)) {
         if (!eventQueue_.empty()) eventQueue_.pop_front();
         requestCooldownTimer_ = COOLDOWN_AFTER_SUCCESSFUL_REQUEST;
     } else {

@@ -2,6 +2,8 @@
 // cool-downs and the window, on the engine's clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/analytics/analytics_fixture.h"
 
 namespace analytics::test {
@@ -314,6 +316,60 @@ TEST_F(AnalyticsManagerTest, WithNoAddressNothingIsQueuedAndNoConnectionIsMade) 
     EXPECT_EQ(manager->requestsMade(), 0);
     EXPECT_EQ(collector.count(), 0);
     EXPECT_FALSE(Store().IsRegisteredForAnalytics());
+}
+
+TEST_F(AnalyticsManagerTest, EveryEventOperationQueuesItsPathAndFieldsInOrder) {
+    RecordingCollector collector;
+    ASSERT_TRUE(collector.Start());
+    Establish(collector.BaseAddress());
+    global->SetMinigameTokenUsedFromLevel(12);
+    Store().IncrementMinigameTokensUsed();
+    Store().IncrementMinigameTokensUsed();
+    struct Case {
+        std::function<void()> call;
+        std::string path;
+        engine::http::FormFields fields;
+    } cases[] = {
+        {[&] { manager->AppStartup(); }, "app_startup/", {{"app_version", "53"}}},
+        {[&] { manager->AgreedToTOS(); }, "agree_tos/", {}},
+        {[&] { manager->FirstSceneLoad("Menu.Main"); }, "first_scene/", {{"scene", "Menu.Main"}}},
+        {[&] { manager->ThemeManagerAccessed(); }, "theme_manager_accessed/", {{"scene", ""}}},
+        {[&] { manager->ThemeUnlocked(4, true); },
+         "theme_unlocked/",
+         {{"scene", ""}, {"theme", "4"}, {"used_iap", "0"}, {"used_coins", "1"}}},
+        {[&] { manager->MinigameTokenUsed(6); },
+         "minigame_token/",
+         {{"tokens_used", "2"}, {"outcome", "6"}, {"from_level", "12"}, {"from_menu", "0"}, {"from_daily_puzzle", "0"}}},
+        {[&] {
+             global->SetMinigameTokenUsedFromLevel(-1);
+             manager->MinigameTokenUsed(1);
+         },
+         "minigame_token/",
+         {{"tokens_used", "2"}, {"outcome", "1"}, {"from_level", "0"}, {"from_menu", "1"}, {"from_daily_puzzle", "0"}}},
+        {[&] {
+             global->SetMinigameTokenUsedFromLevel(-2);
+             manager->MinigameTokenUsed(8);
+         },
+         "minigame_token/",
+         {{"tokens_used", "2"}, {"outcome", "8"}, {"from_level", "0"}, {"from_menu", "0"}, {"from_daily_puzzle", "1"}}},
+        {[&] { manager->UserRating(4); }, "user_rating/", {{"rating", "4"}}},
+        {[&] { manager->Migration(1); }, "migration/", {{"migration_type", "1"}}},
+        {[&] { manager->DailyPuzzleAttempt(8191); }, "puzzle_attempt/", {{"puzzle", "8191"}}},
+        {[&] { manager->Showcase(5); }, "showcase/", {{"showcase", "5"}}},
+    };
+    for (const Case& c : cases) {
+        std::size_t before = manager->eventQueue().size();
+        c.call();
+        ASSERT_EQ(manager->eventQueue().size(), before + 1) << c.path;
+        EXPECT_EQ(manager->eventQueue().back().GetPath(), c.path);
+        EXPECT_EQ(manager->eventQueue().back().GetData(), c.fields) << c.path;
+    }
+    // Once-only reports: the theme manager's first opening ever, a puzzle's first attempt.
+    std::size_t size = manager->eventQueue().size();
+    manager->ThemeManagerAccessed();
+    Store().SetDailyPuzzleAttempted(8191);
+    manager->DailyPuzzleAttempt(8191);
+    EXPECT_EQ(manager->eventQueue().size(), size);
 }
 
 TEST(AnalyticsForms, PrepStringCutsToCharacters) {

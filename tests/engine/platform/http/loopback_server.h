@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -86,5 +87,58 @@ inline int ClosedLoopbackPort() {
     ::close(fd);
     return port;
 }
+
+// A bare TCP peer on 127.0.0.1 that answers every connection with fixed bytes (anything at all,
+// not necessarily HTTP) and closes it: for clients that must survive a hostile server.
+class RawPeer {
+public:
+    explicit RawPeer(std::string reply) : reply_(std::move(reply)) {}
+    ~RawPeer() { Stop(); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    bool Start() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return false;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            for (;;) {
+                int client = ::accept(fd_, nullptr, nullptr);
+                if (client < 0) return;  // the listening socket was shut down
+                char buffer[4096];
+                ::recv(client, buffer, sizeof buffer, 0);
+                ::send(client, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+                ++connections_;
+                ::close(client);
+            }
+        });
+        return true;
+    }
+    void Stop() {
+        if (fd_ >= 0) {
+            ::shutdown(fd_, SHUT_RDWR);
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+    std::string Url(const std::string& path = "") const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int connections() const { return connections_; }
+
+private:
+    std::string reply_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<int> connections_ = 0;
+    std::thread thread_;
+};
 
 }  // namespace engine::test
