@@ -52,15 +52,15 @@ public:
     // ---- what the game reports (each only queues; none sends directly) -----------------
     void AppStartup();
     void LevelComplete(const level::LevelState& levelState) override;
-    void AgreedToTOS();
+    void AgreedToTOS() override;
     void FirstSceneLoad(const std::string& sceneName) override;
     void ThemeManagerAccessed() override;
     void ThemeUnlocked(std::uint32_t themeNumber, bool usedCoins) override;
-    void MinigameTokenUsed(int outcome);
-    void UserRating(int rating);
+    void MinigameTokenUsed(int outcome) override;
+    void UserRating(int rating) override;
     void Migration(int migrationType) override;
     void DailyPuzzleAttempt(std::uint16_t puzzleIndex) override;
-    void Showcase(int showcase);
+    void Showcase(int showcase) override;
     void QueueAnalyticsEvent(const std::string& path, engine::http::FormFields data);
 
     // ---- state, for the game's tools and tests -----------------------------------------
