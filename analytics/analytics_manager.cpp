@@ -59,7 +59,7 @@ void AnalyticsManager::Start() {
 
 void AnalyticsManager::OnDestroy() {
     if (!isInstance_) return;
-    if (client_) client_->Cancel();
+    client_.reset();  // drops a request in flight without reporting it
     app::GlobalState* g = app::GlobalState::instance;
     if (g && g->analyticsManager == this) g->analyticsManager = nullptr;
     if (level::LevelAnalytics::Current() == this) level::LevelAnalytics::SetCurrent(nullptr);
