@@ -74,6 +74,7 @@ void DailyPuzzleInterface::OnAnswer(const HttpResponse& response) {
     } else if (!response.ok()) {
         SetResult(RESULT_NETWORK_ERROR, COOLDOWN_AFTER_NETWORK_ERROR);
     } else if (response.body.empty()) {
+        resultDetail_ = "the answer is empty";
         SetResult(RESULT_VALIDATION_ERROR, COOLDOWN_AFTER_VALIDATION_ERROR);
     } else {
         auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size());
