@@ -116,8 +116,11 @@ TEST_F(AnalyticsManagerTest, ARegistrationAnswerOfTheWrongSizeSwitchesAnalyticsO
         Establish(collector.BaseAddress());
         manager->Showcase(1);
         ASSERT_TRUE(Settle(collector, 1));
-        Advance(200.0);
-        ASSERT_TRUE(SettleClient());
+        // Game time passes no faster than the collector answers, so no answer is late.
+        for (int second = 0; second < 200; ++second) {
+            Advance(1.0);
+            ASSERT_TRUE(SettleClient());
+        }
         bool zeros = c.answer == std::string(16, '\0');
         EXPECT_EQ(manager->allowAnalytics(), zeros) << c.answer.size();
         EXPECT_FALSE(Store().IsRegisteredForAnalytics()) << c.answer.size();
