@@ -27,7 +27,12 @@ protected:
         ASSERT_GT(port, 0);
         app::AppConfig& config = app::AppConfig::Current();
         config.settings.analyticsServiceAddress = "http://127.0.0.1:" + std::to_string(port);
-        config.addServices = analytics::AddAnalyticsManager;
+        config.addServices = [](app::GlobalState& g) {
+            analytics::AddAnalyticsManager(g);
+            // Headless frames run far faster than real time; a day of game time keeps a busy
+            // machine's slow answer from timing out (and registering twice).
+            g.object().GetComponent<analytics::AnalyticsManager>()->requestTimeout = 86400.0f;
+        };
     }
     void TearDown() override {
         LevelOnePlay::TearDown();
