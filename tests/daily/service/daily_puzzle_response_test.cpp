@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace daily {
@@ -66,6 +69,24 @@ TEST(DailyPuzzleResponse, RefusesAWrongSignatureAndEveryEarlyEnd) {
     Bytes longer = good;
     longer.insert(longer.end(), {9, 9, 9});
     EXPECT_TRUE(DailyPuzzleResponse::Parse(longer));
+}
+
+// The fuzzing seeds (fuzz/corpus/daily_response/) still read as their names say.
+TEST(DailyPuzzleResponse, TheFuzzSeedsReadAsNamed) {
+    const char* source = std::getenv("GIZMO_SOURCE_DIR");
+    auto folder = std::filesystem::path(source != nullptr ? source : ".") / "fuzz" / "corpus" / "daily_response";
+    auto read = [&](const char* name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    auto empty = DailyPuzzleResponse::Parse(read("empty_answer"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->puzzles.empty());
+    auto two = DailyPuzzleResponse::Parse(read("two_entries_second_oversized"));
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->firstIndex, 412);
+    ASSERT_EQ(two->puzzles.size(), 2u);
+    EXPECT_EQ(two->puzzles[1], Bytes{0});
 }
 
 }  // namespace
