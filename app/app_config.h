@@ -16,6 +16,8 @@ class World;
 
 namespace app {
 
+class GlobalState;
+
 // Builds a window (theme manager, low-battery notice) into the world; returns its root.
 using ObjectTemplate = std::function<engine::Object*(engine::World&)>;
 
@@ -33,6 +35,9 @@ struct AppConfig {
     // The theme manager window the application object opens (ShowThemeManager); the window
     // lives in a library above this one, so the program hands it over.
     ObjectTemplate themeManagerPrefab;
+    // Adds the services that live in libraries above this one (the analytics client) to the
+    // application object, once, when it is established.
+    std::function<void(GlobalState&)> addServices;
 
     // The configuration served on the runtime; without one, the defaults (no folders, no
     // settings, no templates).

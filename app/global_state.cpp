@@ -70,6 +70,7 @@ void GlobalState::Establish() {
     installedFromStore_ = GetInstallerName() == std::optional<std::string>("com.android.vending");
     links_ = WebLinks(settings_.webBaseAddress, settings_.storeListingAddress, engine::platform::OpenUrl);
     established_ = true;
+    if (config.addServices) config.addServices(*this);
 }
 
 void GlobalState::EstablishAudio() {

@@ -52,6 +52,12 @@ public:
     // Empty by default: a client reports what it knows how to send.
     virtual void ThemeManagerAccessed() {}
     virtual void ThemeUnlocked(std::uint32_t /*themeNumber*/, bool /*usedCoins*/) {}
+    // The first-start agreement or the first tutorial's last page; the token spin started with
+    // the minigame it picked; the rating given; a showcase shown (the theme showcase is 5).
+    virtual void AgreedToTOS() {}
+    virtual void MinigameTokenUsed(int /*outcome*/) {}
+    virtual void UserRating(int /*rating*/) {}
+    virtual void Showcase(int /*showcase*/) {}
 };
 
 using CoinRewardCallback = std::function<void()>;

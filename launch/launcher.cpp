@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "analytics/analytics_manager.h"
 #include "app/app_config.h"
 #include "app/application_object.h"
 #include "app/constants.h"
@@ -44,6 +45,7 @@ void Configure(AppConfig& config, const CommandLine& options) {
     config.startTheme = options.theme;
     config.audioCacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "audio";
     config.themeManagerPrefab = menus::BuildThemeManager;
+    config.addServices = analytics::AddAnalyticsManager;
 }
 
 engine::render::EngineServicesOptions ServicesFor(const CommandLine& options,

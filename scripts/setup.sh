@@ -11,7 +11,7 @@ PACKAGES=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   fonts-comfortaa fonts-dejavu-core
   nlohmann-json3-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
 )
