@@ -11,8 +11,13 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const Names REGISTRATION_FIELDS = {"platform", "os", "graphics_device_type", "language_code",
-                                   "installer_name", "app_version_at_registration", "test_group"};
+const Names REGISTRATION_FIELDS = {"platform",
+                                   "os",
+                                   "graphics_device_type",
+                                   "language_code",
+                                   "installer_name",
+                                   "app_version_at_registration",
+                                   "test_group"};
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string out;
@@ -236,19 +241,31 @@ TEST_F(AnalyticsManagerTest, EveryEventOperationQueuesItsPathAndFieldsInOrder) {
          {{"scene", ""}, {"theme", "4"}, {"used_iap", "0"}, {"used_coins", "1"}}},
         {[&] { manager->MinigameTokenUsed(6); },
          "minigame_token/",
-         {{"tokens_used", "2"}, {"outcome", "6"}, {"from_level", "12"}, {"from_menu", "0"}, {"from_daily_puzzle", "0"}}},
+         {{"tokens_used", "2"},
+          {"outcome", "6"},
+          {"from_level", "12"},
+          {"from_menu", "0"},
+          {"from_daily_puzzle", "0"}}},
         {[&] {
              global->SetMinigameTokenUsedFromLevel(-1);
              manager->MinigameTokenUsed(1);
          },
          "minigame_token/",
-         {{"tokens_used", "2"}, {"outcome", "1"}, {"from_level", "0"}, {"from_menu", "1"}, {"from_daily_puzzle", "0"}}},
+         {{"tokens_used", "2"},
+          {"outcome", "1"},
+          {"from_level", "0"},
+          {"from_menu", "1"},
+          {"from_daily_puzzle", "0"}}},
         {[&] {
              global->SetMinigameTokenUsedFromLevel(-2);
              manager->MinigameTokenUsed(8);
          },
          "minigame_token/",
-         {{"tokens_used", "2"}, {"outcome", "8"}, {"from_level", "0"}, {"from_menu", "0"}, {"from_daily_puzzle", "1"}}},
+         {{"tokens_used", "2"},
+          {"outcome", "8"},
+          {"from_level", "0"},
+          {"from_menu", "0"},
+          {"from_daily_puzzle", "1"}}},
         {[&] { manager->UserRating(4); }, "user_rating/", {{"rating", "4"}}},
         {[&] { manager->Migration(1); }, "migration/", {{"migration_type", "1"}}},
         {[&] { manager->DailyPuzzleAttempt(8191); }, "puzzle_attempt/", {{"puzzle", "8191"}}},

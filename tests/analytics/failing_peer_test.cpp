@@ -86,7 +86,8 @@ TEST_F(FailingPeer, AfterTheFailureTheQueueDrainsInItsOrder) {
     peer.SetAnswer([](const SeenRequest&, httplib::Response& res) { res.status = 503; });
     StartRegisteredRun(peer.BaseAddress());
     ASSERT_TRUE(Settle(peer, 1));
-    peer.SetAnswer([](const SeenRequest&, httplib::Response& res) { res.set_content("", "text/plain"); });
+    peer.SetAnswer(
+        [](const SeenRequest&, httplib::Response& res) { res.set_content("", "text/plain"); });
     Advance(60.2);
     ASSERT_TRUE(Settle(peer, 2));
     Advance(1.2);
