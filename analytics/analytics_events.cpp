@@ -13,7 +13,9 @@ using engine::http::FormFields;
 
 namespace {
 
-std::string Text(long long value) { return std::to_string(value); }
+std::string Text(long long value) {
+    return std::to_string(value);
+}
 
 }  // namespace
 
@@ -22,11 +24,13 @@ void AnalyticsManager::AppStartup() {
 }
 
 void AnalyticsManager::LevelComplete(const level::LevelState& levelState) {
-    std::string playtime = Text(static_cast<long long>(std::ceil(levelState.GetTimeSinceLevelStarted())));
+    std::string playtime =
+        Text(static_cast<long long>(std::ceil(levelState.GetTimeSinceLevelStarted())));
     if (levelState.SceneIsMinigame()) {
-        QueueAnalyticsEvent("minigame_complete/", {{"minigame", Text(levelState.persistentStateLevelNum)},
-                                                   {"coins", Text(levelState.GetCoinsEarned())},
-                                                   {"playtime", playtime}});
+        QueueAnalyticsEvent("minigame_complete/",
+                            {{"minigame", Text(levelState.persistentStateLevelNum)},
+                             {"coins", Text(levelState.GetCoinsEarned())},
+                             {"playtime", playtime}});
     } else if (levelState.SceneIsDailyPuzzle()) {
         if (!levelState.WasDailyPuzzleCompleted()) return;
         app::GlobalState* g = app::GlobalState::instance;
@@ -40,7 +44,9 @@ void AnalyticsManager::LevelComplete(const level::LevelState& levelState) {
     }
 }
 
-void AnalyticsManager::AgreedToTOS() { QueueAnalyticsEvent("agree_tos/", {}); }
+void AnalyticsManager::AgreedToTOS() {
+    QueueAnalyticsEvent("agree_tos/", {});
+}
 
 void AnalyticsManager::FirstSceneLoad(const std::string& sceneName) {
     QueueAnalyticsEvent("first_scene/", {{"scene", sceneName}});
@@ -65,14 +71,17 @@ void AnalyticsManager::MinigameTokenUsed(int outcome) {
     app::GlobalState* g = app::GlobalState::instance;
     save::PersistentStateSaverV1* store = Store();
     int from = g ? g->GetMinigameTokenUsedFromLevel() : -1;
-    QueueAnalyticsEvent("minigame_token/", {{"tokens_used", Text(store ? store->GetMinigameTokensUsed() : 0)},
-                                            {"outcome", Text(outcome)},
-                                            {"from_level", Text(from > 0 ? from : 0)},
-                                            {"from_menu", from == -1 ? "1" : "0"},
-                                            {"from_daily_puzzle", from == -2 ? "1" : "0"}});
+    QueueAnalyticsEvent("minigame_token/",
+                        {{"tokens_used", Text(store ? store->GetMinigameTokensUsed() : 0)},
+                         {"outcome", Text(outcome)},
+                         {"from_level", Text(from > 0 ? from : 0)},
+                         {"from_menu", from == -1 ? "1" : "0"},
+                         {"from_daily_puzzle", from == -2 ? "1" : "0"}});
 }
 
-void AnalyticsManager::UserRating(int rating) { QueueAnalyticsEvent("user_rating/", {{"rating", Text(rating)}}); }
+void AnalyticsManager::UserRating(int rating) {
+    QueueAnalyticsEvent("user_rating/", {{"rating", Text(rating)}});
+}
 
 void AnalyticsManager::Migration(int migrationType) {
     QueueAnalyticsEvent("migration/", {{"migration_type", Text(migrationType)}});
@@ -85,16 +94,20 @@ void AnalyticsManager::DailyPuzzleAttempt(std::uint16_t puzzleIndex) {
     QueueAnalyticsEvent("puzzle_attempt/", {{"puzzle", Text(puzzleIndex)}});
 }
 
-void AnalyticsManager::Showcase(int showcase) { QueueAnalyticsEvent("showcase/", {{"showcase", Text(showcase)}}); }
+void AnalyticsManager::Showcase(int showcase) {
+    QueueAnalyticsEvent("showcase/", {{"showcase", Text(showcase)}});
+}
 
 // ---- form values ---------------------------------------------------------------------------
 
-std::uint32_t AnalyticsManager::CreateUintFromBytes(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
-                                                    std::uint8_t b4) {
-    return (std::uint32_t{b1} << 24) | (std::uint32_t{b2} << 16) | (std::uint32_t{b3} << 8) | std::uint32_t{b4};
+std::uint32_t AnalyticsManager::CreateUintFromBytes(std::uint8_t b1, std::uint8_t b2,
+                                                    std::uint8_t b3, std::uint8_t b4) {
+    return (std::uint32_t{b1} << 24) | (std::uint32_t{b2} << 16) | (std::uint32_t{b3} << 8) |
+           std::uint32_t{b4};
 }
 
-std::string AnalyticsManager::PrepString(const std::optional<std::string>& s, std::size_t maxChars) {
+std::string AnalyticsManager::PrepString(const std::optional<std::string>& s,
+                                         std::size_t maxChars) {
     if (!s) return "";
     // Characters, not bytes: a cut never splits a UTF-8 sequence.
     std::size_t chars = 0;
@@ -117,7 +130,9 @@ std::string AnalyticsManager::GetTestGroupId() const {
     return Text(store ? store->GetTestGroupId() : 0);
 }
 
-std::string AnalyticsManager::GetCurrentSceneName() const { return runtime().scenes().activeSceneName(); }
+std::string AnalyticsManager::GetCurrentSceneName() const {
+    return runtime().scenes().activeSceneName();
+}
 
 std::string AnalyticsManager::OperatingSystem() const {
     return PrepString(engine::platform::OperatingSystemDescription(), 126);

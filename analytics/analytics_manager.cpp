@@ -101,7 +101,8 @@ void AnalyticsManager::QueueAnalyticsEvent(const std::string& path, FormFields d
     eventQueue_.emplace_back(path, std::move(data));
 }
 
-HttpRequest AnalyticsManager::SetRequestOptions(const std::string& path, FormFields formData) const {
+HttpRequest AnalyticsManager::SetRequestOptions(const std::string& path,
+                                                FormFields formData) const {
     HttpRequest request;
     request.url = analyticsUrl_ + path;
     request.fields = std::move(formData);
@@ -127,9 +128,11 @@ void AnalyticsManager::Register() {
     SendRegistrationRequest("register/", form);
 }
 
-void AnalyticsManager::SendRegistrationRequest(const std::string& path, const FormFields& formData) {
-    bool started = client_->Post(SetRequestOptions(path, formData),
-                                 [this](const HttpResponse& response) { OnRegistrationAnswer(response); });
+void AnalyticsManager::SendRegistrationRequest(const std::string& path,
+                                               const FormFields& formData) {
+    bool started =
+        client_->Post(SetRequestOptions(path, formData),
+                      [this](const HttpResponse& response) { OnRegistrationAnswer(response); });
     if (!started) webRequestInProgress_ = false;
 }
 
@@ -138,7 +141,8 @@ namespace {
 // The service answered: a whole 2xx answer, or a 2xx answer too long to keep. A broken or
 // missing answer, an error status or a redirect is a failure to try again later.
 bool Answered(const HttpResponse& response) {
-    return response.ok() || (response.result == engine::http::HttpResult::BodyTooLarge && response.statusOk());
+    return response.ok() ||
+           (response.result == engine::http::HttpResult::BodyTooLarge && response.statusOk());
 }
 
 }  // namespace
@@ -152,7 +156,9 @@ void AnalyticsManager::OnRegistrationAnswer(const HttpResponse& response) {
         allowAnalytics_ = false;
     } else if (save::PersistentStateSaverV1* store = Store()) {
         auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(response.body[i]); };
-        auto half = [&](std::size_t i) { return CreateUintFromBytes(byte(i), byte(i + 1), byte(i + 2), byte(i + 3)); };
+        auto half = [&](std::size_t i) {
+            return CreateUintFromBytes(byte(i), byte(i + 1), byte(i + 2), byte(i + 3));
+        };
         store->SetAnalyticsUserId(half(0), half(4));
         store->SetAnalyticsUserKey(half(8), half(12));
         analyticsUserId_ = store->GetAnalyticsUserId();
@@ -165,7 +171,8 @@ void AnalyticsManager::OnRegistrationAnswer(const HttpResponse& response) {
 // ---- events --------------------------------------------------------------------------------
 
 void AnalyticsManager::StartEvent(const WKAnalyticsEvent& e) {
-    FormFields form = {{"user_id", analyticsUserId_.value_or("")}, {"key", analyticsKey_.value_or("")}};
+    FormFields form = {{"user_id", analyticsUserId_.value_or("")},
+                       {"key", analyticsKey_.value_or("")}};
     for (const auto& field : e.GetData()) form.push_back(field);
     SendAnalyticsEvent(e.GetPath(), form);
 }

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "analytics/wk_analytics_event.h"
 #include "app/global_state.h"
 #include "engine/core/component.h"
 #include "engine/platform/http/http_client.h"
 #include "level/rules/level_analytics.h"
-#include "analytics/wk_analytics_event.h"
 
 namespace analytics {
 
@@ -77,7 +77,8 @@ public:
     const std::string& analyticsUrl() const { return analyticsUrl_; }
 
     // ---- form helpers ------------------------------------------------------------------
-    static std::uint32_t CreateUintFromBytes(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3, std::uint8_t b4);
+    static std::uint32_t CreateUintFromBytes(std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
+                                             std::uint8_t b4);
     // The first maxChars characters (UTF-8 code points) of s; "" for no text.
     static std::string PrepString(const std::optional<std::string>& s, std::size_t maxChars);
     static std::string GetPlatform() { return "A"; }
@@ -96,7 +97,8 @@ private:
     void SendRegistrationRequest(const std::string& path, const engine::http::FormFields& formData);
     void SendAnalyticsEvent(const std::string& path, const engine::http::FormFields& formData);
     void SendSaveFileCorruptNotice();
-    engine::http::HttpRequest SetRequestOptions(const std::string& path, engine::http::FormFields formData) const;
+    engine::http::HttpRequest SetRequestOptions(const std::string& path,
+                                                engine::http::FormFields formData) const;
     void OnRegistrationAnswer(const engine::http::HttpResponse& response);
     void OnEventAnswer(const engine::http::HttpResponse& response);
     std::string OperatingSystem() const;

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed) return 0;
     std::size_t declared = (static_cast<std::size_t>(bytes[13]) << 8) | bytes[14];
     if (parsed->puzzles.size() != declared) {
-        std::fprintf(stderr, "daily_response: %zu entries for %zu declared\n", parsed->puzzles.size(), declared);
+        std::fprintf(stderr, "daily_response: %zu entries for %zu declared\n",
+                     parsed->puzzles.size(), declared);
         std::abort();
     }
     for (const auto& puzzle : parsed->puzzles) {

@@ -33,12 +33,13 @@ class DrippingPeer {
 public:
     DrippingPeer() {
         server_.Post(R"(/.*)", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink& sink) {
-                if (stop_) return false;
-                std::this_thread::sleep_for(std::chrono::seconds(1));
-                ++bytes_;
-                return sink.write("x", 1);
-            });
+            res.set_chunked_content_provider(
+                "application/octet-stream", [this](size_t, httplib::DataSink& sink) {
+                    if (stop_) return false;
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+                    ++bytes_;
+                    return sink.write("x", 1);
+                });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -75,8 +76,8 @@ struct Figures {
 
 // Level 1 with the application object; `analyticsAddress` set or not, and a daily client
 // refreshing from `dailyAddress` when given. Frames are paced to real time.
-Figures Run(const std::string& analyticsAddress, const std::string& dailyAddress, int* bytesSeen = nullptr,
-            const DrippingPeer* peer = nullptr) {
+Figures Run(const std::string& analyticsAddress, const std::string& dailyAddress,
+            int* bytesSeen = nullptr, const DrippingPeer* peer = nullptr) {
     std::filesystem::path source = GIZMO_BENCH_SOURCE_DIR;
     auto data = std::filesystem::temp_directory_path() / "gizmo-bench-net";
     std::filesystem::remove_all(data);
@@ -99,7 +100,8 @@ Figures Run(const std::string& analyticsAddress, const std::string& dailyAddress
 
     NoCatalogue catalogue;
     if (!dailyAddress.empty()) {
-        auto* daily = runtime.world().CreateObject("Daily")->AddComponent<daily::DailyPuzzleInterface>();
+        auto* daily =
+            runtime.world().CreateObject("Daily")->AddComponent<daily::DailyPuzzleInterface>();
         daily->serviceAddress = dailyAddress;
         daily->catalogue = &catalogue;
         daily->RefreshPuzzles();
@@ -119,7 +121,8 @@ Figures Run(const std::string& analyticsAddress, const std::string& dailyAddress
 }
 
 void Print(const char* name, const Figures& f, int bytes) {
-    std::printf("%-34s median %6.3f ms   p99 %6.3f ms   longest %6.3f ms", name, f.median, f.p99, f.longest);
+    std::printf("%-34s median %6.3f ms   p99 %6.3f ms   longest %6.3f ms", name, f.median, f.p99,
+                f.longest);
     if (bytes >= 0) std::printf("   (%d bytes dripped)", bytes);
     std::printf("\n");
 }

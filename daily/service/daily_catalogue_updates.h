@@ -16,11 +16,11 @@ public:
     // The number of configurations held: the index the first downloaded puzzle gets.
     virtual int GetNextPuzzleIndex() const = 0;
     // Replaces the header and the whole list.
-    virtual void ResetState(std::uint16_t revision, std::uint32_t startDate, std::uint8_t startDayOfWeek,
-                            Configurations puzzles) = 0;
+    virtual void ResetState(std::uint16_t revision, std::uint32_t startDate,
+                            std::uint8_t startDayOfWeek, Configurations puzzles) = 0;
     // Replaces the header and appends the configurations, in order.
-    virtual void AddToState(std::uint16_t revision, std::uint32_t startDate, std::uint8_t startDayOfWeek,
-                            Configurations puzzles) = 0;
+    virtual void AddToState(std::uint16_t revision, std::uint32_t startDate,
+                            std::uint8_t startDayOfWeek, Configurations puzzles) = 0;
     // Writes the catalogue file; false when it could not (the new content stays for this run).
     virtual bool Save() = 0;
 };

@@ -14,9 +14,12 @@ using engine::http::HttpResult;
 
 std::string DailyPuzzleInterface::GetResultMessage() const {
     switch (resultCode_) {
-        case RESULT_SUCCESS: return "Daily puzzles\nare up to date!";
-        case RESULT_NETWORK_ERROR: return "Unable to connect.\nCheck internet access.";
-        default: return "Unable to refresh.\nTry again later. Error: " + std::to_string(resultCode_);
+        case RESULT_SUCCESS:
+            return "Daily puzzles\nare up to date!";
+        case RESULT_NETWORK_ERROR:
+            return "Unable to connect.\nCheck internet access.";
+        default:
+            return "Unable to refresh.\nTry again later. Error: " + std::to_string(resultCode_);
     }
 }
 
@@ -31,7 +34,8 @@ void DailyPuzzleInterface::UpdateUTCOffsets() {
     SplitUtcOffset(engine::platform::LocalUtcOffsetSeconds(), utc_offset_hours, utc_offset_minutes);
 }
 
-FormFields DailyPuzzleInterface::RefreshForm(std::uint16_t revision, int nextIndex, int hours, int minutes) {
+FormFields DailyPuzzleInterface::RefreshForm(std::uint16_t revision, int nextIndex, int hours,
+                                             int minutes) {
     return {{"revision", std::to_string(revision)},
             {"index", std::to_string(nextIndex)},
             {"utc_offset_hours", std::to_string(ClampInt(hours, -16, 16))},
@@ -43,8 +47,9 @@ void DailyPuzzleInterface::RefreshPuzzles() {
     UpdateUTCOffsets();
     webRequestInProgress_ = true;
     ++numRequests_;
-    SendRefreshPuzzlesRequest(RefreshForm(catalogue->GetCurrentRevision(), catalogue->GetNextPuzzleIndex(),
-                                          utc_offset_hours, utc_offset_minutes));
+    SendRefreshPuzzlesRequest(RefreshForm(catalogue->GetCurrentRevision(),
+                                          catalogue->GetNextPuzzleIndex(), utc_offset_hours,
+                                          utc_offset_minutes));
 }
 
 engine::http::HttpRequest DailyPuzzleInterface::SetRequestOptions(FormFields formData) const {
@@ -77,13 +82,16 @@ void DailyPuzzleInterface::OnAnswer(const HttpResponse& response) {
         resultDetail_ = "the answer is empty";
         SetResult(RESULT_VALIDATION_ERROR, COOLDOWN_AFTER_VALIDATION_ERROR);
     } else {
-        auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(response.body.data()), response.body.size());
+        auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(response.body.data()),
+                               response.body.size());
         std::optional<DailyPuzzleResponse> parsed = DailyPuzzleResponse::Parse(bytes);
         // The catalogue changes only once the whole body has been read and found to fit it.
-        bool fits = parsed && catalogue &&
-                    (parsed->firstIndex == 0 || parsed->firstIndex == catalogue->GetNextPuzzleIndex());
+        bool fits =
+            parsed && catalogue &&
+            (parsed->firstIndex == 0 || parsed->firstIndex == catalogue->GetNextPuzzleIndex());
         if (!fits) {
-            resultDetail_ = parsed ? "the first index does not continue the catalogue" : "the answer cannot be read";
+            resultDetail_ = parsed ? "the first index does not continue the catalogue"
+                                   : "the answer cannot be read";
             SetResult(RESULT_PARSING_ERROR, COOLDOWN_AFTER_PARSING_ERROR);
         } else {
             if (parsed->firstIndex == 0) {

@@ -66,18 +66,23 @@ public:
     float maxRequestsTimer() const { return maxRequestsTimer_; }
     int numRequests() const { return numRequests_; }
 
-    static int ClampInt(int value, int min, int max) { return value < min ? min : value > max ? max : value; }
+    static int ClampInt(int value, int min, int max) {
+        return value < min ? min : value > max ? max : value;
+    }
     // Hours and minutes of an offset east of UTC, both carrying its sign (−3 h 30 min: −3, −30).
     static void SplitUtcOffset(long offsetSeconds, int& hours, int& minutes);
     // The refresh form for a catalogue and an offset, fields in their order.
-    static engine::http::FormFields RefreshForm(std::uint16_t revision, int nextIndex, int hours, int minutes);
+    static engine::http::FormFields RefreshForm(std::uint16_t revision, int nextIndex, int hours,
+                                                int minutes);
 
 protected:
     void Update() override;
     void OnDestroy() override;
 
 private:
-    bool DisallowRefresh() const { return webRequestInProgress_ || InCooldown() || ExceededMaxRequests(); }
+    bool DisallowRefresh() const {
+        return webRequestInProgress_ || InCooldown() || ExceededMaxRequests();
+    }
     void UpdateUTCOffsets();
     engine::http::HttpRequest SetRequestOptions(engine::http::FormFields formData) const;
     void SendRefreshPuzzlesRequest(engine::http::FormFields formData);

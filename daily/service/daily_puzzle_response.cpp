@@ -34,7 +34,8 @@ std::optional<DailyPuzzleResponse> DailyPuzzleResponse::Parse(std::span<const st
         response.startDayOfWeek = PersistentState::GetByte(body, 10);
         response.firstIndex = PersistentState::GetUshort(body, 11);
         std::uint16_t count = PersistentState::GetUshort(body, 13);
-        response.puzzles = GetPuzzleConfigurations(body, count, static_cast<std::ptrdiff_t>(HEADER_BYTES));
+        response.puzzles =
+            GetPuzzleConfigurations(body, count, static_cast<std::ptrdiff_t>(HEADER_BYTES));
         return response;
     } catch (const std::invalid_argument&) {
         return std::nullopt;  // the body ends before what it declares

@@ -30,9 +30,8 @@ struct DailyPuzzleResponse {
 
     // `numPuzzles` entries from `offset` (lengths and bytes); throws std::invalid_argument when
     // the data ends first.
-    static std::vector<std::vector<std::uint8_t>> GetPuzzleConfigurations(std::span<const std::uint8_t> data,
-                                                                          std::uint16_t numPuzzles,
-                                                                          std::ptrdiff_t offset);
+    static std::vector<std::vector<std::uint8_t>> GetPuzzleConfigurations(
+        std::span<const std::uint8_t> data, std::uint16_t numPuzzles, std::ptrdiff_t offset);
 };
 
 }  // namespace daily

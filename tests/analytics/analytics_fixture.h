@@ -82,8 +82,9 @@ protected:
     }
 
     void WriteSaveFile(const std::string& bytes) {
-        std::ofstream out(data.path() / std::string(save::PersistentStateSaverV1::NEW_DATA_FILENAME),
-                          std::ios::binary);
+        std::ofstream out(
+            data.path() / std::string(save::PersistentStateSaverV1::NEW_DATA_FILENAME),
+            std::ios::binary);
         out << bytes;
     }
     std::string ReadSaveFile() const {

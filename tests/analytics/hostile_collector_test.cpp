@@ -20,7 +20,8 @@ protected:
         for (long i = 0; i < frames; ++i) {
             auto begin = Clock::now();
             runtime->Step(seconds);
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return longest;
@@ -38,15 +39,18 @@ protected:
 TEST_F(HostileCollector, ASlowPeerHoldsNoFrameAndTimesOut) {
     engine::test::LoopbackServer slow;
     std::atomic<int> bytesSent = 0;
-    slow.server.Post(R"(/api/qel/analytics/(.*))", [&](const httplib::Request&, httplib::Response& res) {
-        res.set_content_provider(16, "application/octet-stream", [&](size_t offset, size_t, httplib::DataSink& sink) {
-            if (offset >= 3) slow.Hold();  // three bytes, then nothing more
-            char byte = 'x';
-            sink.write(&byte, 1);
-            ++bytesSent;
-            return true;
+    slow.server.Post(
+        R"(/api/qel/analytics/(.*))", [&](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(16, "application/octet-stream",
+                                     [&](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset >= 3)
+                                             slow.Hold();  // three bytes, then nothing more
+                                         char byte = 'x';
+                                         sink.write(&byte, 1);
+                                         ++bytesSent;
+                                         return true;
+                                     });
         });
-    });
     ASSERT_TRUE(slow.Start());
     configure = [](AnalyticsManager& m) { m.requestTimeout = 10.0f; };
     Establish(slow.Url());
@@ -71,17 +75,20 @@ TEST_F(HostileCollector, ASlowPeerHoldsNoFrameAndTimesOut) {
 TEST_F(HostileCollector, OversizedAndGarbageAnswersLeaveTheSaveAlone) {
     struct Case {
         const char* name;
-        std::string reply;   // raw bytes on the wire
-        bool stillAllowed;   // analytics goes on (a failure to retry) or is off for the run
+        std::string reply;  // raw bytes on the wire
+        bool stillAllowed;  // analytics goes on (a failure to retry) or is off for the run
     } cases[] = {
         {"garbage bytes", std::string("\x00\xff\x13garbage\r\n\r\n\x7f", 16), true},
         {"not a status line", "HTTP/1.1 abc\r\n\r\n0123456789abcdef", true},
-        {"oversized 200", "HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\n" + std::string(300000, 'z'), false},
-        {"oversized without a length", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(300000, 'z'),
-         false},
+        {"oversized 200",
+         "HTTP/1.1 200 OK\r\nContent-Length: 2000000\r\n\r\n" + std::string(300000, 'z'), false},
+        {"oversized without a length",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(300000, 'z'), false},
         {"short body", "HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n12345", true},
-        {"redirect", "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 16\r\n\r\n"
-                     "0123456789abcdef", true},
+        {"redirect",
+         "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\nContent-Length: 16\r\n\r\n"
+         "0123456789abcdef",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,8 +116,9 @@ TEST_F(HostileCollector, OversizedAndGarbageAnswersLeaveTheSaveAlone) {
 // Sixteen bytes with a 200 is a registration, whatever they look like: the one change to the
 // save a collector can make.
 TEST_F(HostileCollector, OnlyAValidRegistrationChangesTheSave) {
-    static const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n\xde\xad\xbe\xef\x00\x00\x00\x01"
-                                "\xca\xfe\xba\xbe\x00\x00\x00\x02";
+    static const char reply[] =
+        "HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n\xde\xad\xbe\xef\x00\x00\x00\x01"
+        "\xca\xfe\xba\xbe\x00\x00\x00\x02";
     engine::test::RawPeer peer(std::string(reply, sizeof reply - 1));
     ASSERT_TRUE(peer.Start());
     Establish(peer.Url());
@@ -122,7 +130,8 @@ TEST_F(HostileCollector, OnlyAValidRegistrationChangesTheSave) {
     auto after = Store().CopyDataPoints();
     ASSERT_TRUE(before && after);
     int changed = 0;
-    for (std::size_t i = 0; i < before->size() && i < after->size(); ++i) changed += (*before)[i] != (*after)[i];
+    for (std::size_t i = 0; i < before->size() && i < after->size(); ++i)
+        changed += (*before)[i] != (*after)[i];
     EXPECT_EQ(changed, 4);  // the id's and the key's halves
     EXPECT_EQ(manager->analyticsKey(), std::to_string((0xCAFEBABEull << 32) | 2));
 }

@@ -52,7 +52,8 @@ inline engine::http::FormFields DecodeForm(const std::string& body) {
         if (end == std::string::npos) end = body.size();
         std::string pair = body.substr(start, end - start);
         std::size_t eq = pair.find('=');
-        fields.emplace_back(decode(pair.substr(0, eq)), eq == std::string::npos ? "" : decode(pair.substr(eq + 1)));
+        fields.emplace_back(decode(pair.substr(0, eq)),
+                            eq == std::string::npos ? "" : decode(pair.substr(eq + 1)));
         start = end + 1;
     }
     return fields;
@@ -64,8 +65,10 @@ class RecordingCollector {
 public:
     using Answer = std::function<void(const SeenRequest&, httplib::Response&)>;
 
-    explicit RecordingCollector(std::string registration = std::string("\x00\x00\x00\x01\x00\x00\x00\x02"
-                                                                       "\x00\x00\x00\x03\x00\x00\x00\x04", 16))
+    explicit RecordingCollector(
+        std::string registration = std::string("\x00\x00\x00\x01\x00\x00\x00\x02"
+                                               "\x00\x00\x00\x03\x00\x00\x00\x04",
+                                               16))
         : registration_(std::move(registration)) {
         answer = [this](const SeenRequest& seen, httplib::Response& res) {
             if (seen.path == "register/") {
@@ -74,17 +77,18 @@ public:
                 res.set_content("", "text/plain");
             }
         };
-        peer.server.Post(R"(/api/qel/analytics/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            SeenRequest seen{req.matches[1], DecodeForm(req.body)};
-            Answer reply;
-            {
-                std::lock_guard lock(mutex_);
-                seen_.push_back(seen);
-                reply = answer;
-            }
-            ++count_;
-            reply(seen, res);
-        });
+        peer.server.Post(R"(/api/qel/analytics/(.*))",
+                         [this](const httplib::Request& req, httplib::Response& res) {
+                             SeenRequest seen{req.matches[1], DecodeForm(req.body)};
+                             Answer reply;
+                             {
+                                 std::lock_guard lock(mutex_);
+                                 seen_.push_back(seen);
+                                 reply = answer;
+                             }
+                             ++count_;
+                             reply(seen, res);
+                         });
     }
 
     bool Start() { return peer.Start(); }

@@ -65,7 +65,8 @@ protected:
         // Drag from the slot to the attachment point, then press Go.
         Vec2 slot = Center(screen->inventorySlots[0]->object());
         engine::Object* point = runtime->world().FindWithTag(Attachment::TAG);
-        Vec2 target = state->GetMainCamera()->WorldToScreenPoint(point->transform().position().xy());
+        Vec2 target =
+            state->GetMainCamera()->WorldToScreenPoint(point->transform().position().xy());
         Vec2 go = Center(screen->goButton->object());
         double t = runtime->time().unscaledTime() + 0.1;
         std::vector<ScriptedInput::Event> events = {At(t, ScriptedInput::Type::Down, slot)};
@@ -88,7 +89,8 @@ protected:
         EXPECT_EQ(state->GetStarsCollected(), 3);
         EXPECT_EQ(state->GetRunsUsed(), 1);
         Frames(90);  // the window slides in, the stars appear one after another
-        for (engine::Object* star : {screen->completedStar, screen->firstRunStar, screen->fewestPiecesStar})
+        for (engine::Object* star :
+             {screen->completedStar, screen->firstRunStar, screen->fewestPiecesStar})
             EXPECT_TRUE(star->activeSelf());
         EXPECT_FALSE(screen->replayLevelButton->object().activeSelf());  // nothing left to improve
 
@@ -102,7 +104,8 @@ protected:
                            At(now + 0.05, ScriptedInput::Type::Up, later),
                            At(now + 0.3, ScriptedInput::Type::Down, next),
                            At(now + 0.35, ScriptedInput::Type::Up, next)});
-        ASSERT_TRUE(StepUntil([&] { return !screen->minigameTokenAwardedModal->activeSelf(); }, 1.0f));
+        ASSERT_TRUE(
+            StepUntil([&] { return !screen->minigameTokenAwardedModal->activeSelf(); }, 1.0f));
         ASSERT_TRUE(
             StepUntil([&] { return runtime->scenes().activeSceneName() == "Level.002"; }, 2.0f));
     }

@@ -7,7 +7,8 @@ namespace tools {
 namespace {
 
 void PutBigEndian(std::string& out, std::uint64_t value) {
-    for (int shift = 56; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    for (int shift = 56; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
 // The form's fields in the order sent (httplib's own parse keeps them in a sorted map).
@@ -20,7 +21,8 @@ CollectorStore::Fields ParseForm(const std::string& body) {
         std::string pair = body.substr(start, end - start);
         std::size_t eq = pair.find('=');
         std::string name = httplib::detail::decode_url(pair.substr(0, eq), true);
-        std::string value = eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
+        std::string value =
+            eq == std::string::npos ? "" : httplib::detail::decode_url(pair.substr(eq + 1), true);
         if (!name.empty()) fields.emplace_back(std::move(name), std::move(value));
         start = end + 1;
     }
@@ -38,9 +40,18 @@ std::string RegistrationAnswer(const CollectorStore::Identity& identity) {
 
 const std::set<std::string>& AnalyticsCollector::EventPaths() {
     static const std::set<std::string> paths = {
-        "app_startup/",   "level_complete/", "minigame_complete/",      "puzzle_complete/",
-        "agree_tos/",     "first_scene/",    "theme_manager_accessed/", "theme_unlocked/",
-        "minigame_token/", "user_rating/",   "migration/",              "puzzle_attempt/",
+        "app_startup/",
+        "level_complete/",
+        "minigame_complete/",
+        "puzzle_complete/",
+        "agree_tos/",
+        "first_scene/",
+        "theme_manager_accessed/",
+        "theme_unlocked/",
+        "minigame_token/",
+        "user_rating/",
+        "migration/",
+        "puzzle_attempt/",
         "showcase/",
     };
     return paths;
@@ -51,10 +62,14 @@ AnalyticsCollector::AnalyticsCollector(CollectorStore& store) : store_(store) {
     server_.set_read_timeout(10, 0);
     server_.set_write_timeout(10, 0);
     server_.Post(R"(/api/qel/analytics/([a-z_]+/))",
-                 [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); });
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     Handle(request, response);
+                 });
 }
 
-AnalyticsCollector::~AnalyticsCollector() { Stop(); }
+AnalyticsCollector::~AnalyticsCollector() {
+    Stop();
+}
 
 void AnalyticsCollector::Handle(const httplib::Request& request, httplib::Response& response) {
     const std::string path = request.matches[1];
@@ -78,7 +93,8 @@ void AnalyticsCollector::Handle(const httplib::Request& request, httplib::Respon
 }
 
 int AnalyticsCollector::Start(const std::string& host, int port) {
-    port_ = port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
+    port_ =
+        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
     if (port_ < 0) return -1;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_.is_running(); ++i)

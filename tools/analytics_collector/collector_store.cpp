@@ -37,12 +37,16 @@ std::string FieldOf(const CollectorStore::Fields& form, const std::string& name)
 // A prepared statement that finalises itself.
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql) { sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr); }
+    Statement(sqlite3* db, const std::string& sql) {
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool ok() const { return stmt_ != nullptr; }
-    void Bind(int i, const std::string& text) { sqlite3_bind_text(stmt_, i, text.c_str(), -1, SQLITE_TRANSIENT); }
+    void Bind(int i, const std::string& text) {
+        sqlite3_bind_text(stmt_, i, text.c_str(), -1, SQLITE_TRANSIENT);
+    }
     void Bind(int i, std::int64_t value) { sqlite3_bind_int64(stmt_, i, value); }
     void BindNull(int i) { sqlite3_bind_null(stmt_, i); }
     int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR; }
@@ -71,9 +75,11 @@ std::optional<std::int64_t> ParseId(const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<CollectorStore> CollectorStore::Open(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<CollectorStore> CollectorStore::Open(const std::filesystem::path& file,
+                                                     std::string* error) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         if (error) *error = db ? sqlite3_errmsg(db) : "cannot open " + file.string();
         sqlite3_close(db);
         return nullptr;
@@ -88,13 +94,18 @@ std::unique_ptr<CollectorStore> CollectorStore::Open(const std::filesystem::path
     return store;
 }
 
-CollectorStore::~CollectorStore() { sqlite3_close(db_); }
+CollectorStore::~CollectorStore() {
+    sqlite3_close(db_);
+}
 
-bool CollectorStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool CollectorStore::Exec(const char* sql) {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 std::optional<CollectorStore::Identity> CollectorStore::RegisterInstall(const Fields& form) {
     std::lock_guard lock(mutex_);
-    static thread_local std::mt19937_64 random{std::random_device{}() ^ (std::uint64_t{std::random_device{}()} << 32)};
+    static thread_local std::mt19937_64 random{std::random_device{}() ^
+                                               (std::uint64_t{std::random_device{}()} << 32)};
     for (int attempt = 0; attempt < 16; ++attempt) {
         Identity identity{random(), random()};
         if (identity.id == 0) continue;  // the game reads an all-zero id as "not registered"
@@ -103,8 +114,13 @@ std::optional<CollectorStore::Identity> CollectorStore::RegisterInstall(const Fi
         if (!insert.ok()) return std::nullopt;
         insert.Bind(1, static_cast<std::int64_t>(identity.id));
         insert.Bind(2, std::to_string(identity.key));
-        const char* names[] = {"platform", "os", "graphics_device_type", "language_code",
-                               "installer_name", "app_version_at_registration", "test_group"};
+        const char* names[] = {"platform",
+                               "os",
+                               "graphics_device_type",
+                               "language_code",
+                               "installer_name",
+                               "app_version_at_registration",
+                               "test_group"};
         for (int i = 0; i < 7; ++i) insert.Bind(3 + i, FieldOf(form, names[i]));
         int result = insert.Step();
         if (result == SQLITE_DONE) return identity;
@@ -127,8 +143,10 @@ bool CollectorStore::AddEvent(const std::string& path, const Fields& form) {
     for (const auto& [name, value] : form) {
         if (name != "user_id" && name != "key") fields[name] = value;
     }
-    Statement insert(db_, std::string("INSERT INTO events (received_at, path, user_id, verified, fields) "
-                                      "VALUES (") + NOW + ", ?1, ?2, ?3, ?4)");
+    Statement insert(
+        db_, std::string("INSERT INTO events (received_at, path, user_id, verified, fields) "
+                         "VALUES (") +
+                 NOW + ", ?1, ?2, ?3, ?4)");
     insert.Bind(1, path);
     if (id) {
         insert.Bind(2, *id);
@@ -143,8 +161,10 @@ bool CollectorStore::AddEvent(const std::string& path, const Fields& form) {
 
 void CollectorStore::AddNotice(const Fields& form) {
     std::lock_guard lock(mutex_);
-    Statement insert(db_, std::string("INSERT INTO notices (received_at, platform, os, installer_name, "
-                                      "app_version) VALUES (") + NOW + ", ?1, ?2, ?3, ?4)");
+    Statement insert(db_,
+                     std::string("INSERT INTO notices (received_at, platform, os, installer_name, "
+                                 "app_version) VALUES (") +
+                         NOW + ", ?1, ?2, ?3, ?4)");
     const char* names[] = {"platform", "os", "installer_name", "app_version"};
     for (int i = 0; i < 4; ++i) insert.Bind(1 + i, FieldOf(form, names[i]));
     insert.Step();
@@ -159,8 +179,9 @@ long long CollectorStore::CountInstalls() {
 std::vector<CollectorStore::PathDay> CollectorStore::EventsPerPathPerDay() {
     std::lock_guard lock(mutex_);
     std::vector<PathDay> rows;
-    Statement query(db_, "SELECT substr(received_at, 1, 10) AS day, path, COUNT(*) FROM events "
-                         "WHERE verified = 1 GROUP BY day, path ORDER BY day, path");
+    Statement query(db_,
+                    "SELECT substr(received_at, 1, 10) AS day, path, COUNT(*) FROM events "
+                    "WHERE verified = 1 GROUP BY day, path ORDER BY day, path");
     while (query.Step() == SQLITE_ROW) rows.push_back({query.Text(0), query.Text(1), query.Int(2)});
     return rows;
 }
@@ -168,11 +189,14 @@ std::vector<CollectorStore::PathDay> CollectorStore::EventsPerPathPerDay() {
 std::vector<CollectorStore::LevelCompletions> CollectorStore::LevelCompletionCounts() {
     std::lock_guard lock(mutex_);
     std::vector<LevelCompletions> rows;
-    Statement query(db_, "SELECT CAST(json_extract(fields, '$.level') AS INTEGER) AS level, COUNT(*), "
-                         "COUNT(DISTINCT user_id), MAX(CAST(json_extract(fields, '$.stars') AS INTEGER)) "
-                         "FROM events WHERE verified = 1 AND path = 'level_complete/' "
-                         "GROUP BY level ORDER BY level");
-    while (query.Step() == SQLITE_ROW) rows.push_back({query.Int(0), query.Int(1), query.Int(2), query.Int(3)});
+    Statement query(
+        db_,
+        "SELECT CAST(json_extract(fields, '$.level') AS INTEGER) AS level, COUNT(*), "
+        "COUNT(DISTINCT user_id), MAX(CAST(json_extract(fields, '$.stars') AS INTEGER)) "
+        "FROM events WHERE verified = 1 AND path = 'level_complete/' "
+        "GROUP BY level ORDER BY level");
+    while (query.Step() == SQLITE_ROW)
+        rows.push_back({query.Int(0), query.Int(1), query.Int(2), query.Int(3)});
     return rows;
 }
 
@@ -183,7 +207,8 @@ std::string CollectorStore::Summary() {
     if (days.empty()) out << "  (none)\n";
     char line[160];
     for (const PathDay& row : days) {
-        std::snprintf(line, sizeof line, "  %s  %-26s %8lld\n", row.day.c_str(), row.path.c_str(), row.events);
+        std::snprintf(line, sizeof line, "  %s  %-26s %8lld\n", row.day.c_str(), row.path.c_str(),
+                      row.events);
         out << line;
     }
     out << "\nlevel completions:\n";
@@ -194,8 +219,8 @@ std::string CollectorStore::Summary() {
         out << "  level  completions  players  best stars\n";
     }
     for (const LevelCompletions& row : levels) {
-        std::snprintf(line, sizeof line, "  %5lld  %11lld  %7lld  %10lld\n", row.level, row.completions,
-                      row.players, row.bestStars);
+        std::snprintf(line, sizeof line, "  %5lld  %11lld  %7lld  %10lld\n", row.level,
+                      row.completions, row.players, row.bestStars);
         out << line;
     }
     return out.str();

@@ -32,13 +32,14 @@ public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     // Opens (creating) the file; null with `error` filled when it cannot be used.
-    static std::unique_ptr<CollectorStore> Open(const std::filesystem::path& file, std::string* error);
+    static std::unique_ptr<CollectorStore> Open(const std::filesystem::path& file,
+                                                std::string* error);
     ~CollectorStore();
     CollectorStore(const CollectorStore&) = delete;
     CollectorStore& operator=(const CollectorStore&) = delete;
 
     struct Identity {
-        std::uint64_t id = 0;   // the two 32-bit halves, high first
+        std::uint64_t id = 0;  // the two 32-bit halves, high first
         std::uint64_t key = 0;
     };
     // A fresh id (never 0, never one already issued) and key, stored with the registration form.

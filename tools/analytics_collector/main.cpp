@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     running = &collector;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::printf("analytics_collector: listening on http://%s:%d%s, storing in %s\n", host.c_str(), port,
-                tools::AnalyticsCollector::BASE_PATH, db.c_str());
+    std::printf("analytics_collector: listening on http://%s:%d%s, storing in %s\n", host.c_str(),
+                port, tools::AnalyticsCollector::BASE_PATH, db.c_str());
     std::fflush(stdout);
     if (!collector.Listen(host, port)) {
         std::fprintf(stderr, "analytics_collector: cannot listen on %s:%d\n", host.c_str(), port);

@@ -41,7 +41,8 @@ public:
         if (!IsHttpAddress(request.url)) {
             // Reported from the next Poll like every other ending.
             pending_.result = HttpResult::Refused;
-            pending_.message = "only http:// and https:// addresses can be used: \"" + request.url + "\"";
+            pending_.message =
+                "only http:// and https:// addresses can be used: \"" + request.url + "\"";
             haveEnding_ = true;
             return true;
         }

@@ -6,13 +6,20 @@ namespace engine::http {
 
 const char* ResultName(HttpResult result) {
     switch (result) {
-        case HttpResult::Success: return "success";
-        case HttpResult::HttpError: return "http error";
-        case HttpResult::NetworkError: return "network error";
-        case HttpResult::TimedOut: return "timed out";
-        case HttpResult::BodyTooLarge: return "body too large";
-        case HttpResult::Refused: return "refused";
-        case HttpResult::Cancelled: return "cancelled";
+        case HttpResult::Success:
+            return "success";
+        case HttpResult::HttpError:
+            return "http error";
+        case HttpResult::NetworkError:
+            return "network error";
+        case HttpResult::TimedOut:
+            return "timed out";
+        case HttpResult::BodyTooLarge:
+            return "body too large";
+        case HttpResult::Refused:
+            return "refused";
+        case HttpResult::Cancelled:
+            return "cancelled";
     }
     return "unknown";
 }

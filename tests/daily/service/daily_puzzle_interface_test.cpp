@@ -39,7 +39,8 @@ public:
     }
     bool Save() override { return ++saves > 0; }
     bool operator==(const PlainCatalogue& o) const {
-        return revision == o.revision && startDate == o.startDate && weekday == o.weekday && puzzles == o.puzzles;
+        return revision == o.revision && startDate == o.startDate && weekday == o.weekday &&
+               puzzles == o.puzzles;
     }
 };
 
@@ -47,28 +48,32 @@ public:
 // board per entry.
 std::string Answer(std::uint16_t revision, std::uint16_t firstIndex, int boards) {
     std::string out = {0x57, 0x4B, 0x00, 0x02};
-    auto u16 = [&](std::uint16_t v) { out += {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; };
+    auto u16 = [&](std::uint16_t v) {
+        out += {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+    };
     u16(revision);
     out += {0x01, 0x34, 0x62, 0x27, 0x01};
     u16(firstIndex);
     u16(static_cast<std::uint16_t>(boards));
-    for (int i = 0; i < boards; ++i) out += {0x00, 0x05, 0x01, static_cast<char>(i), 0x00, 0x00, 0x00};
+    for (int i = 0; i < boards; ++i)
+        out += {0x00, 0x05, 0x01, static_cast<char>(i), 0x00, 0x00, 0x00};
     return out;
 }
 
 class DailyService : public ::testing::Test {
 protected:
     void SetUp() override {
-        peer.server.Post("/api/qel/daily/", [this](const httplib::Request& req, httplib::Response& res) {
-            std::function<void(httplib::Response&)> reply;
-            {
-                std::lock_guard lock(mutex);
-                bodies.push_back(req.body);
-                reply = answer;
-            }
-            ++arrivals;
-            reply(res);
-        });
+        peer.server.Post("/api/qel/daily/",
+                         [this](const httplib::Request& req, httplib::Response& res) {
+                             std::function<void(httplib::Response&)> reply;
+                             {
+                                 std::lock_guard lock(mutex);
+                                 bodies.push_back(req.body);
+                                 reply = answer;
+                             }
+                             ++arrivals;
+                             reply(res);
+                         });
         peer.server.Post("/elsewhere", [this](const httplib::Request&, httplib::Response& res) {
             ++redirectsFollowed;
             res.set_content(Answer(9, 0, 1), "application/octet-stream");
@@ -140,7 +145,8 @@ TEST(DailyServiceForm, SplitsTheOffsetWithItsSignAndClampsIt) {
     } cases[] = {
         {0, 0, 0, "revision=0&index=0&utc_offset_hours=0&utc_offset_minutes=0"},
         {5 * 3600 + 45 * 60, 5, 45, "revision=0&index=0&utc_offset_hours=5&utc_offset_minutes=45"},
-        {-(9 * 3600 + 30 * 60), -9, -30, "revision=0&index=0&utc_offset_hours=-9&utc_offset_minutes=-30"},
+        {-(9 * 3600 + 30 * 60), -9, -30,
+         "revision=0&index=0&utc_offset_hours=-9&utc_offset_minutes=-30"},
         {-30 * 60, 0, -30, "revision=0&index=0&utc_offset_hours=0&utc_offset_minutes=-30"},
         {17 * 3600, 17, 0, "revision=0&index=0&utc_offset_hours=16&utc_offset_minutes=0"},
     };
@@ -194,13 +200,14 @@ TEST_F(DailyService, EveryFailureHasItsCodeCoolDownAndLeavesTheCatalogueAlone) {
     } cases[] = {
         {"connection refused",
          [](DailyService& t) {
-             t.client->serviceAddress = "http://127.0.0.1:" + std::to_string(engine::test::ClosedLoopbackPort());
+             t.client->serviceAddress =
+                 "http://127.0.0.1:" + std::to_string(engine::test::ClosedLoopbackPort());
          },
          D::RESULT_NETWORK_ERROR, D::COOLDOWN_AFTER_NETWORK_ERROR},
-        {"not http", [](DailyService& t) { t.client->serviceAddress = "ftp://127.0.0.1"; }, D::RESULT_NETWORK_ERROR,
-         D::COOLDOWN_AFTER_NETWORK_ERROR},
-        {"status 500", [](DailyService& t) { t.AnsweringBytes("oops", 500); }, D::RESULT_SERVER_ERROR,
-         D::COOLDOWN_AFTER_SERVER_ERROR},
+        {"not http", [](DailyService& t) { t.client->serviceAddress = "ftp://127.0.0.1"; },
+         D::RESULT_NETWORK_ERROR, D::COOLDOWN_AFTER_NETWORK_ERROR},
+        {"status 500", [](DailyService& t) { t.AnsweringBytes("oops", 500); },
+         D::RESULT_SERVER_ERROR, D::COOLDOWN_AFTER_SERVER_ERROR},
         {"redirect",
          [](DailyService& t) {
              std::string target = t.peer.Url("/elsewhere");
@@ -210,14 +217,20 @@ TEST_F(DailyService, EveryFailureHasItsCodeCoolDownAndLeavesTheCatalogueAlone) {
         {"empty body", [](DailyService& t) { t.AnsweringBytes(""); }, D::RESULT_VALIDATION_ERROR,
          D::COOLDOWN_AFTER_VALIDATION_ERROR},
         {"one byte too many",
-         [](DailyService& t) { t.AnsweringBytes(std::string(D::MAX_ALLOWED_RESPONSE_SIZE + 1, 'x')); },
+         [](DailyService& t) {
+             t.AnsweringBytes(std::string(D::MAX_ALLOWED_RESPONSE_SIZE + 1, 'x'));
+         },
          D::RESULT_RESPONSE_SIZE_ERROR, D::COOLDOWN_AFTER_RESPONSE_SIZE_ERROR},
-        {"wrong signature", [](DailyService& t) { t.AnsweringBytes(std::string("WK\x00\x03", 4) + Answer(1, 0, 1).substr(4)); },
+        {"wrong signature",
+         [](DailyService& t) {
+             t.AnsweringBytes(std::string("WK\x00\x03", 4) + Answer(1, 0, 1).substr(4));
+         },
          D::RESULT_PARSING_ERROR, D::COOLDOWN_AFTER_PARSING_ERROR},
         {"truncated", [](DailyService& t) { t.AnsweringBytes(Answer(1, 0, 3).substr(0, 25)); },
          D::RESULT_PARSING_ERROR, D::COOLDOWN_AFTER_PARSING_ERROR},
-        {"first index that does not continue", [](DailyService& t) { t.AnsweringBytes(Answer(1, 400, 1)); },
-         D::RESULT_PARSING_ERROR, D::COOLDOWN_AFTER_PARSING_ERROR},
+        {"first index that does not continue",
+         [](DailyService& t) { t.AnsweringBytes(Answer(1, 400, 1)); }, D::RESULT_PARSING_ERROR,
+         D::COOLDOWN_AFTER_PARSING_ERROR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -236,8 +249,9 @@ TEST_F(DailyService, EveryFailureHasItsCodeCoolDownAndLeavesTheCatalogueAlone) {
         EXPECT_TRUE(catalogue == before);
         EXPECT_EQ(catalogue.saves, 0);
         EXPECT_EQ(client->GetResultMessage(),
-                  c.code == 1 ? "Unable to connect.\nCheck internet access."
-                              : "Unable to refresh.\nTry again later. Error: " + std::to_string(c.code));
+                  c.code == 1
+                      ? "Unable to connect.\nCheck internet access."
+                      : "Unable to refresh.\nTry again later. Error: " + std::to_string(c.code));
         EXPECT_FALSE(client->GetResultDetail().empty());
     }
     EXPECT_EQ(redirectsFollowed.load(), 0);

@@ -17,7 +17,8 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Answer(std::uint16_t firstIndex, std::uint16_t count, const Bytes& entries) {
     Bytes out;
     out.reserve(15 + entries.size());
-    for (std::uint8_t b : {0x57, 0x4B, 0x00, 0x02, 0x00, 0x01, 0x01, 0x34, 0x62, 0x27, 0x01}) out.push_back(b);
+    for (std::uint8_t b : {0x57, 0x4B, 0x00, 0x02, 0x00, 0x01, 0x01, 0x34, 0x62, 0x27, 0x01})
+        out.push_back(b);
     for (std::uint16_t v : {firstIndex, count}) {
         out.push_back(static_cast<std::uint8_t>(v >> 8));
         out.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -27,8 +28,8 @@ Bytes Answer(std::uint16_t firstIndex, std::uint16_t count, const Bytes& entries
 }
 
 TEST(DailyPuzzleResponse, ReadsTheHeaderAndEveryEntryInOrder) {
-    auto parsed = DailyPuzzleResponse::Parse(
-        Answer(412, 4, {0x00, 0x05, 1, 2, 3, 4, 5, 0x00, 0x05, 1, 6, 7, 8, 9, 0x00, 0x00, 0x00, 0x00}));
+    auto parsed = DailyPuzzleResponse::Parse(Answer(
+        412, 4, {0x00, 0x05, 1, 2, 3, 4, 5, 0x00, 0x05, 1, 6, 7, 8, 9, 0x00, 0x00, 0x00, 0x00}));
     ASSERT_TRUE(parsed);
     EXPECT_EQ(parsed->revision, 1);
     EXPECT_EQ(parsed->startDate, 20210215u);
@@ -57,7 +58,8 @@ TEST(DailyPuzzleResponse, RefusesAWrongSignatureAndEveryEarlyEnd) {
     EXPECT_TRUE(DailyPuzzleResponse::Parse(good));
     EXPECT_TRUE(DailyPuzzleResponse::Parse(Answer(0, 0, {})));  // the 15-byte answer
     for (std::size_t length = 0; length < good.size(); ++length) {
-        EXPECT_FALSE(DailyPuzzleResponse::Parse(Bytes(good.begin(), good.begin() + static_cast<long>(length))))
+        EXPECT_FALSE(DailyPuzzleResponse::Parse(
+            Bytes(good.begin(), good.begin() + static_cast<long>(length))))
             << length;
     }
     for (std::size_t i = 0; i < 4; ++i) {
@@ -74,7 +76,8 @@ TEST(DailyPuzzleResponse, RefusesAWrongSignatureAndEveryEarlyEnd) {
 // The fuzzing seeds (fuzz/corpus/daily_response/) still read as their names say.
 TEST(DailyPuzzleResponse, TheFuzzSeedsReadAsNamed) {
     const char* source = std::getenv("GIZMO_SOURCE_DIR");
-    auto folder = std::filesystem::path(source != nullptr ? source : ".") / "fuzz" / "corpus" / "daily_response";
+    auto folder = std::filesystem::path(source != nullptr ? source : ".") / "fuzz" / "corpus" /
+                  "daily_response";
     auto read = [&](const char* name) {
         std::ifstream in(folder / name, std::ios::binary);
         return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -33,7 +33,8 @@ protected:
 
     HttpResponse Post(const std::string& path, const FormFields& fields) {
         engine::http::HttpRequest request;
-        request.url = "http://127.0.0.1:" + std::to_string(collector->port()) + AnalyticsCollector::BASE_PATH + path;
+        request.url = "http://127.0.0.1:" + std::to_string(collector->port()) +
+                      AnalyticsCollector::BASE_PATH + path;
         request.fields = fields;
         std::optional<HttpResponse> answer;
         EXPECT_TRUE(client->Post(request, [&](const HttpResponse& r) { answer = r; }));
@@ -47,15 +48,18 @@ protected:
 
     static std::uint64_t Half64(const std::string& bytes, std::size_t at) {
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < 8; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        for (std::size_t i = 0; i < 8; ++i)
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
         return value;
     }
     std::pair<std::string, std::string> Register() {
-        HttpResponse r = Post("register/", {{"platform", "A"}, {"os", "Linux"}, {"test_group", "7"}});
+        HttpResponse r =
+            Post("register/", {{"platform", "A"}, {"os", "Linux"}, {"test_group", "7"}});
         EXPECT_EQ(r.result, engine::http::HttpResult::Success);
         EXPECT_EQ(r.body.size(), 16u);
         if (r.body.size() != 16) return {};
-        return {std::to_string(static_cast<std::int64_t>(Half64(r.body, 0))), std::to_string(Half64(r.body, 8))};
+        return {std::to_string(static_cast<std::int64_t>(Half64(r.body, 0))),
+                std::to_string(Half64(r.body, 8))};
     }
 
     engine::test::TempFolder folder;
@@ -82,7 +86,8 @@ TEST_F(CollectorTest, AcceptsEveryEventPathAndCountsOnlyVerifiedOnes) {
         EXPECT_EQ(r.status, 200) << path;
     }
     // A wrong key, no id, an unknown path and a notice.
-    EXPECT_EQ(Post("showcase/", {{"user_id", id}, {"key", key + "1"}, {"showcase", "5"}}).status, 200);
+    EXPECT_EQ(Post("showcase/", {{"user_id", id}, {"key", key + "1"}, {"showcase", "5"}}).status,
+              200);
     EXPECT_EQ(Post("showcase/", {{"showcase", "5"}}).status, 200);
     EXPECT_EQ(Post("no_such_event/", {{"user_id", id}, {"key", key}}).status, 404);
     EXPECT_EQ(Post("save_file_corrupt/", {{"platform", "A"}, {"os", "Linux"}}).status, 200);
@@ -104,12 +109,18 @@ TEST_F(CollectorTest, TheSummaryCountsInstallsEventsAndLevelCompletions) {
     struct Completion {
         std::string id, key, level, stars;
     } completions[] = {
-        {first, firstKey, "1", "3"}, {first, firstKey, "2", "1"}, {second, secondKey, "1", "2"},
+        {first, firstKey, "1", "3"},
+        {first, firstKey, "2", "1"},
+        {second, secondKey, "1", "2"},
         {second, secondKey, "1", "3"},
     };
     for (const Completion& c : completions) {
-        Post("level_complete/", {{"user_id", c.id}, {"key", c.key}, {"level", c.level}, {"stars", c.stars},
-                                 {"runs", "1"}, {"playtime", "12"}});
+        Post("level_complete/", {{"user_id", c.id},
+                                 {"key", c.key},
+                                 {"level", c.level},
+                                 {"stars", c.stars},
+                                 {"runs", "1"},
+                                 {"playtime", "12"}});
     }
     auto levels = store->LevelCompletionCounts();
     ASSERT_EQ(levels.size(), 2u);
@@ -122,7 +133,8 @@ TEST_F(CollectorTest, TheSummaryCountsInstallsEventsAndLevelCompletions) {
     std::string summary = store->Summary();
     EXPECT_NE(summary.find("installs: 2"), std::string::npos) << summary;
     EXPECT_NE(summary.find("level_complete/"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("      1            3        2           3"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("      1            3        2           3"), std::string::npos)
+        << summary;
 }
 
 TEST_F(CollectorTest, GarbageAndOversizedFormsNeverRegisterOrCrash) {

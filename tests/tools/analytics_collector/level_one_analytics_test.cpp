@@ -45,11 +45,12 @@ protected:
         std::vector<std::pair<std::string, nlohmann::json>> rows;
         if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_stmt* query = nullptr;
-            sqlite3_prepare_v2(db, "SELECT path, fields FROM events WHERE verified = 1 ORDER BY id", -1, &query,
-                               nullptr);
+            sqlite3_prepare_v2(db, "SELECT path, fields FROM events WHERE verified = 1 ORDER BY id",
+                               -1, &query, nullptr);
             while (query && sqlite3_step(query) == SQLITE_ROW) {
                 rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)),
-                                  nlohmann::json::parse(reinterpret_cast<const char*>(sqlite3_column_text(query, 1))));
+                                  nlohmann::json::parse(reinterpret_cast<const char*>(
+                                      sqlite3_column_text(query, 1))));
             }
             sqlite3_finalize(query);
         }

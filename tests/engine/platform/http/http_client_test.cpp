@@ -66,11 +66,16 @@ TEST(HttpForm, AcceptsOnlyHttpAndHttpsAddresses) {
         const char* url;
         bool accepted;
     } cases[] = {
-        {"http://127.0.0.1:8080/x", true}, {"https://example.org", true},
-        {"HTTPS://example.org/", true},    {"ftp://example.org/", false},
-        {"file:///etc/passwd", false},     {"gopher://x", false},
-        {"http://", false},                {"example.org", false},
-        {"", false},                       {"httpx://example.org", false},
+        {"http://127.0.0.1:8080/x", true},
+        {"https://example.org", true},
+        {"HTTPS://example.org/", true},
+        {"ftp://example.org/", false},
+        {"file:///etc/passwd", false},
+        {"gopher://x", false},
+        {"http://", false},
+        {"example.org", false},
+        {"", false},
+        {"httpx://example.org", false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsHttpAddress(c.url), c.accepted) << c.url;
 }
@@ -91,7 +96,8 @@ TEST_F(HttpClientTest, PostsTheFormAsOneUrlEncodedBodyWithoutWaitingToContinue) 
     ASSERT_TRUE(peer.Start());
     // Over the size (1 MB) at which libcurl would ask for 100-continue if we let it.
     std::string big(1100000, 'x');
-    auto answer = PostAndWait(To(peer.Url("/api/form/"), {{"user_id", "-5"}, {"key", "7"}, {"big", big}}));
+    auto answer =
+        PostAndWait(To(peer.Url("/api/form/"), {{"user_id", "-5"}, {"key", "7"}, {"big", big}}));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->result, HttpResult::Success) << answer->message;
     EXPECT_EQ(answer->status, 200);
@@ -99,7 +105,8 @@ TEST_F(HttpClientTest, PostsTheFormAsOneUrlEncodedBodyWithoutWaitingToContinue) 
     EXPECT_EQ(method, "POST");
     EXPECT_EQ(contentType, "application/x-www-form-urlencoded");
     EXPECT_EQ(expect, "(none)");
-    EXPECT_TRUE(body == "user_id=-5&key=7&big=" + big) << body.size() << " bytes: " << body.substr(0, 40);
+    EXPECT_TRUE(body == "user_id=-5&key=7&big=" + big)
+        << body.size() << " bytes: " << body.substr(0, 40);
 }
 
 TEST_F(HttpClientTest, ReportsEveryEndingWithItsStatus) {
@@ -120,14 +127,16 @@ TEST_F(HttpClientTest, ReportsEveryEndingWithItsStatus) {
     });
     peer.server.Post("/chunked", [](const httplib::Request&, httplib::Response& res) {
         // No length up front: the cap has to stop it while it arrives.
-        res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
-            std::string block(1000, 'c');
-            for (int i = 0; i < 10; ++i) {
-                if (!sink.write(block.data(), block.size())) return false;
-            }
-            sink.done();
-            return true;
-        });
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](size_t, httplib::DataSink& sink) {
+                                             std::string block(1000, 'c');
+                                             for (int i = 0; i < 10; ++i) {
+                                                 if (!sink.write(block.data(), block.size()))
+                                                     return false;
+                                             }
+                                             sink.done();
+                                             return true;
+                                         });
     });
     peer.server.Post("/exact", [](const httplib::Request&, httplib::Response& res) {
         res.set_content(std::string(4096, 'e'), "application/octet-stream");
@@ -169,7 +178,8 @@ TEST_F(HttpClientTest, RefusedAddressSaysWhyAndSendsNothing) {
     auto answer = PostAndWait(To("file:///etc/passwd"));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->result, HttpResult::Refused);
-    EXPECT_NE(answer->message.find("only http:// and https://"), std::string::npos) << answer->message;
+    EXPECT_NE(answer->message.find("only http:// and https://"), std::string::npos)
+        << answer->message;
     EXPECT_NE(answer->message.find("file:///etc/passwd"), std::string::npos);
 }
 

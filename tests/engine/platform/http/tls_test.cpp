@@ -19,7 +19,8 @@ namespace engine::http {
 namespace {
 
 // A self-signed certificate for 127.0.0.1 and its key, as PEM files in `folder`.
-bool WriteSelfSignedCertificate(const std::filesystem::path& cert, const std::filesystem::path& key) {
+bool WriteSelfSignedCertificate(const std::filesystem::path& cert,
+                                const std::filesystem::path& key) {
     EVP_PKEY* pkey = EVP_EC_gen("P-256");
     X509* x509 = X509_new();
     if (!pkey || !x509) return false;
@@ -29,8 +30,8 @@ bool WriteSelfSignedCertificate(const std::filesystem::path& cert, const std::fi
     X509_gmtime_adj(X509_getm_notAfter(x509), 86400);
     X509_set_pubkey(x509, pkey);
     X509_NAME* name = X509_get_subject_name(x509);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
     X509_set_issuer_name(x509, name);
     bool ok = X509_sign(x509, pkey, EVP_sha256()) > 0;
     FILE* certFile = std::fopen(cert.c_str(), "wb");
