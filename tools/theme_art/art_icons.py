@@ -207,7 +207,7 @@ def glyph_icon(fn, size=128):
     def draw(s, t):
         k = size / 128
         start = len(s.body)
-        if t.style == "workshop":
+        if t.crafted("glyph_icon"):
             s.add(group(fn(t.ink, 12, t.ink), transform="translate(3,5)", filter=s.blur(2), opacity="0.35"))
             s.add(group(fn(t.ink, 12, t.ink)))
             s.add(group(fn(t.cream, 0, t.ink)))
@@ -242,7 +242,7 @@ def scaled(draw, design, size):
 
 def star_art(s, t, filled):
     pts = star_pts(64, 68, 58, 26)
-    if t.style == "workshop":
+    if t.crafted("star_art"):
         d = rounded_poly_d(pts, 7)
         if filled:
             s.add(shadow(s, lambda f: path(d, fill=f), t, 3, 5, 3, 0.4))
@@ -268,14 +268,14 @@ def star_art(s, t, filled):
 
 
 def coin_icon(s, t):
-    if t.style == "workshop":
+    if t.crafted("coin_icon"):
         s.add(shadow(s, lambda f: circle(64, 64, 52, fill=f), t, 3, 5, 3, 0.4))
     art_machinery.coin_art(s, t, 64, 64, 52, 1.0)
 
 
 def token_art(s, t):
     c = 64
-    if t.style == "workshop":
+    if t.crafted("token_art"):
         notch = []
         for k in range(16):
             a = math.radians(k * 22.5)
@@ -302,7 +302,7 @@ def token_art(s, t):
 def medal_art(metal):
     def fn(s, t):
         hi, base, dark = getattr(t, metal + "_hi"), getattr(t, metal), getattr(t, metal + "_dark")
-        if t.style == "workshop":
+        if t.crafted("medal_art"):
             rib1, rib2 = t.accent, t.accent2
             s.add(poly([(34, 4), (58, 4), (74, 56), (50, 56)], fill=rib1, stroke=t.accent_dark, stroke_width=1.5))
             s.add(poly([(94, 4), (70, 4), (54, 56), (78, 56)], fill=rib2, stroke=t.accent2_dark, stroke_width=1.5))
@@ -342,7 +342,7 @@ add(A, "UI.Token.Big", 200, 200, "large minigame token (token award window)", sc
 
 @sprite(A, "UI.Icon.Loading", 128, 128, "loading indicator; turn it")
 def loading(s, t):
-    col = t.accent if t.style == "workshop" else t.accent_hi
+    col = t.accent if t.crafted("loading") else t.accent_hi
     for k in range(8):
         a = math.radians(k * 45 - 90)
         x, y = 64 + 42 * math.cos(a), 64 + 42 * math.sin(a)
@@ -354,7 +354,7 @@ def loading(s, t):
 def badge(inner):
     def fn(s, t):
         c = 48
-        if t.style == "workshop":
+        if t.crafted("badge"):
             s.add(shadow(s, lambda f: circle(c, c, 40, fill=f), t, 2, 3, 2.5, 0.4))
             s.add(circle(c, c, 40, fill=s.linear(0, 8, 0, 88, [(0, t.accent_hi), (0.4, t.accent), (1, t.accent_dark)]),
                          stroke=t.cream, stroke_width=4))
@@ -376,7 +376,7 @@ def two_cups(s, t):
 
 
 def glyph_parts(fn, t):
-    if t.style == "workshop":
+    if t.crafted("glyph_parts"):
         return [group(fn(t.ink, 12, t.ink)), group(fn(t.cream, 0, t.ink))]
     return [group(fn(t.cream_dark, 7, t.cream_dark)), group(fn("#ffffff", 0, t.cream_dark))]
 
@@ -405,13 +405,13 @@ def _jewel_parts(s, t):
 def theme_icon(t):
     """The theme's own picture for the theme manager and unlock screens: a little machine."""
     s = Svg(256, 256)
-    d = rounded_rect_d(8, 8, 240, 240, 40) if t.style == "workshop" else pts_d(chamfer_pts(8, 8, 240, 240, 40))
-    s.add(path(d, fill=s.linear(0, 8, 0, 248, [(0, t.bg if t.style == "workshop" else t.bg_mid), (1, t.bg_dark)])))
+    d = rounded_rect_d(8, 8, 240, 240, 40) if t.crafted("theme_icon") else pts_d(chamfer_pts(8, 8, 240, 240, 40))
+    s.add(path(d, fill=s.linear(0, 8, 0, 248, [(0, t.bg if t.crafted("theme_icon") else t.bg_mid), (1, t.bg_dark)])))
     cp = s.clip(path(d))
     start = len(s.body)
     for i in range(4):
         for j in range(4):
-            if t.style == "workshop":
+            if t.crafted("theme_icon"):
                 s.add(circle(32 + i * 64, 32 + j * 64, 5, fill=t.bg_hole, opacity="0.6"))
             else:
                 s.add(circle(32 + i * 64, 32 + j * 64, 2, fill=t.accent, opacity="0.5"))
@@ -429,7 +429,7 @@ def theme_icon(t):
         del s.body[b:]
         k = 0.62
         s.add(group(parts, transform=f"translate({x - 48 * k:.1f},{y - 48 * k:.1f}) scale({k})"))
-    if t.style == "workshop":
+    if t.crafted("theme_icon"):
         s.add(path("M150,86 Q166,92 172,104", fill="none", stroke=t.ink_soft, stroke_width=3,
                    stroke_linecap="round", stroke_dasharray="2 7"))
     else:
@@ -438,7 +438,7 @@ def theme_icon(t):
     parts = s.body[start:]
     del s.body[start:]
     s.add(group(parts, clip_path=cp))
-    if t.style == "workshop":
+    if t.crafted("theme_icon"):
         s.add(path(d, fill="none", stroke=t.wood_mid, stroke_width=10))
         s.add(path(d, fill="none", stroke=t.brass, stroke_width=3))
     else:

@@ -18,7 +18,7 @@ COLOURS = ("Yellow", "Red")
 def cup(colour):
     def fn(s, t):
         hi, base, mid, dark = colour_of(t, colour)
-        if t.style == "workshop":
+        if t.crafted("cup"):
             outer = "M6,12 H202 L188,150 Q185,170 165,170 H43 Q23,170 20,150 Z"
             inner = "M24,12 H184 L172,140 Q170,154 156,154 H52 Q38,154 36,140 Z"
             s.add(shadow(s, lambda f: path(outer, fill=f), t, 4, 5, 3))
@@ -74,7 +74,7 @@ def marble_button(colour, pressed):
     def fn(s, t):
         hi, base, mid, dark = colour_of(t, colour)
         cap_top = 34 if pressed else 16
-        if t.style == "workshop":
+        if t.crafted("marble_button"):
             s.add(shadow(s, lambda f: rect(4, 38, 120, 14, rx=6, fill=f), t, 2, 3, 2))
             s.add(rect(22, cap_top, 84, 46 - cap_top, rx=8, fill=s.linear(0, cap_top, 0, 46, [
                 (0, hi), (0.35, base), (1, dark)]), stroke=dark, stroke_width=1.5))
@@ -113,9 +113,9 @@ def platform(colour):
     def fn(s, t):
         hi, base, mid, dark = colour_of(t, colour)
         x, y, w, h = 4, 6, 312, 28
-        d = bar_d(t, x, y, w, h) if t.style == "midnight" else rounded_rect_d(x, y, w, h, 6)
+        d = bar_d(t, x, y, w, h) if not t.crafted("platform") else rounded_rect_d(x, y, w, h, 6)
         cp = s.clip(path(d))
-        if t.style == "workshop":
+        if t.crafted("platform"):
             s.add(shadow(s, lambda f: path(d, fill=f), t, 3, 4, 2.5))
             s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, hi), (0.3, base), (1, dark)])))
         else:
@@ -124,15 +124,15 @@ def platform(colour):
         marks = []
         if colour == "Yellow":
             for k in range(9):
-                marks.append(circle(36 + k * 31, 20, 5.5, fill=t.mark if t.style == "workshop" else hi,
+                marks.append(circle(36 + k * 31, 20, 5.5, fill=t.mark if t.crafted("platform") else hi,
                                     opacity="0.9"))
         else:
             for k in range(-1, 16):
                 x0 = 20 + k * 22
                 marks.append(poly([(x0, 34), (x0 + 10, 34), (x0 + 24, 6), (x0 + 14, 6)],
-                                  fill=t.mark if t.style == "workshop" else hi, opacity="0.8"))
+                                  fill=t.mark if t.crafted("platform") else hi, opacity="0.8"))
         s.add(group(marks, clip_path=cp))
-        if t.style == "workshop":
+        if t.crafted("platform"):
             for ex in (4, 292):
                 s.add(rect(ex, y, 24, h, rx=6, fill=s.linear(0, y, 0, y + h, [(0, "#9aa1ab"), (1, "#3f444c")])))
                 s.add(circle(ex + 12, 20, 3.5, fill="#d8dde4", stroke="#3f444c", stroke_width=1))
@@ -153,7 +153,7 @@ for _c in COLOURS:
 def trap(lit):
     def fn(s, t):
         x, y, w, h = 4, 6, 152, 22
-        if t.style == "workshop":
+        if t.crafted("trap"):
             s.add(shadow(s, lambda f: rect(x, y, w, h, rx=4, fill=f), t, 2, 3, 2))
             s.add(wood_bar(s, t, x, y, w, h, seed=11))
             cp = s.clip(rect(x, y, w, h, rx=4))
@@ -190,7 +190,7 @@ add(A, "Trap.Open", 160, 32, "overlay of the trap faded in as the flap swings op
 @sprite(A, "Step", 160, 64, "step block that rises and falls", body={"width": 152 / 512, "height": 52 / 512})
 def step(s, t):
     x, y, w, h = 4, 6, 152, 52
-    if t.style == "workshop":
+    if t.crafted("step"):
         d = rounded_rect_d(x, y, w, h, 6)
         s.add(shadow(s, lambda f: path(d, fill=f), t, 3, 4, 2.5))
         s.add(wood_bar(s, t, x, y, w, h, seed=5, shade=False))
@@ -220,7 +220,7 @@ def plus(quarter):
         c = 112
         lx, ly = light
         arm, half = 104, 20
-        if t.style == "workshop":
+        if t.crafted("plus"):
             d = (f"M{c - half},{c - arm + half} A{half},{half} 0 0 1 {c + half},{c - arm + half} "
                  f"V{c - half} H{c + arm - half} A{half},{half} 0 0 1 {c + arm - half},{c + half} "
                  f"H{c + half} V{c + arm - half} A{half},{half} 0 0 1 {c - half},{c + arm - half} "
@@ -274,7 +274,7 @@ def jewel(frame):
     def fn(s, t):
         c = 48
         gx, gy, ga = glints[frame]
-        if t.style == "workshop":
+        if t.crafted("jewel"):
             outer = chamfer_pts(10, 14, 76, 68, 20)
             inner = chamfer_pts(26, 28, 44, 40, 11)
             s.add(shadow(s, lambda f: poly(outer, fill=f), t, 3, 4, 2.5))
@@ -319,7 +319,7 @@ def coin_art(s, t, cx, cy, r, k):
     ak = max(abs(k), 0.06)
     thick = r * 0.22 * math.sqrt(max(0.0, 1 - k * k))
     rx = r * ak
-    if t.style == "workshop":
+    if t.crafted("coin_art"):
         face = s.linear(cx - rx, cy - r, cx + rx, cy + r, [(0, t.gold_hi), (0.45, t.gold), (1, t.gold_dark)])
         if thick > 0.5:
             s.add(rect(cx - thick / 2, cy - r, thick, 2 * r, fill=t.gold_dark))
@@ -349,7 +349,7 @@ def extra_run(frame):
     ks = [1.0, 0.72, 0.3, 0.0, -0.3, -0.72]
 
     def fn(s, t):
-        if t.style == "workshop":
+        if t.crafted("extra_run"):
             s.add(shadow(s, lambda f: ellipse(40, 40, 34 * max(abs(ks[frame]), 0.12), 34, fill=f), t, 2.5, 3, 2))
         coin_art(s, t, 40, 40, 34, ks[frame])
     return fn
@@ -369,7 +369,7 @@ def coin(s, t):
 
 @sprite(A, "Spawner", 192, 128, "hopper that releases marbles; open at top and bottom")
 def spawner(s, t):
-    if t.style == "workshop":
+    if t.crafted("spawner"):
         left = "M6,10 H28 L86,92 V124 H70 V98 Z"
         right = "M186,10 H164 L106,92 V124 H122 V98 Z"
         back = "M28,10 H164 L106,92 V124 H86 V92 Z"

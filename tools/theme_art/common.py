@@ -44,7 +44,7 @@ def specular(cx, cy, r, alpha=0.9, colour="#ffffff"):
 
 def bar_d(t, x, y, w, h):
     """Outline of a bar: rounded ends in the workshop, cut corners at midnight."""
-    if t.style == "workshop":
+    if t.crafted("bar_d"):
         return rounded_rect_d(x, y, w, h, h / 2)
     return pts_d(chamfer_pts(x, y, w, h, h * 0.45))
 
@@ -53,7 +53,7 @@ def wood_bar(s, t, x, y, w, h, seed=0, shade=True):
     """A plank of wood (workshop) or of dark glass with a lit top edge (midnight)."""
     d = bar_d(t, x, y, w, h)
     out = []
-    if t.style == "workshop":
+    if t.crafted("wood_bar"):
         out.append(path(d, fill=s.linear(0, y, 0, y + h, [
             (0, t.wood_hi), (0.25, t.wood), (0.75, t.wood_mid), (1, t.wood_dark)])))
         cp = s.clip(path(d))
@@ -125,7 +125,7 @@ def emblem(s, t, colour, cx, cy, r):
     """A small badge with the colour's mark (spot or band) for cups, buttons and platforms."""
     hi, base, mid, dark = colour_of(t, colour)
     out = []
-    if t.style == "workshop":
+    if t.crafted("emblem"):
         out.append(circle(cx, cy, r, fill=s.radial(cx - r * 0.3, cy - r * 0.3, r * 1.3,
                                                    [(0, hi), (0.5, base), (1, dark)])))
         out.append(circle(cx, cy, r, fill="none", stroke=t.brass_dark, stroke_width=max(1.0, r * 0.14)))
