@@ -4,7 +4,7 @@ machinery of a level. 512 SVG pixels make one world unit."""
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
 from common import (shadow, glow, sphere, specular, bar_d, wood_bar, mark_spot, mark_band, colour_of,
-                    emblem, rot)
+                    emblem, rot, badge_d)
 from registry import sprite, add
 
 A = "Track.Components"
@@ -140,10 +140,10 @@ def switch_art(s, t, one_sided, left):
             s.add(glow(s, lambda f, p=pts: polyline(p, fill="none", stroke=f, stroke_width=7,
                                                     stroke_linejoin="miter"), neon, 2.5, 0.9))
             s.add(polyline(pts, fill="none", stroke="#ffffff", stroke_width=3.5, stroke_linejoin="miter"))
-        hexd = pts_d(regular_pts(cx, cy, 22, 6, 0))
+        hexd = badge_d(t, "hubSides", cx, cy, 22)
         s.add(path(hexd, fill=t.cream_dark))
         s.add(path(hexd, fill="none", stroke=neon, stroke_width=3))
-        s.add(path(pts_d(regular_pts(cx, cy, 11, 6, 0)), fill=neon, opacity="0.85"))
+        s.add(path(badge_d(t, "hubSides", cx, cy, 11), fill=neon, opacity="0.85"))
         s.add(circle(cx - 4, cy - 4, 3, fill="#ffffff", opacity="0.9"))
 
 
@@ -262,7 +262,7 @@ def attachment(s, t):
         s.add(circle(c, c, 10, fill="none", stroke=t.brass_dark, stroke_width=1.5))
         s.add(circle(c, c, 4, fill=t.accent, opacity="0.9"))
     else:
-        hexd = pts_d(regular_pts(c, c, 20, 6, -90))
+        hexd = badge_d(t, "hubSides", c, c, 20, -90)
         s.add(glow(s, lambda f: path(hexd, fill="none", stroke=f, stroke_width=5), t.accent, 3, 0.7))
         s.add(path(hexd, fill=t.cream_dark, opacity="0.85"))
         s.add(path(hexd, fill="none", stroke=t.accent, stroke_width=2.5, stroke_dasharray="8 4"))
@@ -301,11 +301,11 @@ def peg(s, t):
         s.add(circle(c, c, r - 0.7, fill="none", stroke=t.brass_dark, stroke_width=1.4))
         s.add(specular(c, c, r * 0.78, 0.8))
     else:
-        hexd = pts_d(regular_pts(c, c, r + 1, 6, 0))
+        hexd = badge_d(t, "pegSides", c, c, r + 1)
         s.add(glow(s, lambda f: path(hexd, fill=f), t.accent, 3, 0.9))
         s.add(path(hexd, fill=s.linear(8, 8, 44, 44, [(0, t.wood_hi), (1, t.wood_dark)])))
         s.add(path(hexd, fill="none", stroke=t.accent_hi, stroke_width=3.5, stroke_linejoin="round"))
-        s.add(path(pts_d(regular_pts(c, c, 9, 6, 0)), fill=t.accent))
+        s.add(path(badge_d(t, "pegSides", c, c, 9), fill=t.accent))
         s.add(line(c - 12, c - 9, c - 3, c - 14, stroke="#ffffff", stroke_width=2.2, opacity="0.9",
                    stroke_linecap="round"))
 

@@ -405,6 +405,7 @@ def _jewel_parts(s, t):
 def theme_icon(t):
     """The theme's own picture for the theme manager and unlock screens: a little machine."""
     s = Svg(256, 256)
+    s.glow_scale = t.shape("glow")
     d = rounded_rect_d(8, 8, 240, 240, 40) if t.crafted("theme_icon") else pts_d(chamfer_pts(8, 8, 240, 240, 40))
     s.add(path(d, fill=s.linear(0, 8, 0, 248, [(0, t.bg if t.crafted("theme_icon") else t.bg_mid), (1, t.bg_dark)])))
     cp = s.clip(path(d))

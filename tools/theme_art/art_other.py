@@ -7,133 +7,25 @@ from svg import (circle, ellipse, group, line, path, poly, polyline, rect, round
                  chamfer_pts, regular_pts, star_pts)
 from common import shadow, glow, sphere, specular, wood_bar, rng, rot
 from registry import sprite, add
+import backgrounds
 
 A = "Track.Other"
 TILE = 512
 
 
-def wrapped(s, make, x, y, reach):
-    """Draws make(x, y) and its copies one tile over wherever it reaches an edge, so the tile
-    repeats without seams."""
-    out = []
-    for dx in (-TILE, 0, TILE):
-        for dy in (-TILE, 0, TILE):
-            px, py = x + dx, y + dy
-            if -reach < px < TILE + reach and -reach < py < TILE + reach:
-                out.append(make(px, py))
-    return out
-
-
-def blotches(s, seed, colour, count, rmin, rmax, alpha):
-    r = rng(seed)
-    out = []
-    for _ in range(count):
-        x, y, rad = r.uniform(0, TILE), r.uniform(0, TILE), r.uniform(rmin, rmax)
-        fill = s.radial(0, 0, rad, [(0, colour, alpha), (1, colour, 0)])
-        out += wrapped(s, lambda px, py, rad=rad, fill=fill: circle(0, 0, rad, fill=fill,
-                                                                    transform=f"translate({px:.1f},{py:.1f})"),
-                       x, y, rad)
-    return out
-
-
-def stars(s, seed, count, colour):
-    r = rng(seed)
-    out = []
-    for _ in range(count):
-        x, y = r.uniform(0, TILE), r.uniform(0, TILE)
-        size = r.uniform(0.8, 2.2)
-        a = r.uniform(0.35, 0.9)
-        out += wrapped(s, lambda px, py, size=size, a=a: circle(px, py, size, fill=colour, opacity=f"{a:.2f}"),
-                       x, y, 4)
-    return out
-
-
 @sprite(A, "Background.Level", TILE, TILE, "seamless tile behind a puzzle level (1 x 1 unit)")
 def bg_level(s, t):
-    if t.crafted("bg_level"):
-        s.add(rect(0, 0, TILE, TILE, fill=t.bg))
-        s.add(blotches(s, 1, t.bg_dark, 10, 60, 140, 0.25))
-        s.add(blotches(s, 2, "#ffffff", 8, 50, 120, 0.2))
-        for i in range(8):
-            for j in range(8):
-                x, y = 32 + i * 64, 32 + j * 64
-                # a drilled hole: dark where the top-left rim shades it, lit at the far edge
-                s.add(circle(x + 1.2, y + 1.2, 6, fill="#ffffff", opacity="0.45"))
-                s.add(circle(x, y, 6, fill=t.bg_hole, opacity="0.75"))
-                s.add(circle(x - 1, y - 1, 4.5, fill="#5a4026", opacity="0.6"))
-    else:
-        s.add(rect(0, 0, TILE, TILE, fill=t.bg))
-        s.add(blotches(s, 3, "#3a1f8a", 7, 90, 180, 0.35))
-        s.add(blotches(s, 4, "#0f3a7a", 6, 80, 160, 0.3))
-        for k in range(8):
-            p = k * 64
-            s.add(line(p, 0, p, TILE, stroke=t.bg_hole, stroke_width=1.5, opacity="0.55"))
-            s.add(line(0, p, TILE, p, stroke=t.bg_hole, stroke_width=1.5, opacity="0.55"))
-        for i in range(4):
-            for j in range(4):
-                s.add(circle(i * 128, j * 128, 3, fill=t.accent, opacity="0.35"))
-                if i == 0:
-                    s.add(circle(TILE, j * 128, 3, fill=t.accent, opacity="0.35"))
-            s.add(circle(i * 128, TILE, 3, fill=t.accent, opacity="0.35"))
-        s.add(circle(TILE, TILE, 3, fill=t.accent, opacity="0.35"))
-        s.add(stars(s, 5, 40, "#ffffff"))
+    backgrounds.draw(s, t, "level")
 
 
 @sprite(A, "Background.Menu", TILE, TILE, "seamless tile behind the menus")
 def bg_menu(s, t):
-    if t.crafted("bg_menu"):
-        tones = [t.wood, t.wood_mid, "#c68a4e", "#b87c45"]
-        r = rng(9)
-        for k in range(4):
-            y = k * 128
-            s.add(rect(0, y, TILE, 128, fill=s.linear(0, y, 0, y + 128, [(0, t.wood_hi, 0.0), (0, tones[k]),
-                                                                           (1, t.wood_mid)])))
-            for g in range(6):
-                gy = y + 14 + g * 19 + r.uniform(-4, 4)
-                a1, a2 = r.uniform(-5, 5), r.uniform(-5, 5)
-                s.add(path(f"M0,{gy:.1f} C128,{gy + a1:.1f} 256,{gy - a2:.1f} 384,{gy + a2:.1f} "
-                           f"S512,{gy:.1f} 512,{gy:.1f}", fill="none", stroke=t.grain, stroke_width=1.4,
-                           opacity="0.5"))
-            kx, ky = r.uniform(60, 450), y + r.uniform(40, 88)
-            s.add(wrapped(s, lambda px, py: ellipse(px, py, 18, 8, fill="none", stroke=t.wood_dark,
-                                                    stroke_width=2, opacity="0.5"), kx, ky, 20))
-            s.add(rect(0, y, TILE, 3, fill=t.wood_hi, opacity="0.55"))
-            s.add(rect(0, y + 124, TILE, 4, fill=t.wood_dark))
-    else:
-        s.add(rect(0, 0, TILE, TILE, fill=t.menu_bg))
-        s.add(blotches(s, 6, "#5a1f9a", 6, 100, 200, 0.35))
-        s.add(blotches(s, 7, "#1f3a9a", 5, 80, 160, 0.3))
-        for k in range(-8, 8):
-            x0 = k * 64
-            s.add(line(x0, TILE, x0 + TILE, 0, stroke=t.accent2, stroke_width=1.2, opacity="0.12"))
-        s.add(stars(s, 8, 50, "#ffffff"))
+    backgrounds.draw(s, t, "menu")
 
 
 @sprite(A, "Background.Minigame", TILE, TILE, "seamless tile behind minigames")
 def bg_minigame(s, t):
-    if t.crafted("bg_minigame"):
-        felt = "#3f7a58"
-        s.add(rect(0, 0, TILE, TILE, fill=felt))
-        s.add(blotches(s, 10, "#2c5a40", 10, 60, 140, 0.35))
-        s.add(blotches(s, 11, "#6aa57f", 6, 60, 120, 0.2))
-        for k in range(-8, 9):
-            s.add(line(k * 64, 0, k * 64 + TILE, TILE, stroke="#ffffff", stroke_width=1, opacity="0.07"))
-            s.add(line(k * 64, TILE, k * 64 + TILE, 0, stroke="#ffffff", stroke_width=1, opacity="0.07"))
-    else:
-        s.add(rect(0, 0, TILE, TILE, fill=t.game_bg))
-        s.add(blotches(s, 12, "#0f5a7a", 6, 90, 180, 0.3))
-        r = rng(13)
-        for _ in range(14):
-            x, y = round(r.uniform(0, 15)) * 32, round(r.uniform(0, 15)) * 32
-            dx = 32 * round(r.uniform(2, 5))
-            dy = 32 * round(r.uniform(-2, 2))
-            pts = [(x, y), (x + dx, y), (x + dx + abs(dy), y + dy)]
-            s.add(wrapped(s, lambda px, py, pts=pts, x=x, y=y: group([
-                polyline([(a - x + px, b - y + py) for a, b in pts], fill="none", stroke=t.accent,
-                         stroke_width=2, opacity="0.22"),
-                circle(pts[-1][0] - x + px, pts[-1][1] - y + py, 4, fill="none", stroke=t.accent,
-                       stroke_width=2, opacity="0.35")]), x, y, 300))
-        s.add(stars(s, 14, 25, t.accent_hi))
+    backgrounds.draw(s, t, "minigame")
 
 
 @sprite(A, "Background.Glow", TILE, TILE, "soft light laid over a background; stretch freely")
@@ -141,11 +33,13 @@ def bg_glow(s, t):
     c = TILE / 2
     if t.crafted("bg_glow"):
         # fades to nothing exactly at the edge, so stretching it never shows a rim
-        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#fff6e0", 0.55), (0.6, "#fff6e0", 0.15),
-                                                      (1, "#fff6e0", 0)], fx=c * 0.8, fy=c * 0.7)))
+        light = t.colour("glow_light", "#fff6e0")
+        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, light, 0.55), (0.6, light, 0.15),
+                                                      (1, light, 0)], fx=c * 0.8, fy=c * 0.7)))
     else:
-        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#b04cff", 0.45), (0.5, "#5a2aff", 0.18),
-                                                      (1, "#2a1aff", 0)])))
+        inner, outer = t.colour("glow_light", "#b04cff"), t.colour("glow_edge", "#5a2aff")
+        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, inner, 0.45), (0.5, outer, 0.18),
+                                                      (1, t.colour("glow_out", "#2a1aff"), 0)])))
 
 
 # --------------------------------------------------------------------------------------- frame

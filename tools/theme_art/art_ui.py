@@ -6,16 +6,14 @@ inside their 9-slice borders; along the stretched middle the drawing is uniform.
 
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
-from common import shadow, glow, sphere, specular, wood_bar
+from common import shadow, glow, sphere, specular, wood_bar, corner_d
 from registry import sprite, add
 
 A = "UI"
 
 
 def box_d(t, x, y, w, h, r):
-    if t.crafted("box_d"):
-        return rounded_rect_d(x, y, w, h, r)
-    return pts_d(chamfer_pts(x, y, w, h, r * 0.8))
+    return corner_d(t, x, y, w, h, r)
 
 
 # --------------------------------------------------------------------------------------- panels

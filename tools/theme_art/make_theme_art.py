@@ -112,6 +112,7 @@ def main():
                 if d.atlas != atlas:
                     continue
                 s = Svg(d.width, d.height)
+                s.glow_scale = theme.shape("glow")
                 d.draw(s, theme)
                 fname = d.name + ".svg"
                 wanted.add(fname)
