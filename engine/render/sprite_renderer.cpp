@@ -74,15 +74,29 @@ void SpriteRenderer::AddTiles(const RenderContext& context, DrawList& out, int l
     float left = -s.pivot.x * area.x, bottom = -s.pivot.y * area.y;
     float fx = flipX_ ? -1.0f : 1.0f, fy = flipY_ ? -1.0f : 1.0f;
     Affine2 m = context.worldToTarget * transform().LocalToWorld();
+    // Where tiles meet at a fraction of a pixel, filtering would reach the clear padding round
+    // the sprite in its atlas and the rasteriser may leave a pixel column uncovered: each tile
+    // samples only half a texel inside its rectangle (the edge texels of a repeating tile match
+    // the opposite edge anyway) and reaches one target pixel into the next one, because the
+    // software rasteriser may round both edges of a quad down.
+    const float halfU = 0.5f * (s.u1 - s.u0) / std::max(1, s.rect.width);
+    const float halfV = 0.5f * (s.v1 - s.v0) / std::max(1, s.rect.height);
+    const float u0 = s.u0 + halfU, u1 = s.u1 - halfU, v0 = s.v0 + halfV, v1 = s.v1 - halfV;
+    const Vec2 ex = m.ApplyVector({1.0f, 0.0f}), ey = m.ApplyVector({0.0f, 1.0f});
+    const float lengthX = std::sqrt(ex.x * ex.x + ex.y * ex.y), lengthY = std::sqrt(ey.x * ey.x + ey.y * ey.y);
+    const float overlapX = lengthX > 0.0f ? 1.0f / lengthX : 0.0f;
+    const float overlapY = lengthY > 0.0f ? 1.0f / lengthY : 0.0f;
     for (int row = 0; row < rows; ++row) {
         float y0 = bottom + row * tile.y, y1 = std::min(y0 + tile.y, bottom + area.y);
         // uv v runs top to bottom: a cut tile keeps its bottom part, nearest the previous row.
-        float vTop = s.v1 + (s.v0 - s.v1) * ((y1 - y0) / tile.y);
+        float vTop = v1 + (v0 - v1) * ((y1 - y0) / tile.y);
+        if (row + 1 < rows) y1 += overlapY;
         for (int col = 0; col < columns; ++col) {
             float x0 = left + col * tile.x, x1 = std::min(x0 + tile.x, left + area.x);
-            float uRight = s.u0 + (s.u1 - s.u0) * ((x1 - x0) / tile.x);
+            float uRight = u0 + (u1 - u0) * ((x1 - x0) / tile.x);
+            if (col + 1 < columns) x1 += overlapX;
             const Vec2 local[4] = {{x0 * fx, y1 * fy}, {x1 * fx, y1 * fy}, {x1 * fx, y0 * fy}, {x0 * fx, y0 * fy}};
-            const float uv[4][2] = {{s.u0, vTop}, {uRight, vTop}, {uRight, s.v1}, {s.u0, s.v1}};
+            const float uv[4][2] = {{u0, vTop}, {uRight, vTop}, {uRight, v1}, {u0, v1}};
             Vertex corners[4];
             for (int i = 0; i < 4; ++i) {
                 Vec2 p = m.Apply(local[i]);

@@ -293,7 +293,7 @@ def token_art(s, t):
     else:
         hexd = pts_d(regular_pts(c, c, 54, 6, 0))
         s.add(glow(s, lambda f: path(hexd, fill=f), t.accent2, 6, 0.85))
-        s.add(path(hexd, fill=s.linear(0, 10, 0, 118, [(0, "#4a1a8a"), (1, "#1a0a40")]),
+        s.add(path(hexd, fill=s.linear(0, 10, 0, 118, [(0, t.colour("icon_top", "#4a1a8a")), (1, t.colour("icon_bottom", "#1a0a40"))]),
                    stroke=t.accent2, stroke_width=4))
         s.add(path(pts_d(regular_pts(c, c, 38, 6, 0)), fill="none", stroke=t.accent2_hi, stroke_width=2, opacity="0.7"))
         s.add(poly([(54, 46), (82, 64), (54, 82)], fill="#ffffff"))

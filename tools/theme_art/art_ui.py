@@ -85,7 +85,7 @@ def window_header(s, t):
                    stroke_linecap="round"))
     else:
         s.add(glow(s, lambda f: path(d, fill="none", stroke=f, stroke_width=8), t.accent2, 6, 0.8))
-        s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, "#5a2ad0"), (1, "#2a0f70")])))
+        s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.colour("header_top", "#5a2ad0")), (1, t.colour("header_bottom", "#2a0f70"))])))
         s.add(path(d, fill="none", stroke=t.accent2_hi, stroke_width=3))
         s.add(path(f"M{x + 36},{y + 10} H{x + w - 36}", stroke="#ffffff", stroke_width=2, opacity="0.5"))
 
@@ -116,7 +116,7 @@ def ribbon(s, t):
     if t.crafted("ribbon"):
         main, dark, hi = t.accent2, t.accent2_dark, t.accent2_hi
     else:
-        main, dark, hi = "#7a2ae0", "#3a0f80", t.accent2_hi
+        main, dark, hi = t.colour("ribbon", "#7a2ae0"), t.colour("ribbon_dark", "#3a0f80"), t.accent2_hi
     for tail in (tail_l, tail_r):
         s.add(shadow(s, lambda f, p=tail: poly(p, fill=f), t, 3, 5, 4, 0.4))
         s.add(poly(tail, fill=dark))
@@ -190,12 +190,12 @@ def colours(t, kind):
     table = {
         "": (t.accent_hi, t.accent, t.accent_dark, t.accent_dark if w else t.accent),
         "Alt": (("#fffaf0", t.cream, t.cream_dark, t.wood_mid) if w else
-                ("#2a3170", t.cream, t.cream_dark, t.accent2)),
+                (t.colour("alt_hi", "#2a3170"), t.cream, t.cream_dark, t.accent2)),
         "Go": (t.go_hi, t.go, t.go_dark, t.go_dark if w else t.go),
         "Stop": (t.stop_hi, t.stop, t.stop_dark, t.stop_dark if w else t.stop),
         "Activate": (t.accent2_hi, t.accent2, t.accent2_dark, t.accent2_dark if w else t.accent2),
         "Disabled": (("#ddd3c2", t.disabled, t.disabled_dark, t.disabled_dark) if w else
-                     ("#4a5288", t.disabled, t.disabled_dark, "#5a6296")),
+                     (t.colour("disabled_hi", "#4a5288"), t.disabled, t.disabled_dark, t.colour("disabled_edge", "#5a6296"))),
     }
     return table[kind]
 
@@ -220,7 +220,7 @@ def button_body(s, t, x, y, w, h, r, kind, pressed):
     s.add(shadow(s, lambda f: path(face, fill=f), t, 2, 6 if not pressed else 3, 5, 0.6))
     s.add(glow(s, lambda f: path(face, fill="none", stroke=f, stroke_width=8), edge if kind != "Disabled" else dark,
                6 if pressed else 4, 0.9 if pressed else 0.6))
-    top, bottom = (base, dark) if kind not in ("", "Alt") else (("#6a3cff", "#2a1280") if kind == "" else (t.cream, t.cream_dark))
+    top, bottom = (base, dark) if kind not in ("", "Alt") else ((t.colour("button_top", "#6a3cff"), t.colour("button_bottom", "#2a1280")) if kind == "" else (t.cream, t.cream_dark))
     s.add(path(face, fill=s.linear(0, fy, 0, fy + h - 8, [(0, top), (1, bottom)])))
     if pressed:
         s.add(path(face, fill=edge, opacity="0.18"))
@@ -270,7 +270,7 @@ def round_button(kind, pressed, glyph=None):
             fy = c - 3 + (3 if pressed else 0)
             octd = pts_d(regular_pts(c, fy, r, 8, 22.5))
             s.add(glow(s, lambda f: path(octd, fill="none", stroke=f, stroke_width=8), edge, 6 if pressed else 4, 0.7))
-            top, bottom = (base, dark) if kind != "" else ("#6a3cff", "#2a1280")
+            top, bottom = (base, dark) if kind != "" else (t.colour("button_top", "#6a3cff"), t.colour("button_bottom", "#2a1280"))
             s.add(path(octd, fill=s.linear(0, fy - r, 0, fy + r, [(0, top), (1, bottom)])))
             s.add(path(octd, fill="none", stroke=edge if kind != "" else t.accent, stroke_width=3.5))
         if glyph:
@@ -319,7 +319,7 @@ def level_button(pressed):
             face = pts_d(chamfer_pts(x, fy, w, h - 10, 34))
             s.add(shadow(s, lambda f: path(face, fill=f), t, 3, 6, 6, 0.6))
             s.add(glow(s, lambda f: path(face, fill="none", stroke=f, stroke_width=8), t.accent, 6 if pressed else 4, 0.7))
-            s.add(path(face, fill=s.linear(0, fy, 0, fy + h, [(0, "#2a3378"), (1, t.cream_dark)])))
+            s.add(path(face, fill=s.linear(0, fy, 0, fy + h, [(0, t.colour("level_top", "#2a3378")), (1, t.cream_dark)])))
             s.add(path(face, fill="none", stroke=t.accent, stroke_width=3.5))
             s.add(path(pts_d(chamfer_pts(x + 14, fy + 14, w - 28, h - 38, 24)), fill="none", stroke=t.accent2,
                        stroke_width=1.5, opacity="0.6"))

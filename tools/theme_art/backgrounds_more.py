@@ -19,9 +19,9 @@ def polka(s, t):
             y = 32 + j * 64
             colour = t.bg_mid if (i + j // 2) % 2 == 0 else t.bg_dark
             s.add(wrapped(s, lambda px, py, c=colour: group([
-                circle(px + 2, py + 3, 15, fill=t.bg_hole, opacity="0.25"),
-                circle(px, py, 15, fill=c),
-                circle(px - 5, py - 5, 4.5, fill="#ffffff", opacity="0.7")]), x, y, 20))
+                circle(px + 1.5, py + 2, 11, fill=t.bg_hole, opacity="0.18"),
+                circle(px, py, 11, fill=c, opacity="0.75"),
+                circle(px - 3.5, py - 3.5, 3.2, fill="#ffffff", opacity="0.7")]), x, y, 16))
 
 
 @pattern("candystripes")

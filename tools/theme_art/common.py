@@ -110,8 +110,8 @@ def bar_pattern(s, t, x, y, w, h, seed, d):
     elif kind == "hatch":
         k = x - h
         while k < x + w + h:
-            marks.append(line(k, y + h, k + h, y, stroke=t.accent, stroke_width=max(1.0, h * 0.05),
-                              opacity="0.35"))
+            marks.append(line(k, y + h, k + h, y, stroke=t.accent, stroke_width=max(1.0, h * 0.07),
+                              opacity="0.5"))
             k += max(h * 0.45, 8.0)
     else:
         raise ValueError(f"unknown bar pattern {kind}")

@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Writes a theme's audio recipes (content/themes/<Theme>/audio) from an arrangement file here.
+
+    python3 tools/theme_audio/derive_theme_audio.py            # every arrangement
+    python3 tools/theme_audio/derive_theme_audio.py candy.json  # one
+
+An arrangement re-scores the tunes and effects of a source theme for another theme: its own
+General MIDI instruments (`programs`, by the source's program number; `drumKit` for every drum
+part), tempo (`tempo`: a factor), key (`transpose`: semitones on every pitched part), which
+source tune plays in which music slot (`music`), the titles of its tunes (`titles`), and for the
+synthesised effects a change of waveform (`waves`), a pitch factor (`pitch`), a filter factor
+(`cutoff`), a tremolo factor (`tremolo`) and seeds moved by `seedOffset`. Every one of the
+theme's clip slots comes out of it; the output is repeatable.
+"""
+
+import copy
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+THEMES = os.path.normpath(os.path.join(HERE, "..", "..", "content", "themes"))
+
+# Clip slots whose recipes live in their own file, by file name.
+FILE_SLOTS = {
+    "levelMusic": "level_music.json", "minigameMusic": "minigame_music.json",
+    "menuMusic": "menu_music.json", "runningMusic": "running_music.json",
+    "levelCompleteBad": "level_complete_bad.json", "levelCompleteGood": "level_complete_good.json",
+    "levelCompleteGreat": "level_complete_great.json", "levelCompleteMedal": "level_complete_medal.json",
+}
+
+
+def scale(value, factor):
+    """A number or a breakpoint list [[time, value], ...] times factor."""
+    if isinstance(value, list):
+        return [[t, round(v * factor, 3)] for t, v in value]
+    return round(value * factor, 3)
+
+
+class Arranger:
+    def __init__(self, plan):
+        self.plan = plan
+        self.programs = {int(k): v for k, v in plan["programs"].items()}
+
+    def score(self, score, title=None):
+        out = copy.deepcopy(score)
+        out["tempo"] = round(out.get("tempo", 120) * self.plan["tempo"], 1)
+        if title:
+            out["title"] = title
+        for name, part in out.get("parts", {}).items():
+            if part.get("drums"):
+                part["program"] = self.plan["drumKit"]
+                continue
+            program = part.get("program", 0)
+            if program not in self.programs:
+                raise ValueError(f"{self.plan['theme']}: no instrument for program {program} ({name})")
+            part["program"] = self.programs[program]
+            part["transpose"] = part.get("transpose", 0) + self.plan["transpose"]
+        return out
+
+    def synth(self, synth):
+        out = copy.deepcopy(synth)
+        fx = self.plan["effects"]
+        if "seed" in out:
+            out["seed"] = out["seed"] + fx["seedOffset"]
+        if "preset" in out:
+            if "pitch" in out or out["preset"] == "click":
+                out["pitch"] = round(out.get("pitch", 1.0) * fx["pitch"], 3)
+            return out
+        for layer in out.get("layers", []):
+            wave = layer.get("wave", "sine")
+            layer["wave"] = fx["waves"].get(wave, wave)
+            if "frequency" in layer:
+                layer["frequency"] = scale(layer["frequency"], fx["pitch"])
+            if "cutoff" in layer:
+                layer["cutoff"] = scale(layer["cutoff"], fx["cutoff"])
+            if "tremoloRate" in layer:
+                layer["tremoloRate"] = round(layer["tremoloRate"] * fx["tremolo"], 3)
+        return out
+
+    def recipe(self, recipe, title=None):
+        """One clip recipe: a score, a synth or a mix of them."""
+        out = copy.deepcopy(recipe)
+        if "score" in out:
+            out["score"] = self.score(out["score"], title)
+        if "synth" in out:
+            out["synth"] = self.synth(out["synth"])
+        if "mix" in out:
+            out["mix"] = [self.recipe(item) for item in out["mix"]]
+        return out
+
+
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def write(path, value):
+    text = json.dumps(value, indent=2) + "\n"
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return False
+    except FileNotFoundError:
+        pass
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return True
+
+
+def derive(plan_path):
+    plan = read(plan_path)
+    plan.setdefault("theme", os.path.basename(plan_path))
+    arranger = Arranger(plan)
+    source = os.path.join(THEMES, plan["source"], "audio")
+    target = os.path.join(THEMES, plan["theme"], "audio")
+    os.makedirs(target, exist_ok=True)
+    index = read(os.path.join(source, "sounds.json"))
+    slots = {}
+    changed = False
+    music = plan.get("music", {})
+    for slot, recipe in index["slots"].items():
+        if slot in FILE_SLOTS:
+            from_slot = music.get(slot, slot)
+            tune = read(os.path.join(source, FILE_SLOTS[from_slot]))
+            # the slot keeps its own looping and length; only the tune moves
+            own = read(os.path.join(source, FILE_SLOTS[slot]))
+            result = arranger.recipe(tune, plan["titles"][slot])
+            for key in ("peak", "maxSeconds", "fadeOut"):
+                if key in own:
+                    result[key] = own[key]
+                else:
+                    result.pop(key, None)
+            result["score"]["loop"] = own["score"].get("loop", False)
+            if not result["score"]["loop"]:
+                result["score"].pop("loop")
+            changed |= write(os.path.join(target, FILE_SLOTS[slot]), result)
+            slots[slot] = FILE_SLOTS[slot]
+        else:
+            slots[slot] = arranger.recipe(recipe)
+    changed |= write(os.path.join(target, "sounds.json"), {"theme": plan["theme"], "slots": slots})
+    print(f"{plan['theme']}: {len(slots)} slots from {plan['source']}" + ("" if changed else " (unchanged)"))
+
+
+def main():
+    names = sys.argv[1:] or sorted(n for n in os.listdir(HERE) if n.endswith(".json"))
+    for name in names:
+        derive(os.path.join(HERE, name))
+
+
+if __name__ == "__main__":
+    main()
