@@ -7,9 +7,11 @@
 An arrangement re-scores the tunes and effects of a source theme for another theme: its own
 General MIDI instruments (`programs`, by the source's program number; `drumKit` for every drum
 part), tempo (`tempo`: a factor), key (`transpose`: semitones on every pitched part), which
-source tune plays in which music slot (`music`), the titles of its tunes (`titles`), and for the
-synthesised effects a change of waveform (`waves`), a pitch factor (`pitch`), a filter factor
-(`cutoff`), a tremolo factor (`tremolo`) and seeds moved by `seedOffset`. Every one of the
+source tune plays in which music slot (`music`), the titles of its tunes (`titles`), a
+velocity lift for instruments that sound softer than the ones they replace (`louder`, by the
+new program number), and for the
+synthesised effects a change of waveform (`waves`), a pitch factor (`pitch`; a loop's tones land on multiples of 20 Hz), a filter factor
+(`cutoff`; loops of noise keep theirs), a tremolo factor (`tremolo`; loops keep theirs) and seeds moved by `seedOffset`. Every one of the
 theme's clip slots comes out of it; the output is repeatable.
 """
 
@@ -55,6 +57,9 @@ class Arranger:
             if program not in self.programs:
                 raise ValueError(f"{self.plan['theme']}: no instrument for program {program} ({name})")
             part["program"] = self.programs[program]
+            lift = self.plan.get("louder", {}).get(str(part["program"]), 0)
+            if lift:
+                part["velocity"] = min(127, part.get("velocity", 100) + lift)
             part["transpose"] = part.get("transpose", 0) + self.plan["transpose"]
         return out
 
@@ -72,9 +77,17 @@ class Arranger:
             layer["wave"] = fx["waves"].get(wave, wave)
             if "frequency" in layer:
                 layer["frequency"] = scale(layer["frequency"], fx["pitch"])
-            if "cutoff" in layer:
+                if out.get("loop") and not isinstance(layer["frequency"], list):
+                    # whole cycles in every twentieth of a second, so a loop sounds the same
+                    # just before its seam as just after it
+                    layer["frequency"] = max(20, 20 * round(layer["frequency"] / 20))
+            # filtered noise in a loop keeps its filter: a darker noise drifts in level over
+            # the loop, and the seam would be heard
+            noise_loop = out.get("loop") and layer["wave"] in ("white", "pink", "brown")
+            if "cutoff" in layer and not noise_loop:
                 layer["cutoff"] = scale(layer["cutoff"], fx["cutoff"])
-            if "tremoloRate" in layer:
+            # a loop keeps its tremolo, which was chosen to meet itself at the seam
+            if "tremoloRate" in layer and not out.get("loop"):
                 layer["tremoloRate"] = round(layer["tremoloRate"] * fx["tremolo"], 3)
         return out
 
