@@ -213,8 +213,9 @@ def glyph_icon(fn, size=128):
             s.add(group(fn(t.cream, 0, t.ink)))
         else:
             s.add(group(fn(t.accent, 10, t.accent), filter=s.blur(5), opacity="0.9"))
-            s.add(group(fn(t.cream_dark, 7, t.cream_dark)))
-            s.add(group(fn("#ffffff", 0, t.cream_dark)))
+            edge = t.colour("glyph_edge", t.cream_dark)
+            s.add(group(fn(edge, 7, edge)))
+            s.add(group(fn(t.colour("glyph", "#ffffff"), 0, edge)))
         if k != 1:
             parts = s.body[start:]
             del s.body[start:]
@@ -378,7 +379,8 @@ def two_cups(s, t):
 def glyph_parts(fn, t):
     if t.crafted("glyph_parts"):
         return [group(fn(t.ink, 12, t.ink)), group(fn(t.cream, 0, t.ink))]
-    return [group(fn(t.cream_dark, 7, t.cream_dark)), group(fn("#ffffff", 0, t.cream_dark))]
+    edge = t.colour("glyph_edge", t.cream_dark)
+    return [group(fn(edge, 7, edge)), group(fn(t.colour("glyph", "#ffffff"), 0, edge))]
 
 
 add(A, "UI.Level.Star", 64, 64, "small star on a level button (collected)",

@@ -394,7 +394,7 @@ def toggle(on):
             s.add(path(d, fill=t.cream_dark))
             s.add(path(d, fill="none", stroke=col, stroke_width=3.5))
             hexd = pts_d(regular_pts(kx, y + h / 2, 28, 6, 0))
-            s.add(path(hexd, fill=t.accent if on else "#5a6296", stroke="#ffffff", stroke_width=2))
+            s.add(path(hexd, fill=t.accent if on else t.colour("disabled_edge", "#5a6296"), stroke="#ffffff", stroke_width=2))
     return fn
 
 
