@@ -17,7 +17,7 @@ def ball(colour):
         c = BALL_SIZE / 2  # drawn in its own 96 x 96 box, so icons can reuse it
         r = BALL_R
         hi, base, mid, dark = colour_of(t, colour)
-        # the margin round the body: soft ambient shade (workshop) or the lamp's glow (midnight);
+        # the margin round the body: soft ambient shade (crafted) or the lamp's glow (neon);
         # both even all round, because the sprite turns with the body
         if t.crafted("ball"):
             s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0.78, t.shadow, 0.35), (1, t.shadow, 0)])))
@@ -148,7 +148,7 @@ def switch_art(s, t, one_sided, left):
 
 
 def redirector_art(s, t):
-    """A fixed deflector 176 x 40: a curved blade (workshop) or a shallow vee (midnight)."""
+    """A fixed deflector 176 x 40: a curved blade (crafted) or a shallow vee (neon)."""
     if t.crafted("redirector_art"):
         d = ("M10,22 Q96,64 182,22 L182,36 Q96,80 10,36 Z")
         shape = lambda f: path(d, fill=f)

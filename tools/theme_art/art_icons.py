@@ -1,9 +1,9 @@
 """UI icons (128 x 128), the large reward pictures, level button decorations and the theme's
 display icon.
 
-Glyph icons are drawn from one outline in two or three passes. Workshop: a sticker, cream on a
-dark ink outline, so it reads on teal buttons and cream panels alike. Midnight: white on a
-coloured neon glow.
+Glyph icons are drawn from one outline in two or three passes. Crafted family: a sticker, cream
+on a dark ink outline, so it reads on coloured buttons and cream panels alike. Neon family: the
+style's glyph colour (white) on its glyph edge and a coloured glow.
 """
 
 import math

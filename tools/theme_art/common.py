@@ -119,7 +119,7 @@ def bar_pattern(s, t, x, y, w, h, seed, d):
 
 
 def wood_bar(s, t, x, y, w, h, seed=0, shade=True):
-    """A plank of wood (workshop) or of dark glass with a lit top edge (midnight)."""
+    """A plank of wood (crafted) or of glass with a lit top edge (neon), with the style's pattern."""
     d = bar_d(t, x, y, w, h)
     out = []
     if t.crafted("wood_bar"):

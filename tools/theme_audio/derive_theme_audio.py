@@ -20,7 +20,11 @@ import json
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folders free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "theme_art"))
+from files import write_if_changed  # noqa: E402
+
 THEMES = os.path.normpath(os.path.join(HERE, "..", "..", "content", "themes"))
 
 # Clip slots whose recipes live in their own file, by file name.
@@ -109,16 +113,7 @@ def read(path):
 
 
 def write(path, value):
-    text = json.dumps(value, indent=2) + "\n"
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return False
-    except FileNotFoundError:
-        pass
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return True
+    return write_if_changed(path, json.dumps(value, indent=2) + "\n")
 
 
 def derive(plan_path):
