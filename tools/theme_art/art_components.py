@@ -123,11 +123,19 @@ def switch_art(s, t, one_sided, left):
                            stroke_linejoin="round"))
             s.add(polyline(pts, fill="none", stroke=chev_fill, stroke_width=5.5,
                            stroke_linecap="round", stroke_linejoin="round"))
-        # brass hub with a screw
-        s.add(circle(cx, cy, 22, fill=t.brass_dark))
-        s.add(sphere(s, cx, cy, 20, t.brass_hi, t.brass, t.brass_mid, t.brass_dark))
-        s.add(circle(cx, cy, 9, fill=t.brass_mid, stroke=t.brass_dark, stroke_width=1.5))
-        s.add(line(cx - 6, cy + 6, cx + 6, cy - 6, stroke=t.brass_dark, stroke_width=2.5))
+        if t.shape("hubSides") < 0:
+            # a star-shaped sweet for a hub
+            stard = badge_d(t, "hubSides", cx, cy, 25)
+            s.add(path(stard, fill=s.radial(cx - 6, cy - 7, 30, [(0, t.brass_hi), (0.45, t.brass), (1, t.brass_dark)]),
+                       stroke=t.brass_dark, stroke_width=1.6, stroke_linejoin="round"))
+            s.add(circle(cx, cy, 6, fill=t.brass_mid, stroke=t.brass_dark, stroke_width=1.2))
+            s.add(circle(cx - 7, cy - 9, 3, fill="#ffffff", opacity="0.8"))
+        else:
+            # brass hub with a screw
+            s.add(circle(cx, cy, 22, fill=t.brass_dark))
+            s.add(sphere(s, cx, cy, 20, t.brass_hi, t.brass, t.brass_mid, t.brass_dark))
+            s.add(circle(cx, cy, 9, fill=t.brass_mid, stroke=t.brass_dark, stroke_width=1.5))
+            s.add(line(cx - 6, cy + 6, cx + 6, cy - 6, stroke=t.brass_dark, stroke_width=2.5))
     else:
         neon = t.accent2 if one_sided else t.accent
         d = bar_d(t, x, y, w, h)
@@ -318,7 +326,7 @@ def peg_switch(s, t):
         s.add(circle(c, c, r, fill=s.radial(c - 6, c - 7, r * 1.4, [(0, "#d8dde4"), (0.5, "#9aa1ab"),
                                                                     (1, "#4a4f58")])))
         s.add(circle(c, c, r - 0.7, fill="none", stroke="#3a3e46", stroke_width=1.4))
-        hexd = pts_d(regular_pts(c, c, 11, 6, 0))
+        hexd = badge_d(t, "hubSides", c, c, 11)
         s.add(path(hexd, fill=s.linear(c - 10, c - 10, c + 10, c + 10, [(0, t.brass_hi), (1, t.brass_dark)]),
                    stroke=t.brass_dark, stroke_width=1.2))
         s.add(circle(c - 8, c - 10, 3, fill="#ffffff", opacity="0.7"))

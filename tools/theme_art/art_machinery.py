@@ -19,22 +19,26 @@ def cup(colour):
     def fn(s, t):
         hi, base, mid, dark = colour_of(t, colour)
         if t.crafted("cup"):
-            outer = "M6,12 H202 L188,150 Q185,170 165,170 H43 Q23,170 20,150 Z"
-            inner = "M24,12 H184 L172,140 Q170,154 156,154 H52 Q38,154 36,140 Z"
+            jar = t.shape("cupShape") == "jar"
+            outer, inner, band = CUP_OUTLINES[t.shape("cupShape")]
             s.add(shadow(s, lambda f: path(outer, fill=f), t, 4, 5, 3))
             s.add(path(outer, fill=s.linear(6, 0, 202, 0, [(0, t.wood_hi), (0.4, t.wood), (1, t.wood_dark)])))
             cp = s.clip(path(outer))
-            staves = [line(x, 0, x - (x - 104) * 0.1, 176, stroke=t.grain, stroke_width=1.5, opacity="0.55")
-                      for x in range(30, 190, 22)]
-            s.add(group(staves, clip_path=cp))
+            if t.shape("barPattern") == "grain":
+                staves = [line(x, 0, x - (x - 104) * 0.1, 176, stroke=t.grain, stroke_width=1.5, opacity="0.55")
+                          for x in range(30, 190, 22)]
+                s.add(group(staves, clip_path=cp))
             # the back wall seen through the open top
             s.add(path(inner, fill=s.linear(0, 12, 0, 154, [(0, t.wood_dark), (1, "#4a2a12")])))
             s.add(path(inner, fill=s.linear(24, 0, 184, 0, [(0, "#000000", 0.35), (0.3, "#000000", 0),
                                                              (1, "#000000", 0.2)])))
             # colour band round the foot and a painted badge on the back wall
-            band = "M20,150 Q23,170 43,170 H165 Q185,170 188,150 L190,132 H18 Z"
             s.add(path(band, fill=s.linear(0, 132, 0, 170, [(0, hi), (0.35, base), (1, dark)])))
             s.add(path("M18,132 H190", stroke=dark, stroke_width=2))
+            if jar:
+                # the glass of a sweet jar: a long shine down the left side
+                s.add(path("M20,24 Q18,90 30,128", fill="none", stroke="#ffffff", stroke_width=6,
+                           stroke_linecap="round", opacity="0.55"))
             s.add(emblem(s, t, colour, 104, 82, 30))
             # brass rims on the wall tops
             for x0, x1 in ((4, 26), (182, 204)):
@@ -61,6 +65,18 @@ def cup(colour):
             s.add(glow(s, lambda f: circle(104, 126, 20, fill=f), base, 5, 0.6))
             s.add(emblem(s, t, colour, 104, 126, 18))
     return fn
+
+
+# outline, back wall and foot band of the crafted cup, by the style's cupShape: a bucket of
+# staves, or a sweet jar with a round bottom
+CUP_OUTLINES = {
+    "bucket": ("M6,12 H202 L188,150 Q185,170 165,170 H43 Q23,170 20,150 Z",
+               "M24,12 H184 L172,140 Q170,154 156,154 H52 Q38,154 36,140 Z",
+               "M20,150 Q23,170 43,170 H165 Q185,170 188,150 L190,132 H18 Z"),
+    "jar": ("M6,12 H202 L198,106 Q196,170 136,170 H72 Q12,170 10,106 Z",
+            "M24,12 H184 L181,102 Q179,154 130,154 H78 Q29,154 27,102 Z",
+            "M12,132 Q24,170 72,170 H136 Q184,170 196,132 Z"),
+}
 
 
 for _c in COLOURS:
