@@ -10,7 +10,7 @@ import math
 
 from svg import (Svg, circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts, rounded_poly_d)
-from common import shadow, glow, sphere, specular, wood_bar, corner_d
+from common import shadow, glow, sphere, specular, wood_bar, cut_d
 from registry import sprite, add
 import art_machinery
 import art_components
@@ -408,8 +408,7 @@ def theme_icon(t):
     """The theme's own picture for the theme manager and unlock screens: a little machine."""
     s = Svg(256, 256)
     s.glow_scale = t.shape("glow")
-    # the style's corners (a chamfer cuts 0.8 of the radius given)
-    d = corner_d(t, 8, 8, 240, 240, 50 if t.shape("corner") == "chamfer" else 40)
+    d = cut_d(t, 8, 8, 240, 240, 40)
     s.add(path(d, fill=s.linear(0, 8, 0, 248, [(0, t.bg if t.crafted("theme_icon") else t.bg_mid), (1, t.bg_dark)])))
     cp = s.clip(path(d))
     start = len(s.body)

@@ -5,7 +5,7 @@ import math
 
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
-from common import (shadow, glow, sphere, specular, bar_d, wood_bar, mark_spot, mark_band, colour_of,
+from common import (shadow, glow, sphere, specular, bar_d, cut_d, wood_bar, mark_spot, mark_band, colour_of,
                     emblem, rot)
 from registry import sprite, add
 
@@ -185,7 +185,7 @@ def trap(lit):
                 else:
                     s.add(circle(lx, 17, 5, fill="#6b2016", stroke=t.brass_dark, stroke_width=1.5))
         else:
-            d = pts_d(chamfer_pts(x, y, w, h, 8))
+            d = cut_d(t, x, y, w, h, 8)
             col = t.stop if lit else t.accent
             s.add(glow(s, lambda f: path(d, fill="none", stroke=f, stroke_width=5), col, 3.5, 0.8))
             s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.wood_hi), (1, t.wood_dark)])))
@@ -216,7 +216,7 @@ def step(s, t):
         for cx in (16, 144):
             s.add(circle(cx, 40, 3.5, fill=t.brass, stroke=t.brass_dark, stroke_width=1))
     else:
-        d = pts_d(chamfer_pts(x, y, w, h, 10))
+        d = cut_d(t, x, y, w, h, 10)
         s.add(glow(s, lambda f: path(d, fill="none", stroke=f, stroke_width=6), t.accent, 4, 0.8))
         s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.wood_hi), (1, t.wood_dark)])))
         s.add(path(d, fill="none", stroke=t.accent, stroke_width=3))

@@ -6,7 +6,7 @@ inside their 9-slice borders; along the stretched middle the drawing is uniform.
 
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
-from common import shadow, glow, sphere, specular, wood_bar, corner_d
+from common import shadow, glow, sphere, specular, wood_bar, corner_d, cut_d
 from registry import sprite, add
 
 A = "UI"
@@ -316,12 +316,12 @@ def level_button(pressed):
             s.add(path(face, fill="none", stroke=t.wood_dark, stroke_width=2.5))
         else:
             fy = y + (5 if pressed else 0)
-            face = pts_d(chamfer_pts(x, fy, w, h - 10, 34))
+            face = cut_d(t, x, fy, w, h - 10, 34)
             s.add(shadow(s, lambda f: path(face, fill=f), t, 3, 6, 6, 0.6))
             s.add(glow(s, lambda f: path(face, fill="none", stroke=f, stroke_width=8), t.accent, 6 if pressed else 4, 0.7))
             s.add(path(face, fill=s.linear(0, fy, 0, fy + h, [(0, t.colour("level_top", "#2a3378")), (1, t.cream_dark)])))
             s.add(path(face, fill="none", stroke=t.accent, stroke_width=3.5))
-            s.add(path(pts_d(chamfer_pts(x + 14, fy + 14, w - 28, h - 38, 24)), fill="none", stroke=t.accent2,
+            s.add(path(cut_d(t, x + 14, fy + 14, w - 28, h - 38, 24), fill="none", stroke=t.accent2,
                        stroke_width=1.5, opacity="0.6"))
     return fn
 

@@ -65,6 +65,12 @@ def corner_d(t, x, y, w, h, r):
     raise ValueError(f"unknown corner style {kind}")
 
 
+def cut_d(t, x, y, w, h, c):
+    """corner_d for shapes first drawn with cut corners: c is the cut of a chamfer and the
+    radius of any other corner style."""
+    return corner_d(t, x, y, w, h, c / 0.8 if t.shape("corner") == "chamfer" else c)
+
+
 def bar_d(t, x, y, w, h):
     """Outline of a bar with the style's corners (the chamfer cuts 0.45 of the height)."""
     return corner_d(t, x, y, w, h, h / 2 if t.shape("corner") != "chamfer" else h * 0.45 / 0.8)
