@@ -235,7 +235,7 @@ def p_pebble(s, t):
 
 @sprite(A, "Particle.Dust", 64, 64, "soft puff of dust or mist")
 def p_dust(s, t):
-    colour = "#fff2d8" if t.crafted("p_dust") else "#b6a8ff"
+    colour = t.colour("dust", "#fff2d8" if t.crafted("p_dust") else "#b6a8ff")
     for cx, cy, r, a in ((28, 34, 22, 0.5), (40, 28, 18, 0.45), (34, 40, 16, 0.4)):
         s.add(circle(cx, cy, r, fill=s.radial(cx, cy, r, [(0, colour, a), (1, colour, 0)])))
 

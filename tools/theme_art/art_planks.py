@@ -103,9 +103,11 @@ def curve(s, t):
 @sprite(A, "Plank.Bolt", 24, 24, "bolt head where a plank is fixed to the board")
 def bolt(s, t):
     if t.crafted("bolt"):
-        s.add(circle(12, 12, 10, fill=s.radial(9, 8, 13, [(0, "#e8ecf0"), (0.5, "#9aa1ab"), (1, "#3f444c")]),
-                     stroke="#30343b", stroke_width=1.2))
-        s.add(line(7, 12, 17, 12, stroke="#30343b", stroke_width=2.2))
+        hi, base, dark = t.colour("bolt_hi", "#e8ecf0"), t.colour("bolt", "#9aa1ab"), t.colour("bolt_dark", "#3f444c")
+        edge = t.colour("bolt_edge", "#30343b")
+        s.add(circle(12, 12, 10, fill=s.radial(9, 8, 13, [(0, hi), (0.5, base), (1, dark)]),
+                     stroke=edge, stroke_width=1.2))
+        s.add(line(7, 12, 17, 12, stroke=edge, stroke_width=2.2))
     else:
         hexd = pts_d(regular_pts(12, 12, 10, 6, 0))
         s.add(path(hexd, fill=t.wood_dark, stroke=t.accent2, stroke_width=2))
