@@ -7,7 +7,8 @@
 An arrangement re-scores the tunes and effects of a source theme for another theme: its own
 General MIDI instruments (`programs`, by the source's program number; `drumKit` for every drum
 part), tempo (`tempo`: a factor), key (`transpose`: semitones on every pitched part), which
-source tune plays in which music slot (`music`), the titles of its tunes (`titles`), a
+source tune plays in which music slot (`music`: a slot of the source, or "Theme:slot" for a
+tune of another theme), the titles of its tunes (`titles`), a
 velocity lift for instruments that sound softer than the ones they replace (`louder`, by the
 new program number), and for the
 synthesised effects a change of waveform (`waves`), a pitch factor (`pitch`; a loop's tones land on multiples of 20 Hz), a filter factor
@@ -129,8 +130,9 @@ def derive(plan_path):
     music = plan.get("music", {})
     for slot, recipe in index["slots"].items():
         if slot in FILE_SLOTS:
-            from_slot = music.get(slot, slot)
-            tune = read(os.path.join(source, FILE_SLOTS[from_slot]))
+            from_theme, _, from_slot = music.get(slot, slot).rpartition(":")
+            tune_folder = os.path.join(THEMES, from_theme, "audio") if from_theme else source
+            tune = read(os.path.join(tune_folder, FILE_SLOTS[from_slot]))
             # the slot keeps its own looping and length; only the tune moves
             own = read(os.path.join(source, FILE_SLOTS[slot]))
             result = arranger.recipe(tune, plan["titles"][slot])
