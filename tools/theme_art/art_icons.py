@@ -10,7 +10,7 @@ import math
 
 from svg import (Svg, circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts, rounded_poly_d)
-from common import shadow, glow, sphere, specular, wood_bar, cut_d
+from common import shadow, glow, sphere, specular, wood_bar, cut_d, badge_d
 from registry import sprite, add
 import art_machinery
 import art_components
@@ -360,7 +360,7 @@ def badge(inner):
             s.add(circle(c, c, 40, fill=s.linear(0, 8, 0, 88, [(0, t.accent_hi), (0.4, t.accent), (1, t.accent_dark)]),
                          stroke=t.cream, stroke_width=4))
         else:
-            octd = pts_d(regular_pts(c, c, 40, 8, 22.5))
+            octd = badge_d(t, "buttonSides", c, c, 40, 22.5)
             s.add(glow(s, lambda f: path(octd, fill=f), t.accent2, 4, 0.8))
             s.add(path(octd, fill=t.cream_dark, stroke=t.accent2, stroke_width=3))
         start = len(s.body)

@@ -6,7 +6,7 @@ inside their 9-slice borders; along the stretched middle the drawing is uniform.
 
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
-from common import shadow, glow, sphere, specular, wood_bar, corner_d, cut_d
+from common import shadow, glow, sphere, specular, wood_bar, corner_d, cut_d, badge_d
 from registry import sprite, add
 
 A = "UI"
@@ -268,7 +268,7 @@ def round_button(kind, pressed, glyph=None):
                        fill="none", stroke="#ffffff", stroke_width=5, opacity="0.4", stroke_linecap="round"))
         else:
             fy = c - 3 + (3 if pressed else 0)
-            octd = pts_d(regular_pts(c, fy, r, 8, 22.5))
+            octd = badge_d(t, "buttonSides", c, fy, r, 22.5)
             s.add(glow(s, lambda f: path(octd, fill="none", stroke=f, stroke_width=8), edge, 6 if pressed else 4, 0.7))
             top, bottom = (base, dark) if kind != "" else (t.colour("button_top", "#6a3cff"), t.colour("button_bottom", "#2a1280"))
             s.add(path(octd, fill=s.linear(0, fy - r, 0, fy + r, [(0, top), (1, bottom)])))

@@ -18,11 +18,12 @@ STYLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "styles")
 
 # Shape parameters a style may leave out, with the values the first two themes were drawn with.
 SHAPE_DEFAULTS = {
-    "crafted": {"corner": "round", "barPattern": "grain", "glow": 1.0, "pegSides": 0,
-                "hubSides": 6, "cupShape": "bucket", "backgrounds": {"level": "pegboard", "menu": "planks",
-                                               "minigame": "felt"}},
-    "neon": {"corner": "chamfer", "barPattern": "none", "glow": 1.0, "pegSides": 6,
-             "hubSides": 6, "cupShape": "bucket", "backgrounds": {"level": "grid", "menu": "rays", "minigame": "circuit"}},
+    "crafted": {"corner": "round", "barPattern": "grain", "glow": 1.0, "pegSides": 0, "hubSides": 6,
+                "buttonSides": 0, "cupShape": "bucket",
+                "backgrounds": {"level": "pegboard", "menu": "planks", "minigame": "felt"}},
+    "neon": {"corner": "chamfer", "barPattern": "none", "glow": 1.0, "pegSides": 6, "hubSides": 6,
+             "buttonSides": 8, "cupShape": "bucket",
+             "backgrounds": {"level": "grid", "menu": "rays", "minigame": "circuit"}},
 }
 
 
