@@ -2,7 +2,7 @@
 run, end caps, a curved guide and a mounting bolt. Planks are 32 pixels (1/16 unit) thick."""
 
 from svg import circle, group, line, path, rect, pts_d, chamfer_pts, regular_pts
-from common import shadow, glow, wood_bar, rng
+from common import shadow, glow, wood_bar, rng, bar_pattern
 from registry import sprite, add
 
 A = "Track.Planks"
@@ -40,11 +40,13 @@ def tile(length, vertical=False):
                 a = r.uniform(-2, 2)
                 s.add(path(f"M0,{y:.1f} C{length * 0.3:.1f},{y + a:.1f} {length * 0.7:.1f},{y - a:.1f} {length},{y:.1f}",
                            fill="none", stroke=t.grain, stroke_width=1.6, opacity="0.55"))
+            s.add(bar_pattern(s, t, 0, 0, length, T, 0, f"M0,0 H{length} V{T} H0 Z"))
             s.add(rect(0, 0, length, 2, fill=t.wood_dark, opacity="0.7"))
             s.add(rect(0, T - 2, length, 2, fill=t.wood_dark, opacity="0.7"))
             s.add(rect(0, 4, length, 2.5, fill=t.wood_hi, opacity="0.8"))
         else:
             s.add(rect(0, 0, length, T, fill=s.linear(0, 0, 0, T, [(0, t.wood_hi), (0.3, t.wood), (1, t.wood_dark)])))
+            s.add(bar_pattern(s, t, 0, 0, length, T, 0, f"M0,0 H{length} V{T} H0 Z"))
             s.add(rect(0, 0, length, 2.5, fill=t.accent))
             s.add(rect(0, T - 2.5, length, 2.5, fill=t.accent))
             s.add(rect(0, 4, length, 1.5, fill="#ffffff", opacity="0.6"))

@@ -89,16 +89,23 @@ def badge_d(t, key, cx, cy, r, start_deg=0.0):
     return pts_d(regular_pts(cx, cy, r, n, start_deg))
 
 
+def fitted(length, step):
+    """The step nearest `step` that fits a whole number of times into length, so a pattern on a
+    repeating piece meets itself where two pieces join."""
+    return length / max(1, round(length / step))
+
+
 def bar_pattern(s, t, x, y, w, h, seed, d):
     """The style's pattern across a bar, clipped to its outline d: `stripes` (candy twist),
-    `bamboo` (stem joints), `hatch` (chalk shading) or nothing."""
+    `bamboo` (stem joints), `hatch` (chalk shading) or nothing. Every pattern repeats a whole
+    number of times along the bar."""
     kind = t.shape("barPattern")
     if kind in ("none", "grain"):
         return []
     cp = s.clip(path(d))
     marks = []
     if kind == "stripes":
-        step = max(h * 1.1, 18.0)
+        step = fitted(w, max(h * 1.1, 18.0))
         k = x - h
         while k < x + w + h:
             marks.append(path(f"M{k:.1f},{y + h:.1f} L{k + h * 0.9:.1f},{y:.1f} L{k + h * 0.9 + step * 0.45:.1f},{y:.1f} "
@@ -114,11 +121,12 @@ def bar_pattern(s, t, x, y, w, h, seed, d):
         marks.append(path(f"M{x:.1f},{y + h * 0.7:.1f} H{x + w:.1f}", stroke=t.wood_dark,
                           stroke_width=max(1.0, h * 0.05), opacity="0.3", fill="none"))
     elif kind == "hatch":
+        step = fitted(w, max(h * 0.45, 8.0))
         k = x - h
         while k < x + w + h:
             marks.append(line(k, y + h, k + h, y, stroke=t.accent, stroke_width=max(1.0, h * 0.07),
                               opacity="0.5"))
-            k += max(h * 0.45, 8.0)
+            k += step
     else:
         raise ValueError(f"unknown bar pattern {kind}")
     return [group(marks, clip_path=cp)]
