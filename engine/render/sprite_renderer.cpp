@@ -74,18 +74,43 @@ void SpriteRenderer::AddTiles(const RenderContext& context, DrawList& out, int l
     float left = -s.pivot.x * area.x, bottom = -s.pivot.y * area.y;
     float fx = flipX_ ? -1.0f : 1.0f, fy = flipY_ ? -1.0f : 1.0f;
     Affine2 m = context.worldToTarget * transform().LocalToWorld();
+    // Where tiles meet at a fraction of a pixel, filtering would reach the clear padding round
+    // the sprite in its atlas, and the rasteriser may leave a pixel column between two quads
+    // uncovered. So each tile samples only half a texel inside its rectangle (the edge texels
+    // of a repeating tile match the opposite edge anyway), and tile edges land on whole target
+    // pixels when the backdrop is upright (the software rasteriser cuts a quad's position and
+    // size down separately): neighbours then share an edge exactly and each shows its own edge
+    // texels there. A turned backdrop reaches one pixel into the next tile instead.
+    const float halfU = 0.5f * (s.u1 - s.u0) / static_cast<float>(std::max(1, s.rect.width));
+    const float halfV = 0.5f * (s.v1 - s.v0) / static_cast<float>(std::max(1, s.rect.height));
+    const float u0 = s.u0 + halfU, u1 = s.u1 - halfU, v0 = s.v0 + halfV, v1 = s.v1 - halfV;
+    const bool upright = std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f;
+    // Only along an axis with tiles side by side: a single row or column (a wall, a plank)
+    // keeps its exact width.
+    const bool snapX = upright && columns > 1, snapY = upright && rows > 1;
+    float overlapX = 0.0f, overlapY = 0.0f;
+    if (!upright) {
+        const Vec2 ex = m.ApplyVector({1.0f, 0.0f}), ey = m.ApplyVector({0.0f, 1.0f});
+        const float lengthX = std::hypot(ex.x, ex.y), lengthY = std::hypot(ey.x, ey.y);
+        overlapX = lengthX > 0.0f ? 1.0f / lengthX : 0.0f;
+        overlapY = lengthY > 0.0f ? 1.0f / lengthY : 0.0f;
+    }
     for (int row = 0; row < rows; ++row) {
-        float y0 = bottom + row * tile.y, y1 = std::min(y0 + tile.y, bottom + area.y);
+        float y0 = bottom + row * tile.y, y1 = std::min(bottom + (row + 1) * tile.y, bottom + area.y);
         // uv v runs top to bottom: a cut tile keeps its bottom part, nearest the previous row.
-        float vTop = s.v1 + (s.v0 - s.v1) * ((y1 - y0) / tile.y);
+        float vTop = v1 + (v0 - v1) * ((y1 - y0) / tile.y);
+        if (row + 1 < rows) y1 += overlapY;
         for (int col = 0; col < columns; ++col) {
-            float x0 = left + col * tile.x, x1 = std::min(x0 + tile.x, left + area.x);
-            float uRight = s.u0 + (s.u1 - s.u0) * ((x1 - x0) / tile.x);
+            float x0 = left + col * tile.x, x1 = std::min(left + (col + 1) * tile.x, left + area.x);
+            float uRight = u0 + (u1 - u0) * ((x1 - x0) / tile.x);
+            if (col + 1 < columns) x1 += overlapX;
             const Vec2 local[4] = {{x0 * fx, y1 * fy}, {x1 * fx, y1 * fy}, {x1 * fx, y0 * fy}, {x0 * fx, y0 * fy}};
-            const float uv[4][2] = {{s.u0, vTop}, {uRight, vTop}, {uRight, s.v1}, {s.u0, s.v1}};
+            const float uv[4][2] = {{u0, vTop}, {uRight, vTop}, {uRight, v1}, {u0, v1}};
             Vertex corners[4];
             for (int i = 0; i < 4; ++i) {
                 Vec2 p = m.Apply(local[i]);
+                if (snapX) p.x = std::round(p.x);
+                if (snapY) p.y = std::round(p.y);
                 corners[i] = {p.x, p.y, color_, uv[i][0], uv[i][1]};
             }
             out.AddQuad(layer, sortingOrder_, s.texture, corners, blend_);

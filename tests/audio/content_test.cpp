@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 #include "audio/recipe_parser.h"
@@ -9,6 +10,9 @@ namespace audio::test {
 namespace {
 
 using engine::audio::NoteSequence;
+
+// Every shipped theme, in number order.
+constexpr const char* SHIPPED_THEMES[] = {"Workshop", "Midnight", "Candy", "Chalkboard", "Greenhouse"};
 
 std::filesystem::path ContentFolder(const std::string& theme) {
     const char* source = std::getenv("GIZMO_SOURCE_DIR");
@@ -91,18 +95,18 @@ TEST_P(ShippedTheme, StingersAndEffectsAreOneShotsOfTheirLength) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ShippedTheme, ::testing::Values("Workshop", "Midnight"));
+INSTANTIATE_TEST_SUITE_P(Content, ShippedTheme, ::testing::ValuesIn(SHIPPED_THEMES));
 
 TEST(Content, EveryThemeHasSoundsOfItsOwn) {
     std::set<std::uint64_t> hashes;
-    for (const char* theme : {"Workshop", "Midnight"}) {
+    for (const char* theme : SHIPPED_THEMES) {
         const ThemeAudioDescription description = LoadThemeAudioDescription(ContentFolder(theme));
         for (const auto& recipe : description.recipes) {
             ASSERT_TRUE(recipe.has_value());
             hashes.insert(recipe->Hash());
         }
     }
-    EXPECT_EQ(hashes.size(), 2 * ThemeSounds::SLOT_COUNT) << "no clip is shared between slots or themes";
+    EXPECT_EQ(hashes.size(), std::size(SHIPPED_THEMES) * ThemeSounds::SLOT_COUNT) << "no clip is shared between slots or themes";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ machinery of a level. 512 SVG pixels make one world unit."""
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
 from common import (shadow, glow, sphere, specular, bar_d, wood_bar, mark_spot, mark_band, colour_of,
-                    emblem, rot)
+                    emblem, rot, badge_d)
 from registry import sprite, add
 
 A = "Track.Components"
@@ -17,13 +17,13 @@ def ball(colour):
         c = BALL_SIZE / 2  # drawn in its own 96 x 96 box, so icons can reuse it
         r = BALL_R
         hi, base, mid, dark = colour_of(t, colour)
-        # the margin round the body: soft ambient shade (workshop) or the lamp's glow (midnight);
+        # the margin round the body: soft ambient shade (crafted) or the lamp's glow (neon);
         # both even all round, because the sprite turns with the body
-        if t.style == "workshop":
+        if t.crafted("ball"):
             s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0.78, t.shadow, 0.35), (1, t.shadow, 0)])))
         else:
             s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0.7, base, 0.9), (0.85, base, 0.35), (1, base, 0)])))
-        if t.style == "workshop":
+        if t.crafted("ball"):
             # Glass shaded evenly about the centre: the sprite turns with the rolling body, so any
             # light from one side lives in Ball.Reflection instead.
             s.add(circle(c, c, r, fill=s.radial(c, c, r, [(0, base), (0.55, base), (0.85, mid), (1, dark)])))
@@ -42,7 +42,7 @@ def ball(colour):
             s.add(circle(c, c, r * 0.5, fill="none", stroke=t.chrome_dark, stroke_width=r * 0.08,
                          opacity="0.5"))
         # a rim that reads against any background
-        if t.style == "workshop":
+        if t.crafted("ball"):
             s.add(circle(c, c, r, fill=s.radial(c, c, r, [(0.7, dark, 0), (1, dark, 0.6)])))
             s.add(circle(c, c, r - 0.8, fill="none", stroke=dark, stroke_width=1.6, opacity="0.8"))
         else:
@@ -72,10 +72,10 @@ def ball_reflection(s, t):
     c = BALL_SIZE / 2
     r = BALL_R
     # shade on the far side, light on the near side
-    shade = 0.45 if t.style == "workshop" else 0.2
+    shade = 0.45 if t.crafted("ball_reflection") else 0.2
     s.add(circle(c, c, r, fill=s.radial(c - r * 0.45, c - r * 0.45, r * 1.6,
                                         [(0.55, t.shadow, 0), (1, t.shadow, shade)])))
-    if t.style == "workshop":
+    if t.crafted("ball_reflection"):
         s.add(ellipse(c + r * 0.3, c + r * 0.42, r * 0.42, r * 0.2, fill="#ffffff", opacity="0.28",
                       transform=f"rotate(-40 {c + r * 0.3:.1f} {c + r * 0.42:.1f})"))
         s.add(specular(c, c, r, 0.95))
@@ -103,7 +103,7 @@ def switch_art(s, t, one_sided, left):
     cx, cy = 128, 40
     shape = lambda f: path(bar_d(t, x, y, w, h), fill=f)
     s.add(shadow(s, shape, t, 3, 4, 2.5))
-    if t.style == "workshop":
+    if t.crafted("switch_art"):
         if one_sided:
             d = bar_d(t, x, y, w, h)
             s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.accent2_hi), (0.35, t.accent2),
@@ -123,11 +123,19 @@ def switch_art(s, t, one_sided, left):
                            stroke_linejoin="round"))
             s.add(polyline(pts, fill="none", stroke=chev_fill, stroke_width=5.5,
                            stroke_linecap="round", stroke_linejoin="round"))
-        # brass hub with a screw
-        s.add(circle(cx, cy, 22, fill=t.brass_dark))
-        s.add(sphere(s, cx, cy, 20, t.brass_hi, t.brass, t.brass_mid, t.brass_dark))
-        s.add(circle(cx, cy, 9, fill=t.brass_mid, stroke=t.brass_dark, stroke_width=1.5))
-        s.add(line(cx - 6, cy + 6, cx + 6, cy - 6, stroke=t.brass_dark, stroke_width=2.5))
+        if t.shape("hubSides") < 0:
+            # a star-shaped sweet for a hub
+            stard = badge_d(t, "hubSides", cx, cy, 25)
+            s.add(path(stard, fill=s.radial(cx - 6, cy - 7, 30, [(0, t.brass_hi), (0.45, t.brass), (1, t.brass_dark)]),
+                       stroke=t.brass_dark, stroke_width=1.6, stroke_linejoin="round"))
+            s.add(circle(cx, cy, 6, fill=t.brass_mid, stroke=t.brass_dark, stroke_width=1.2))
+            s.add(circle(cx - 7, cy - 9, 3, fill="#ffffff", opacity="0.8"))
+        else:
+            # brass hub with a screw
+            s.add(circle(cx, cy, 22, fill=t.brass_dark))
+            s.add(sphere(s, cx, cy, 20, t.brass_hi, t.brass, t.brass_mid, t.brass_dark))
+            s.add(circle(cx, cy, 9, fill=t.brass_mid, stroke=t.brass_dark, stroke_width=1.5))
+            s.add(line(cx - 6, cy + 6, cx + 6, cy - 6, stroke=t.brass_dark, stroke_width=2.5))
     else:
         neon = t.accent2 if one_sided else t.accent
         d = bar_d(t, x, y, w, h)
@@ -140,16 +148,16 @@ def switch_art(s, t, one_sided, left):
             s.add(glow(s, lambda f, p=pts: polyline(p, fill="none", stroke=f, stroke_width=7,
                                                     stroke_linejoin="miter"), neon, 2.5, 0.9))
             s.add(polyline(pts, fill="none", stroke="#ffffff", stroke_width=3.5, stroke_linejoin="miter"))
-        hexd = pts_d(regular_pts(cx, cy, 22, 6, 0))
+        hexd = badge_d(t, "hubSides", cx, cy, 22)
         s.add(path(hexd, fill=t.cream_dark))
         s.add(path(hexd, fill="none", stroke=neon, stroke_width=3))
-        s.add(path(pts_d(regular_pts(cx, cy, 11, 6, 0)), fill=neon, opacity="0.85"))
+        s.add(path(badge_d(t, "hubSides", cx, cy, 11), fill=neon, opacity="0.85"))
         s.add(circle(cx - 4, cy - 4, 3, fill="#ffffff", opacity="0.9"))
 
 
 def redirector_art(s, t):
-    """A fixed deflector 176 x 40: a curved blade (workshop) or a shallow vee (midnight)."""
-    if t.style == "workshop":
+    """A fixed deflector 176 x 40: a curved blade (crafted) or a shallow vee (neon)."""
+    if t.crafted("redirector_art"):
         d = ("M10,22 Q96,64 182,22 L182,36 Q96,80 10,36 Z")
         shape = lambda f: path(d, fill=f)
         s.add(shadow(s, shape, t, 3, 4, 2.5))
@@ -199,7 +207,7 @@ def switch_one_left(s, t):
         "counterweight drawn on the one-sided switch, moved to the side it returns to")
 def switch_weight(s, t):
     c = 24
-    if t.style == "workshop":
+    if t.crafted("switch_weight"):
         body = lambda f: path("M12,14 H36 L42,40 Q42,44 38,44 H10 Q6,44 6,40 Z", fill=f)
         s.add(shadow(s, body, t, 2, 2.5, 1.5))
         s.add(path("M12,14 H36 L42,40 Q42,44 38,44 H10 Q6,44 6,40 Z",
@@ -254,7 +262,7 @@ def _weight_on_icon(s, t):
 @sprite(A, "Attachment", 64, 64, "attachment point: where a piece can be placed")
 def attachment(s, t):
     c = 32
-    if t.style == "workshop":
+    if t.crafted("attachment"):
         s.add(shadow(s, lambda f: circle(c, c, 18, fill=f), t, 1.5, 2, 1.5, 0.3))
         s.add(circle(c, c, 18, fill=s.radial(c - 6, c - 6, 24, [(0, t.brass_hi), (0.45, t.brass),
                                                               (1, t.brass_dark)])))
@@ -262,7 +270,7 @@ def attachment(s, t):
         s.add(circle(c, c, 10, fill="none", stroke=t.brass_dark, stroke_width=1.5))
         s.add(circle(c, c, 4, fill=t.accent, opacity="0.9"))
     else:
-        hexd = pts_d(regular_pts(c, c, 20, 6, -90))
+        hexd = badge_d(t, "hubSides", c, c, 20, -90)
         s.add(glow(s, lambda f: path(hexd, fill="none", stroke=f, stroke_width=5), t.accent, 3, 0.7))
         s.add(path(hexd, fill=t.cream_dark, opacity="0.85"))
         s.add(path(hexd, fill="none", stroke=t.accent, stroke_width=2.5, stroke_dasharray="8 4"))
@@ -272,7 +280,7 @@ def attachment(s, t):
 @sprite(A, "Attachment.Target", 128, 128, "marker over a free attachment point while a piece is carried")
 def attachment_target(s, t):
     c = 64
-    if t.style == "workshop":
+    if t.crafted("attachment_target"):
         s.add(circle(c, c, 50, fill=t.accent, opacity="0.18"))
         s.add(circle(c, c, 50, fill="none", stroke=t.accent_dark, stroke_width=8, opacity="0.35"))
         s.add(circle(c, c, 50, fill="none", stroke=t.accent, stroke_width=5, stroke_dasharray="18 10"))
@@ -294,18 +302,18 @@ def attachment_target(s, t):
 @sprite(A, "Peg", 52, 52, "fixed peg", body={"radius": 20 / 512})
 def peg(s, t):
     c, r = 26, 20
-    if t.style == "workshop":
+    if t.crafted("peg"):
         s.add(shadow(s, lambda f: circle(c, c, r, fill=f), t, 2.5, 3.5, 2))
         s.add(circle(c, c, r, fill=s.radial(c, c, r, [(0.7, t.brass_mid), (1, t.brass_dark)])))
         s.add(sphere(s, c, c, r * 0.78, t.brass_hi, t.brass, t.brass_mid, t.brass_dark))
         s.add(circle(c, c, r - 0.7, fill="none", stroke=t.brass_dark, stroke_width=1.4))
         s.add(specular(c, c, r * 0.78, 0.8))
     else:
-        hexd = pts_d(regular_pts(c, c, r + 1, 6, 0))
+        hexd = badge_d(t, "pegSides", c, c, r + 1)
         s.add(glow(s, lambda f: path(hexd, fill=f), t.accent, 3, 0.9))
         s.add(path(hexd, fill=s.linear(8, 8, 44, 44, [(0, t.wood_hi), (1, t.wood_dark)])))
         s.add(path(hexd, fill="none", stroke=t.accent_hi, stroke_width=3.5, stroke_linejoin="round"))
-        s.add(path(pts_d(regular_pts(c, c, 9, 6, 0)), fill=t.accent))
+        s.add(path(badge_d(t, "pegSides", c, c, 9), fill=t.accent))
         s.add(line(c - 12, c - 9, c - 3, c - 14, stroke="#ffffff", stroke_width=2.2, opacity="0.9",
                    stroke_linecap="round"))
 
@@ -313,12 +321,12 @@ def peg(s, t):
 @sprite(A, "Peg.Switch", 56, 56, "the axle peg a switch turns on", body={"radius": 22 / 512})
 def peg_switch(s, t):
     c, r = 28, 22
-    if t.style == "workshop":
+    if t.crafted("peg_switch"):
         s.add(shadow(s, lambda f: circle(c, c, r, fill=f), t, 2.5, 3.5, 2))
         s.add(circle(c, c, r, fill=s.radial(c - 6, c - 7, r * 1.4, [(0, "#d8dde4"), (0.5, "#9aa1ab"),
                                                                     (1, "#4a4f58")])))
         s.add(circle(c, c, r - 0.7, fill="none", stroke="#3a3e46", stroke_width=1.4))
-        hexd = pts_d(regular_pts(c, c, 11, 6, 0))
+        hexd = badge_d(t, "hubSides", c, c, 11)
         s.add(path(hexd, fill=s.linear(c - 10, c - 10, c + 10, c + 10, [(0, t.brass_hi), (1, t.brass_dark)]),
                    stroke=t.brass_dark, stroke_width=1.2))
         s.add(circle(c - 8, c - 10, 3, fill="#ffffff", opacity="0.7"))

@@ -1,16 +1,16 @@
 """UI icons (128 x 128), the large reward pictures, level button decorations and the theme's
 display icon.
 
-Glyph icons are drawn from one outline in two or three passes. Workshop: a sticker, cream on a
-dark ink outline, so it reads on teal buttons and cream panels alike. Midnight: white on a
-coloured neon glow.
+Glyph icons are drawn from one outline in two or three passes. Crafted family: a sticker, cream
+on a dark ink outline, so it reads on coloured buttons and cream panels alike. Neon family: the
+style's glyph colour (white) on its glyph edge and a coloured glow.
 """
 
 import math
 
 from svg import (Svg, circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts, rounded_poly_d)
-from common import shadow, glow, sphere, specular, wood_bar
+from common import shadow, glow, sphere, specular, wood_bar, cut_d, badge_d
 from registry import sprite, add
 import art_machinery
 import art_components
@@ -207,14 +207,15 @@ def glyph_icon(fn, size=128):
     def draw(s, t):
         k = size / 128
         start = len(s.body)
-        if t.style == "workshop":
+        if t.crafted("glyph_icon"):
             s.add(group(fn(t.ink, 12, t.ink), transform="translate(3,5)", filter=s.blur(2), opacity="0.35"))
             s.add(group(fn(t.ink, 12, t.ink)))
             s.add(group(fn(t.cream, 0, t.ink)))
         else:
             s.add(group(fn(t.accent, 10, t.accent), filter=s.blur(5), opacity="0.9"))
-            s.add(group(fn(t.cream_dark, 7, t.cream_dark)))
-            s.add(group(fn("#ffffff", 0, t.cream_dark)))
+            edge = t.colour("glyph_edge", t.cream_dark)
+            s.add(group(fn(edge, 7, edge)))
+            s.add(group(fn(t.colour("glyph", "#ffffff"), 0, edge)))
         if k != 1:
             parts = s.body[start:]
             del s.body[start:]
@@ -242,7 +243,7 @@ def scaled(draw, design, size):
 
 def star_art(s, t, filled):
     pts = star_pts(64, 68, 58, 26)
-    if t.style == "workshop":
+    if t.crafted("star_art"):
         d = rounded_poly_d(pts, 7)
         if filled:
             s.add(shadow(s, lambda f: path(d, fill=f), t, 3, 5, 3, 0.4))
@@ -268,14 +269,14 @@ def star_art(s, t, filled):
 
 
 def coin_icon(s, t):
-    if t.style == "workshop":
+    if t.crafted("coin_icon"):
         s.add(shadow(s, lambda f: circle(64, 64, 52, fill=f), t, 3, 5, 3, 0.4))
     art_machinery.coin_art(s, t, 64, 64, 52, 1.0)
 
 
 def token_art(s, t):
     c = 64
-    if t.style == "workshop":
+    if t.crafted("token_art"):
         notch = []
         for k in range(16):
             a = math.radians(k * 22.5)
@@ -293,7 +294,7 @@ def token_art(s, t):
     else:
         hexd = pts_d(regular_pts(c, c, 54, 6, 0))
         s.add(glow(s, lambda f: path(hexd, fill=f), t.accent2, 6, 0.85))
-        s.add(path(hexd, fill=s.linear(0, 10, 0, 118, [(0, "#4a1a8a"), (1, "#1a0a40")]),
+        s.add(path(hexd, fill=s.linear(0, 10, 0, 118, [(0, t.colour("icon_top", "#4a1a8a")), (1, t.colour("icon_bottom", "#1a0a40"))]),
                    stroke=t.accent2, stroke_width=4))
         s.add(path(pts_d(regular_pts(c, c, 38, 6, 0)), fill="none", stroke=t.accent2_hi, stroke_width=2, opacity="0.7"))
         s.add(poly([(54, 46), (82, 64), (54, 82)], fill="#ffffff"))
@@ -302,7 +303,7 @@ def token_art(s, t):
 def medal_art(metal):
     def fn(s, t):
         hi, base, dark = getattr(t, metal + "_hi"), getattr(t, metal), getattr(t, metal + "_dark")
-        if t.style == "workshop":
+        if t.crafted("medal_art"):
             rib1, rib2 = t.accent, t.accent2
             s.add(poly([(34, 4), (58, 4), (74, 56), (50, 56)], fill=rib1, stroke=t.accent_dark, stroke_width=1.5))
             s.add(poly([(94, 4), (70, 4), (54, 56), (78, 56)], fill=rib2, stroke=t.accent2_dark, stroke_width=1.5))
@@ -342,7 +343,7 @@ add(A, "UI.Token.Big", 200, 200, "large minigame token (token award window)", sc
 
 @sprite(A, "UI.Icon.Loading", 128, 128, "loading indicator; turn it")
 def loading(s, t):
-    col = t.accent if t.style == "workshop" else t.accent_hi
+    col = t.accent if t.crafted("loading") else t.accent_hi
     for k in range(8):
         a = math.radians(k * 45 - 90)
         x, y = 64 + 42 * math.cos(a), 64 + 42 * math.sin(a)
@@ -354,12 +355,12 @@ def loading(s, t):
 def badge(inner):
     def fn(s, t):
         c = 48
-        if t.style == "workshop":
+        if t.crafted("badge"):
             s.add(shadow(s, lambda f: circle(c, c, 40, fill=f), t, 2, 3, 2.5, 0.4))
             s.add(circle(c, c, 40, fill=s.linear(0, 8, 0, 88, [(0, t.accent_hi), (0.4, t.accent), (1, t.accent_dark)]),
                          stroke=t.cream, stroke_width=4))
         else:
-            octd = pts_d(regular_pts(c, c, 40, 8, 22.5))
+            octd = badge_d(t, "buttonSides", c, c, 40, 22.5)
             s.add(glow(s, lambda f: path(octd, fill=f), t.accent2, 4, 0.8))
             s.add(path(octd, fill=t.cream_dark, stroke=t.accent2, stroke_width=3))
         start = len(s.body)
@@ -376,9 +377,10 @@ def two_cups(s, t):
 
 
 def glyph_parts(fn, t):
-    if t.style == "workshop":
+    if t.crafted("glyph_parts"):
         return [group(fn(t.ink, 12, t.ink)), group(fn(t.cream, 0, t.ink))]
-    return [group(fn(t.cream_dark, 7, t.cream_dark)), group(fn("#ffffff", 0, t.cream_dark))]
+    edge = t.colour("glyph_edge", t.cream_dark)
+    return [group(fn(edge, 7, edge)), group(fn(t.colour("glyph", "#ffffff"), 0, edge))]
 
 
 add(A, "UI.Level.Star", 64, 64, "small star on a level button (collected)",
@@ -405,13 +407,14 @@ def _jewel_parts(s, t):
 def theme_icon(t):
     """The theme's own picture for the theme manager and unlock screens: a little machine."""
     s = Svg(256, 256)
-    d = rounded_rect_d(8, 8, 240, 240, 40) if t.style == "workshop" else pts_d(chamfer_pts(8, 8, 240, 240, 40))
-    s.add(path(d, fill=s.linear(0, 8, 0, 248, [(0, t.bg if t.style == "workshop" else t.bg_mid), (1, t.bg_dark)])))
+    s.glow_scale = t.shape("glow")
+    d = cut_d(t, 8, 8, 240, 240, 40)
+    s.add(path(d, fill=s.linear(0, 8, 0, 248, [(0, t.bg if t.crafted("theme_icon") else t.bg_mid), (1, t.bg_dark)])))
     cp = s.clip(path(d))
     start = len(s.body)
     for i in range(4):
         for j in range(4):
-            if t.style == "workshop":
+            if t.crafted("theme_icon"):
                 s.add(circle(32 + i * 64, 32 + j * 64, 5, fill=t.bg_hole, opacity="0.6"))
             else:
                 s.add(circle(32 + i * 64, 32 + j * 64, 2, fill=t.accent, opacity="0.5"))
@@ -429,7 +432,7 @@ def theme_icon(t):
         del s.body[b:]
         k = 0.62
         s.add(group(parts, transform=f"translate({x - 48 * k:.1f},{y - 48 * k:.1f}) scale({k})"))
-    if t.style == "workshop":
+    if t.crafted("theme_icon"):
         s.add(path("M150,86 Q166,92 172,104", fill="none", stroke=t.ink_soft, stroke_width=3,
                    stroke_linecap="round", stroke_dasharray="2 7"))
     else:
@@ -438,7 +441,7 @@ def theme_icon(t):
     parts = s.body[start:]
     del s.body[start:]
     s.add(group(parts, clip_path=cp))
-    if t.style == "workshop":
+    if t.crafted("theme_icon"):
         s.add(path(d, fill="none", stroke=t.wood_mid, stroke_width=10))
         s.add(path(d, fill="none", stroke=t.brass, stroke_width=3))
     else:

@@ -5,7 +5,7 @@ import math
 
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
-from common import (shadow, glow, sphere, specular, bar_d, wood_bar, mark_spot, mark_band, colour_of,
+from common import (shadow, glow, sphere, specular, bar_d, cut_d, wood_bar, mark_spot, mark_band, colour_of,
                     emblem, rot)
 from registry import sprite, add
 
@@ -18,23 +18,27 @@ COLOURS = ("Yellow", "Red")
 def cup(colour):
     def fn(s, t):
         hi, base, mid, dark = colour_of(t, colour)
-        if t.style == "workshop":
-            outer = "M6,12 H202 L188,150 Q185,170 165,170 H43 Q23,170 20,150 Z"
-            inner = "M24,12 H184 L172,140 Q170,154 156,154 H52 Q38,154 36,140 Z"
+        if t.crafted("cup"):
+            jar = t.shape("cupShape") == "jar"
+            outer, inner, band = CUP_OUTLINES[t.shape("cupShape")]
             s.add(shadow(s, lambda f: path(outer, fill=f), t, 4, 5, 3))
             s.add(path(outer, fill=s.linear(6, 0, 202, 0, [(0, t.wood_hi), (0.4, t.wood), (1, t.wood_dark)])))
             cp = s.clip(path(outer))
-            staves = [line(x, 0, x - (x - 104) * 0.1, 176, stroke=t.grain, stroke_width=1.5, opacity="0.55")
-                      for x in range(30, 190, 22)]
-            s.add(group(staves, clip_path=cp))
+            if t.shape("barPattern") == "grain":
+                staves = [line(x, 0, x - (x - 104) * 0.1, 176, stroke=t.grain, stroke_width=1.5, opacity="0.55")
+                          for x in range(30, 190, 22)]
+                s.add(group(staves, clip_path=cp))
             # the back wall seen through the open top
             s.add(path(inner, fill=s.linear(0, 12, 0, 154, [(0, t.wood_dark), (1, "#4a2a12")])))
             s.add(path(inner, fill=s.linear(24, 0, 184, 0, [(0, "#000000", 0.35), (0.3, "#000000", 0),
                                                              (1, "#000000", 0.2)])))
             # colour band round the foot and a painted badge on the back wall
-            band = "M20,150 Q23,170 43,170 H165 Q185,170 188,150 L190,132 H18 Z"
             s.add(path(band, fill=s.linear(0, 132, 0, 170, [(0, hi), (0.35, base), (1, dark)])))
             s.add(path("M18,132 H190", stroke=dark, stroke_width=2))
+            if jar:
+                # the glass of a sweet jar: a long shine down the left side
+                s.add(path("M20,24 Q18,90 30,128", fill="none", stroke="#ffffff", stroke_width=6,
+                           stroke_linecap="round", opacity="0.55"))
             s.add(emblem(s, t, colour, 104, 82, 30))
             # brass rims on the wall tops
             for x0, x1 in ((4, 26), (182, 204)):
@@ -63,6 +67,18 @@ def cup(colour):
     return fn
 
 
+# outline, back wall and foot band of the crafted cup, by the style's cupShape: a bucket of
+# staves, or a sweet jar with a round bottom
+CUP_OUTLINES = {
+    "bucket": ("M6,12 H202 L188,150 Q185,170 165,170 H43 Q23,170 20,150 Z",
+               "M24,12 H184 L172,140 Q170,154 156,154 H52 Q38,154 36,140 Z",
+               "M20,150 Q23,170 43,170 H165 Q185,170 188,150 L190,132 H18 Z"),
+    "jar": ("M6,12 H202 L198,106 Q196,170 136,170 H72 Q12,170 10,106 Z",
+            "M24,12 H184 L181,102 Q179,154 130,154 H78 Q29,154 27,102 Z",
+            "M12,132 Q24,170 72,170 H136 Q184,170 196,132 Z"),
+}
+
+
 for _c in COLOURS:
     add(A, "Cup." + _c, 208, 176, f"cup that counts {_c.lower()} marbles; open at the top",
         cup(_c), body={"innerWidth": 150 / 512, "wallThickness": 16 / 512})
@@ -74,7 +90,7 @@ def marble_button(colour, pressed):
     def fn(s, t):
         hi, base, mid, dark = colour_of(t, colour)
         cap_top = 34 if pressed else 16
-        if t.style == "workshop":
+        if t.crafted("marble_button"):
             s.add(shadow(s, lambda f: rect(4, 38, 120, 14, rx=6, fill=f), t, 2, 3, 2))
             s.add(rect(22, cap_top, 84, 46 - cap_top, rx=8, fill=s.linear(0, cap_top, 0, 46, [
                 (0, hi), (0.35, base), (1, dark)]), stroke=dark, stroke_width=1.5))
@@ -113,9 +129,9 @@ def platform(colour):
     def fn(s, t):
         hi, base, mid, dark = colour_of(t, colour)
         x, y, w, h = 4, 6, 312, 28
-        d = bar_d(t, x, y, w, h) if t.style == "midnight" else rounded_rect_d(x, y, w, h, 6)
+        d = bar_d(t, x, y, w, h) if not t.crafted("platform") else rounded_rect_d(x, y, w, h, 6)
         cp = s.clip(path(d))
-        if t.style == "workshop":
+        if t.crafted("platform"):
             s.add(shadow(s, lambda f: path(d, fill=f), t, 3, 4, 2.5))
             s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, hi), (0.3, base), (1, dark)])))
         else:
@@ -124,15 +140,15 @@ def platform(colour):
         marks = []
         if colour == "Yellow":
             for k in range(9):
-                marks.append(circle(36 + k * 31, 20, 5.5, fill=t.mark if t.style == "workshop" else hi,
+                marks.append(circle(36 + k * 31, 20, 5.5, fill=t.mark if t.crafted("platform") else hi,
                                     opacity="0.9"))
         else:
             for k in range(-1, 16):
                 x0 = 20 + k * 22
                 marks.append(poly([(x0, 34), (x0 + 10, 34), (x0 + 24, 6), (x0 + 14, 6)],
-                                  fill=t.mark if t.style == "workshop" else hi, opacity="0.8"))
+                                  fill=t.mark if t.crafted("platform") else hi, opacity="0.8"))
         s.add(group(marks, clip_path=cp))
-        if t.style == "workshop":
+        if t.crafted("platform"):
             for ex in (4, 292):
                 s.add(rect(ex, y, 24, h, rx=6, fill=s.linear(0, y, 0, y + h, [(0, "#9aa1ab"), (1, "#3f444c")])))
                 s.add(circle(ex + 12, 20, 3.5, fill="#d8dde4", stroke="#3f444c", stroke_width=1))
@@ -153,7 +169,7 @@ for _c in COLOURS:
 def trap(lit):
     def fn(s, t):
         x, y, w, h = 4, 6, 152, 22
-        if t.style == "workshop":
+        if t.crafted("trap"):
             s.add(shadow(s, lambda f: rect(x, y, w, h, rx=4, fill=f), t, 2, 3, 2))
             s.add(wood_bar(s, t, x, y, w, h, seed=11))
             cp = s.clip(rect(x, y, w, h, rx=4))
@@ -169,7 +185,7 @@ def trap(lit):
                 else:
                     s.add(circle(lx, 17, 5, fill="#6b2016", stroke=t.brass_dark, stroke_width=1.5))
         else:
-            d = pts_d(chamfer_pts(x, y, w, h, 8))
+            d = cut_d(t, x, y, w, h, 8)
             col = t.stop if lit else t.accent
             s.add(glow(s, lambda f: path(d, fill="none", stroke=f, stroke_width=5), col, 3.5, 0.8))
             s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.wood_hi), (1, t.wood_dark)])))
@@ -190,7 +206,7 @@ add(A, "Trap.Open", 160, 32, "overlay of the trap faded in as the flap swings op
 @sprite(A, "Step", 160, 64, "step block that rises and falls", body={"width": 152 / 512, "height": 52 / 512})
 def step(s, t):
     x, y, w, h = 4, 6, 152, 52
-    if t.style == "workshop":
+    if t.crafted("step"):
         d = rounded_rect_d(x, y, w, h, 6)
         s.add(shadow(s, lambda f: path(d, fill=f), t, 3, 4, 2.5))
         s.add(wood_bar(s, t, x, y, w, h, seed=5, shade=False))
@@ -200,7 +216,7 @@ def step(s, t):
         for cx in (16, 144):
             s.add(circle(cx, 40, 3.5, fill=t.brass, stroke=t.brass_dark, stroke_width=1))
     else:
-        d = pts_d(chamfer_pts(x, y, w, h, 10))
+        d = cut_d(t, x, y, w, h, 10)
         s.add(glow(s, lambda f: path(d, fill="none", stroke=f, stroke_width=6), t.accent, 4, 0.8))
         s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.wood_hi), (1, t.wood_dark)])))
         s.add(path(d, fill="none", stroke=t.accent, stroke_width=3))
@@ -220,7 +236,7 @@ def plus(quarter):
         c = 112
         lx, ly = light
         arm, half = 104, 20
-        if t.style == "workshop":
+        if t.crafted("plus"):
             d = (f"M{c - half},{c - arm + half} A{half},{half} 0 0 1 {c + half},{c - arm + half} "
                  f"V{c - half} H{c + arm - half} A{half},{half} 0 0 1 {c + arm - half},{c + half} "
                  f"H{c + half} V{c + arm - half} A{half},{half} 0 0 1 {c - half},{c + arm - half} "
@@ -274,7 +290,7 @@ def jewel(frame):
     def fn(s, t):
         c = 48
         gx, gy, ga = glints[frame]
-        if t.style == "workshop":
+        if t.crafted("jewel"):
             outer = chamfer_pts(10, 14, 76, 68, 20)
             inner = chamfer_pts(26, 28, 44, 40, 11)
             s.add(shadow(s, lambda f: poly(outer, fill=f), t, 3, 4, 2.5))
@@ -319,7 +335,7 @@ def coin_art(s, t, cx, cy, r, k):
     ak = max(abs(k), 0.06)
     thick = r * 0.22 * math.sqrt(max(0.0, 1 - k * k))
     rx = r * ak
-    if t.style == "workshop":
+    if t.crafted("coin_art"):
         face = s.linear(cx - rx, cy - r, cx + rx, cy + r, [(0, t.gold_hi), (0.45, t.gold), (1, t.gold_dark)])
         if thick > 0.5:
             s.add(rect(cx - thick / 2, cy - r, thick, 2 * r, fill=t.gold_dark))
@@ -349,7 +365,7 @@ def extra_run(frame):
     ks = [1.0, 0.72, 0.3, 0.0, -0.3, -0.72]
 
     def fn(s, t):
-        if t.style == "workshop":
+        if t.crafted("extra_run"):
             s.add(shadow(s, lambda f: ellipse(40, 40, 34 * max(abs(ks[frame]), 0.12), 34, fill=f), t, 2.5, 3, 2))
         coin_art(s, t, 40, 40, 34, ks[frame])
     return fn
@@ -369,7 +385,7 @@ def coin(s, t):
 
 @sprite(A, "Spawner", 192, 128, "hopper that releases marbles; open at top and bottom")
 def spawner(s, t):
-    if t.style == "workshop":
+    if t.crafted("spawner"):
         left = "M6,10 H28 L86,92 V124 H70 V98 Z"
         right = "M186,10 H164 L106,92 V124 H122 V98 Z"
         back = "M28,10 H164 L106,92 V124 H86 V92 Z"

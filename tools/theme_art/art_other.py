@@ -7,152 +7,46 @@ from svg import (circle, ellipse, group, line, path, poly, polyline, rect, round
                  chamfer_pts, regular_pts, star_pts)
 from common import shadow, glow, sphere, specular, wood_bar, rng, rot
 from registry import sprite, add
+import backgrounds
 
 A = "Track.Other"
 TILE = 512
 
 
-def wrapped(s, make, x, y, reach):
-    """Draws make(x, y) and its copies one tile over wherever it reaches an edge, so the tile
-    repeats without seams."""
-    out = []
-    for dx in (-TILE, 0, TILE):
-        for dy in (-TILE, 0, TILE):
-            px, py = x + dx, y + dy
-            if -reach < px < TILE + reach and -reach < py < TILE + reach:
-                out.append(make(px, py))
-    return out
-
-
-def blotches(s, seed, colour, count, rmin, rmax, alpha):
-    r = rng(seed)
-    out = []
-    for _ in range(count):
-        x, y, rad = r.uniform(0, TILE), r.uniform(0, TILE), r.uniform(rmin, rmax)
-        fill = s.radial(0, 0, rad, [(0, colour, alpha), (1, colour, 0)])
-        out += wrapped(s, lambda px, py, rad=rad, fill=fill: circle(0, 0, rad, fill=fill,
-                                                                    transform=f"translate({px:.1f},{py:.1f})"),
-                       x, y, rad)
-    return out
-
-
-def stars(s, seed, count, colour):
-    r = rng(seed)
-    out = []
-    for _ in range(count):
-        x, y = r.uniform(0, TILE), r.uniform(0, TILE)
-        size = r.uniform(0.8, 2.2)
-        a = r.uniform(0.35, 0.9)
-        out += wrapped(s, lambda px, py, size=size, a=a: circle(px, py, size, fill=colour, opacity=f"{a:.2f}"),
-                       x, y, 4)
-    return out
-
-
 @sprite(A, "Background.Level", TILE, TILE, "seamless tile behind a puzzle level (1 x 1 unit)")
 def bg_level(s, t):
-    if t.style == "workshop":
-        s.add(rect(0, 0, TILE, TILE, fill=t.bg))
-        s.add(blotches(s, 1, t.bg_dark, 10, 60, 140, 0.25))
-        s.add(blotches(s, 2, "#ffffff", 8, 50, 120, 0.2))
-        for i in range(8):
-            for j in range(8):
-                x, y = 32 + i * 64, 32 + j * 64
-                # a drilled hole: dark where the top-left rim shades it, lit at the far edge
-                s.add(circle(x + 1.2, y + 1.2, 6, fill="#ffffff", opacity="0.45"))
-                s.add(circle(x, y, 6, fill=t.bg_hole, opacity="0.75"))
-                s.add(circle(x - 1, y - 1, 4.5, fill="#5a4026", opacity="0.6"))
-    else:
-        s.add(rect(0, 0, TILE, TILE, fill=t.bg))
-        s.add(blotches(s, 3, "#3a1f8a", 7, 90, 180, 0.35))
-        s.add(blotches(s, 4, "#0f3a7a", 6, 80, 160, 0.3))
-        for k in range(8):
-            p = k * 64
-            s.add(line(p, 0, p, TILE, stroke=t.bg_hole, stroke_width=1.5, opacity="0.55"))
-            s.add(line(0, p, TILE, p, stroke=t.bg_hole, stroke_width=1.5, opacity="0.55"))
-        for i in range(4):
-            for j in range(4):
-                s.add(circle(i * 128, j * 128, 3, fill=t.accent, opacity="0.35"))
-                if i == 0:
-                    s.add(circle(TILE, j * 128, 3, fill=t.accent, opacity="0.35"))
-            s.add(circle(i * 128, TILE, 3, fill=t.accent, opacity="0.35"))
-        s.add(circle(TILE, TILE, 3, fill=t.accent, opacity="0.35"))
-        s.add(stars(s, 5, 40, "#ffffff"))
+    backgrounds.draw(s, t, "level")
 
 
 @sprite(A, "Background.Menu", TILE, TILE, "seamless tile behind the menus")
 def bg_menu(s, t):
-    if t.style == "workshop":
-        tones = [t.wood, t.wood_mid, "#c68a4e", "#b87c45"]
-        r = rng(9)
-        for k in range(4):
-            y = k * 128
-            s.add(rect(0, y, TILE, 128, fill=s.linear(0, y, 0, y + 128, [(0, t.wood_hi, 0.0), (0, tones[k]),
-                                                                           (1, t.wood_mid)])))
-            for g in range(6):
-                gy = y + 14 + g * 19 + r.uniform(-4, 4)
-                a1, a2 = r.uniform(-5, 5), r.uniform(-5, 5)
-                s.add(path(f"M0,{gy:.1f} C128,{gy + a1:.1f} 256,{gy - a2:.1f} 384,{gy + a2:.1f} "
-                           f"S512,{gy:.1f} 512,{gy:.1f}", fill="none", stroke=t.grain, stroke_width=1.4,
-                           opacity="0.5"))
-            kx, ky = r.uniform(60, 450), y + r.uniform(40, 88)
-            s.add(wrapped(s, lambda px, py: ellipse(px, py, 18, 8, fill="none", stroke=t.wood_dark,
-                                                    stroke_width=2, opacity="0.5"), kx, ky, 20))
-            s.add(rect(0, y, TILE, 3, fill=t.wood_hi, opacity="0.55"))
-            s.add(rect(0, y + 124, TILE, 4, fill=t.wood_dark))
-    else:
-        s.add(rect(0, 0, TILE, TILE, fill=t.menu_bg))
-        s.add(blotches(s, 6, "#5a1f9a", 6, 100, 200, 0.35))
-        s.add(blotches(s, 7, "#1f3a9a", 5, 80, 160, 0.3))
-        for k in range(-8, 8):
-            x0 = k * 64
-            s.add(line(x0, TILE, x0 + TILE, 0, stroke=t.accent2, stroke_width=1.2, opacity="0.12"))
-        s.add(stars(s, 8, 50, "#ffffff"))
+    backgrounds.draw(s, t, "menu")
 
 
 @sprite(A, "Background.Minigame", TILE, TILE, "seamless tile behind minigames")
 def bg_minigame(s, t):
-    if t.style == "workshop":
-        felt = "#3f7a58"
-        s.add(rect(0, 0, TILE, TILE, fill=felt))
-        s.add(blotches(s, 10, "#2c5a40", 10, 60, 140, 0.35))
-        s.add(blotches(s, 11, "#6aa57f", 6, 60, 120, 0.2))
-        for k in range(-8, 9):
-            s.add(line(k * 64, 0, k * 64 + TILE, TILE, stroke="#ffffff", stroke_width=1, opacity="0.07"))
-            s.add(line(k * 64, TILE, k * 64 + TILE, 0, stroke="#ffffff", stroke_width=1, opacity="0.07"))
-    else:
-        s.add(rect(0, 0, TILE, TILE, fill=t.game_bg))
-        s.add(blotches(s, 12, "#0f5a7a", 6, 90, 180, 0.3))
-        r = rng(13)
-        for _ in range(14):
-            x, y = round(r.uniform(0, 15)) * 32, round(r.uniform(0, 15)) * 32
-            dx = 32 * round(r.uniform(2, 5))
-            dy = 32 * round(r.uniform(-2, 2))
-            pts = [(x, y), (x + dx, y), (x + dx + abs(dy), y + dy)]
-            s.add(wrapped(s, lambda px, py, pts=pts, x=x, y=y: group([
-                polyline([(a - x + px, b - y + py) for a, b in pts], fill="none", stroke=t.accent,
-                         stroke_width=2, opacity="0.22"),
-                circle(pts[-1][0] - x + px, pts[-1][1] - y + py, 4, fill="none", stroke=t.accent,
-                       stroke_width=2, opacity="0.35")]), x, y, 300))
-        s.add(stars(s, 14, 25, t.accent_hi))
+    backgrounds.draw(s, t, "minigame")
 
 
 @sprite(A, "Background.Glow", TILE, TILE, "soft light laid over a background; stretch freely")
 def bg_glow(s, t):
     c = TILE / 2
-    if t.style == "workshop":
+    if t.crafted("bg_glow"):
         # fades to nothing exactly at the edge, so stretching it never shows a rim
-        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#fff6e0", 0.55), (0.6, "#fff6e0", 0.15),
-                                                      (1, "#fff6e0", 0)], fx=c * 0.8, fy=c * 0.7)))
+        light = t.colour("glow_light", "#fff6e0")
+        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, light, 0.55), (0.6, light, 0.15),
+                                                      (1, light, 0)], fx=c * 0.8, fy=c * 0.7)))
     else:
-        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, "#b04cff", 0.45), (0.5, "#5a2aff", 0.18),
-                                                      (1, "#2a1aff", 0)])))
+        inner, outer = t.colour("glow_light", "#b04cff"), t.colour("glow_edge", "#5a2aff")
+        s.add(circle(c, c, c, fill=s.radial(c, c, c, [(0, inner, 0.45), (0.5, outer, 0.18),
+                                                      (1, t.colour("glow_out", "#2a1aff"), 0)])))
 
 
 # --------------------------------------------------------------------------------------- frame
 
 def rail(s, t, vertical, length):
     """A straight piece of the board frame, 64 thick, seamless along its length."""
-    if t.style == "workshop":
+    if t.crafted("rail"):
         if vertical:
             s.add(rect(0, 0, 64, length, fill=s.linear(0, 0, 64, 0, [(0, t.wood_hi), (0.3, t.wood), (0.85, t.wood_mid),
                                                                    (1, t.wood_dark)])))
@@ -199,7 +93,7 @@ add(A, "Frame.Top", TILE, 64, "top or bottom of the board frame; repeats horizon
 
 @sprite(A, "Frame.Corner", 64, 64, "corner of the board frame")
 def frame_corner(s, t):
-    if t.style == "workshop":
+    if t.crafted("frame_corner"):
         s.add(rect(0, 0, 64, 64, fill=s.linear(0, 0, 64, 64, [(0, t.wood_hi), (0.5, t.wood), (1, t.wood_dark)])))
         s.add(rect(6, 6, 52, 52, rx=8, fill=s.linear(6, 6, 58, 58, [(0, t.brass_hi), (0.5, t.brass), (1, t.brass_dark)]),
                    stroke=t.brass_dark, stroke_width=1.5))
@@ -219,7 +113,7 @@ def frame_corner(s, t):
 @sprite(A, "Arrow", 160, 96, "hint arrow pointing right")
 def arrow(s, t):
     pts = [(8, 34), (92, 34), (92, 10), (152, 48), (92, 86), (92, 62), (8, 62)]
-    if t.style == "workshop":
+    if t.crafted("arrow"):
         d = path_round = pts_d(pts)
         s.add(shadow(s, lambda f: path(d, fill=f, stroke=f, stroke_width=6, stroke_linejoin="round"), t, 3, 4, 2.5))
         s.add(path(d, fill=s.linear(0, 10, 0, 86, [(0, t.accent_hi), (0.4, t.accent), (1, t.accent_dark)]),
@@ -238,7 +132,7 @@ def pointer(s, t):
     hand = ("M50,34 Q50,8 62,8 Q74,8 74,34 V78 Q78,66 90,68 Q100,70 100,82 Q104,72 116,74 Q126,77 125,90 "
             "Q130,82 140,86 Q150,90 148,104 L144,140 Q140,168 118,176 H78 Q60,176 50,158 L22,112 "
             "Q16,100 26,94 Q36,90 44,100 L50,110 Z")
-    if t.style == "workshop":
+    if t.crafted("pointer"):
         s.add(shadow(s, lambda f: path(hand, fill=f), t, 5, 6, 3.5))
         s.add(path(hand, fill=s.linear(20, 10, 150, 176, [(0, "#ffffff"), (0.6, t.cream), (1, t.cream_dark)]),
                    stroke=t.ink, stroke_width=5, stroke_linejoin="round"))
@@ -262,7 +156,7 @@ def pointer(s, t):
 @sprite(A, "Selector", 256, 256, "marker around the selected piece")
 def selector(s, t):
     c = 128
-    if t.style == "workshop":
+    if t.crafted("selector"):
         s.add(circle(c, c, 108, fill=t.accent, opacity="0.1"))
         s.add(circle(c, c, 108, fill="none", stroke=t.cream, stroke_width=9, opacity="0.9"))
         s.add(circle(c, c, 108, fill="none", stroke=t.accent, stroke_width=5, stroke_dasharray="22 12"))
@@ -295,7 +189,7 @@ def rotate_glyph(c, r, colour, width):
 @sprite(A, "Rotator", 96, 96, "button on the marker that turns a switch to its other side")
 def rotator(s, t):
     c = 48
-    if t.style == "workshop":
+    if t.crafted("rotator"):
         s.add(shadow(s, lambda f: circle(c, c, 40, fill=f), t, 2.5, 3.5, 2.5))
         s.add(circle(c, c, 40, fill=s.linear(0, 8, 0, 88, [(0, t.accent_hi), (0.4, t.accent), (1, t.accent_dark)]),
                      stroke=t.cream, stroke_width=4))
@@ -310,7 +204,7 @@ def rotator(s, t):
 
 @sprite(A, "Particle.Star", 48, 48, "star particle (completion titles)")
 def p_star(s, t):
-    if t.style == "workshop":
+    if t.crafted("p_star"):
         pts = star_pts(24, 25, 21, 9)
         s.add(poly(pts, fill=s.linear(0, 4, 0, 46, [(0, t.gold_hi), (0.5, t.gold), (1, t.gold_dark)]),
                    stroke=t.gold_dark, stroke_width=1.5, stroke_linejoin="round"))
@@ -323,7 +217,7 @@ def p_star(s, t):
 
 @sprite(A, "Particle.Spark", 48, 16, "streak of a spark; points along +x")
 def p_spark(s, t):
-    colour = t.gold_hi if t.style == "workshop" else t.accent_hi
+    colour = t.gold_hi if t.crafted("p_spark") else t.accent_hi
     s.add(ellipse(24, 8, 22, 5, fill=s.linear(2, 0, 46, 0, [(0, colour, 0), (0.7, colour, 0.9), (1, "#ffffff", 1)])))
     s.add(ellipse(38, 8, 8, 3, fill="#ffffff"))
 
@@ -331,7 +225,7 @@ def p_spark(s, t):
 @sprite(A, "Particle.Pebble", 24, 24, "debris chip (bricks, crashes)")
 def p_pebble(s, t):
     pts = [(4, 10), (10, 3), (19, 5), (21, 14), (14, 21), (5, 18)]
-    if t.style == "workshop":
+    if t.crafted("p_pebble"):
         s.add(poly(pts, fill=s.linear(4, 3, 21, 21, [(0, t.wood_hi), (1, t.wood_dark)]), stroke=t.wood_dark,
                    stroke_width=1))
     else:
@@ -341,7 +235,7 @@ def p_pebble(s, t):
 
 @sprite(A, "Particle.Dust", 64, 64, "soft puff of dust or mist")
 def p_dust(s, t):
-    colour = "#fff2d8" if t.style == "workshop" else "#b6a8ff"
+    colour = t.colour("dust", "#fff2d8" if t.crafted("p_dust") else "#b6a8ff")
     for cx, cy, r, a in ((28, 34, 22, 0.5), (40, 28, 18, 0.45), (34, 40, 16, 0.4)):
         s.add(circle(cx, cy, r, fill=s.radial(cx, cy, r, [(0, colour, a), (1, colour, 0)])))
 

@@ -6,16 +6,14 @@ inside their 9-slice borders; along the stretched middle the drawing is uniform.
 
 from svg import (circle, ellipse, group, line, path, poly, polyline, rect, rounded_rect_d, pts_d,
                  chamfer_pts, regular_pts, star_pts)
-from common import shadow, glow, sphere, specular, wood_bar
+from common import shadow, glow, sphere, specular, wood_bar, corner_d, cut_d, badge_d
 from registry import sprite, add
 
 A = "UI"
 
 
 def box_d(t, x, y, w, h, r):
-    if t.style == "workshop":
-        return rounded_rect_d(x, y, w, h, r)
-    return pts_d(chamfer_pts(x, y, w, h, r * 0.8))
+    return corner_d(t, x, y, w, h, r)
 
 
 # --------------------------------------------------------------------------------------- panels
@@ -27,7 +25,7 @@ def panel(kind):
         x, y, w, h = m, m * 0.7, W - 2 * m, H - 2 * m
         r = {"panel": 34, "inset": 26, "window": 56}[kind]
         d = box_d(t, x, y, w, h, r)
-        if t.style == "workshop":
+        if t.crafted("panel"):
             if kind == "inset":
                 s.add(path(d, fill=t.cream_mid))
                 s.add(path(d, fill="none", stroke=s.linear(0, y, 0, y + h, [(0, t.ink_soft, 0.55), (0.3, t.ink_soft, 0.1),
@@ -78,7 +76,7 @@ add(A, "UI.Window", 480, 480, "modal window frame; 9-slice", panel("window"), bo
 def window_header(s, t):
     x, y, w, h = 14, 14, 452, 124
     d = box_d(t, x, y, w, h, 40)
-    if t.style == "workshop":
+    if t.crafted("window_header"):
         s.add(shadow(s, lambda f: path(d, fill=f), t, 3, 6, 5, 0.4))
         s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.accent_hi), (0.3, t.accent), (1, t.accent_dark)])))
         s.add(path(d, fill="none", stroke=t.brass, stroke_width=6))
@@ -87,7 +85,7 @@ def window_header(s, t):
                    stroke_linecap="round"))
     else:
         s.add(glow(s, lambda f: path(d, fill="none", stroke=f, stroke_width=8), t.accent2, 6, 0.8))
-        s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, "#5a2ad0"), (1, "#2a0f70")])))
+        s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.colour("header_top", "#5a2ad0")), (1, t.colour("header_bottom", "#2a0f70"))])))
         s.add(path(d, fill="none", stroke=t.accent2_hi, stroke_width=3))
         s.add(path(f"M{x + 36},{y + 10} H{x + w - 36}", stroke="#ffffff", stroke_width=2, opacity="0.5"))
 
@@ -96,7 +94,7 @@ def window_header(s, t):
         border=[60, 70, 60, 40])
 def header_bar(s, t):
     W, H = 480, 220
-    if t.style == "workshop":
+    if t.crafted("header_bar"):
         s.add(rect(0, H - 34, W, 30, fill=s.linear(0, H - 34, 0, H - 4, [(0, t.shadow, 0.35), (1, t.shadow, 0)])))
         s.add(rect(0, 0, W, H - 30, fill=s.linear(0, 0, 0, H - 30, [(0, t.wood_hi), (0.2, t.wood), (1, t.wood_mid)])))
         for y in (44, 96, 140):
@@ -115,10 +113,10 @@ def ribbon(s, t):
     body = [(70, 24), (570, 24), (570, 116), (70, 116)]
     tail_l = [(10, 50), (110, 50), (110, 140), (10, 140), (44, 95)]
     tail_r = [(630, 50), (530, 50), (530, 140), (630, 140), (596, 95)]
-    if t.style == "workshop":
+    if t.crafted("ribbon"):
         main, dark, hi = t.accent2, t.accent2_dark, t.accent2_hi
     else:
-        main, dark, hi = "#7a2ae0", "#3a0f80", t.accent2_hi
+        main, dark, hi = t.colour("ribbon", "#7a2ae0"), t.colour("ribbon_dark", "#3a0f80"), t.accent2_hi
     for tail in (tail_l, tail_r):
         s.add(shadow(s, lambda f, p=tail: poly(p, fill=f), t, 3, 5, 4, 0.4))
         s.add(poly(tail, fill=dark))
@@ -126,7 +124,7 @@ def ribbon(s, t):
     s.add(poly([(570, 116), (530, 140), (530, 116)], fill="#000000", opacity="0.4"))
     s.add(shadow(s, lambda f: poly(body, fill=f), t, 3, 5, 4, 0.4))
     s.add(poly(body, fill=s.linear(0, 24, 0, 116, [(0, hi), (0.3, main), (1, dark)])))
-    if t.style == "workshop":
+    if t.crafted("ribbon"):
         s.add(line(70, 34, 570, 34, stroke="#ffffff", stroke_width=3, opacity="0.4"))
         s.add(line(70, 106, 570, 106, stroke=dark, stroke_width=3, stroke_dasharray="12 8", opacity="0.6"))
     else:
@@ -137,7 +135,7 @@ def ribbon(s, t):
 @sprite(A, "UI.Counter", 240, 100, "pill behind a count (\"x 12\"); 9-slice", border=[50, 44, 50, 44])
 def counter(s, t):
     d = box_d(t, 6, 8, 228, 84, 42)
-    if t.style == "workshop":
+    if t.crafted("counter"):
         s.add(path(d, fill=t.ink, opacity="0.55"))
         s.add(path(d, fill="none", stroke=s.linear(0, 8, 0, 92, [(0, t.shadow, 0.6), (1, "#ffffff", 0.35)]),
                    stroke_width=4))
@@ -149,7 +147,7 @@ def counter(s, t):
 @sprite(A, "UI.Inventory.Slot", 260, 260, "frame of an inventory slot (the piece picture sits inside)")
 def inventory_slot(s, t):
     d = box_d(t, 14, 12, 228, 228, 46)
-    if t.style == "workshop":
+    if t.crafted("inventory_slot"):
         s.add(shadow(s, lambda f: path(d, fill=f), t, 4, 6, 5, 0.4))
         s.add(path(d, fill=s.linear(0, 12, 0, 240, [(0, "#fffaf0"), (1, t.cream_mid)])))
         s.add(path(d, fill="none", stroke=t.accent, stroke_width=8))
@@ -167,7 +165,7 @@ def inventory_slot(s, t):
 @sprite(A, "UI.Glow", 400, 400, "soft burst behind a star, medal or reward")
 def ui_glow(s, t):
     c = 200
-    col = t.gold_hi if t.style == "workshop" else t.accent
+    col = t.gold_hi if t.crafted("ui_glow") else t.accent
     rays = []
     for k in range(12):
         rays.append(group([poly([(c - 14, c), (c + 14, c), (c + 4, 8), (c - 4, 8)], fill=col, opacity="0.35")],
@@ -178,9 +176,9 @@ def ui_glow(s, t):
 
 @sprite(A, "UI.Divider", 400, 16, "thin rule between rows; stretches sideways", border=[40, 0, 40, 0])
 def divider(s, t):
-    col = t.wood_mid if t.style == "workshop" else t.accent
+    col = t.wood_mid if t.crafted("divider") else t.accent
     s.add(rect(8, 5, 384, 4, rx=2, fill=s.linear(8, 0, 392, 0, [(0, col, 0), (0.1, col, 0.8), (0.9, col, 0.8), (1, col, 0)])))
-    if t.style == "workshop":
+    if t.crafted("divider"):
         s.add(rect(8, 9, 384, 2, fill="#ffffff", opacity="0.5"))
 
 
@@ -188,16 +186,16 @@ def divider(s, t):
 
 def colours(t, kind):
     """(hi, base, dark, edge) of a button kind."""
-    w = t.style == "workshop"
+    w = t.crafted("colours")
     table = {
         "": (t.accent_hi, t.accent, t.accent_dark, t.accent_dark if w else t.accent),
         "Alt": (("#fffaf0", t.cream, t.cream_dark, t.wood_mid) if w else
-                ("#2a3170", t.cream, t.cream_dark, t.accent2)),
+                (t.colour("alt_hi", "#2a3170"), t.cream, t.cream_dark, t.accent2)),
         "Go": (t.go_hi, t.go, t.go_dark, t.go_dark if w else t.go),
         "Stop": (t.stop_hi, t.stop, t.stop_dark, t.stop_dark if w else t.stop),
         "Activate": (t.accent2_hi, t.accent2, t.accent2_dark, t.accent2_dark if w else t.accent2),
         "Disabled": (("#ddd3c2", t.disabled, t.disabled_dark, t.disabled_dark) if w else
-                     ("#4a5288", t.disabled, t.disabled_dark, "#5a6296")),
+                     (t.colour("disabled_hi", "#4a5288"), t.disabled, t.disabled_dark, t.colour("disabled_edge", "#5a6296"))),
     }
     return table[kind]
 
@@ -206,7 +204,7 @@ def button_body(s, t, x, y, w, h, r, kind, pressed):
     """A raised button; pressed sinks it onto its base. Returns the face rectangle."""
     hi, base, dark, edge = colours(t, kind)
     lip = 4 if pressed else 12
-    if t.style == "workshop":
+    if t.crafted("button_body"):
         fy = y + (12 - lip)
         full = box_d(t, x, y, w, h, r)
         s.add(shadow(s, lambda f: path(full, fill=f), t, 2, 5 if not pressed else 3, 4, 0.35))
@@ -222,7 +220,7 @@ def button_body(s, t, x, y, w, h, r, kind, pressed):
     s.add(shadow(s, lambda f: path(face, fill=f), t, 2, 6 if not pressed else 3, 5, 0.6))
     s.add(glow(s, lambda f: path(face, fill="none", stroke=f, stroke_width=8), edge if kind != "Disabled" else dark,
                6 if pressed else 4, 0.9 if pressed else 0.6))
-    top, bottom = (base, dark) if kind not in ("", "Alt") else (("#6a3cff", "#2a1280") if kind == "" else (t.cream, t.cream_dark))
+    top, bottom = (base, dark) if kind not in ("", "Alt") else ((t.colour("button_top", "#6a3cff"), t.colour("button_bottom", "#2a1280")) if kind == "" else (t.cream, t.cream_dark))
     s.add(path(face, fill=s.linear(0, fy, 0, fy + h - 8, [(0, top), (1, bottom)])))
     if pressed:
         s.add(path(face, fill=edge, opacity="0.18"))
@@ -259,7 +257,7 @@ def round_button(kind, pressed, glyph=None):
         hi, base, dark, edge = colours(t, kind)
         c = W / 2
         r = W / 2 - 14
-        if t.style == "workshop":
+        if t.crafted("round_button"):
             lip = 4 if pressed else 10
             s.add(shadow(s, lambda f: circle(c, c + 4, r, fill=f), t, 2, 5, 4, 0.35))
             s.add(circle(c, c - 6 + lip, r, fill=dark))
@@ -270,9 +268,9 @@ def round_button(kind, pressed, glyph=None):
                        fill="none", stroke="#ffffff", stroke_width=5, opacity="0.4", stroke_linecap="round"))
         else:
             fy = c - 3 + (3 if pressed else 0)
-            octd = pts_d(regular_pts(c, fy, r, 8, 22.5))
+            octd = badge_d(t, "buttonSides", c, fy, r, 22.5)
             s.add(glow(s, lambda f: path(octd, fill="none", stroke=f, stroke_width=8), edge, 6 if pressed else 4, 0.7))
-            top, bottom = (base, dark) if kind != "" else ("#6a3cff", "#2a1280")
+            top, bottom = (base, dark) if kind != "" else (t.colour("button_top", "#6a3cff"), t.colour("button_bottom", "#2a1280"))
             s.add(path(octd, fill=s.linear(0, fy - r, 0, fy + r, [(0, top), (1, bottom)])))
             s.add(path(octd, fill="none", stroke=edge if kind != "" else t.accent, stroke_width=3.5))
         if glyph:
@@ -286,10 +284,10 @@ add(A, "UI.Button.Round.Disabled", 180, 180, "round button that cannot be presse
 
 
 def ff_glyph(s, t, c, cy):
-    col = t.cream if t.style == "workshop" else "#ffffff"
+    col = t.cream if t.crafted("ff_glyph") else "#ffffff"
     tri = lambda x0: [(x0, cy - 30), (x0 + 34, cy), (x0, cy + 30)]
     for x0 in (c - 38, c - 4):
-        if t.style == "workshop":
+        if t.crafted("ff_glyph"):
             s.add(poly(tri(x0), fill=t.ink, stroke=t.ink, stroke_width=9, stroke_linejoin="round", opacity="0.6"))
         s.add(poly(tri(x0), fill=col, stroke=col, stroke_width=4, stroke_linejoin="round"))
 
@@ -304,7 +302,7 @@ def level_button(pressed):
     def fn(s, t):
         x, y, w, h = 14, 10, 212, 212
         lip = 4 if pressed else 14
-        if t.style == "workshop":
+        if t.crafted("level_button"):
             full = rounded_rect_d(x, y, w, h, 34)
             s.add(shadow(s, lambda f: path(full, fill=f), t, 3, 6, 5, 0.4))
             s.add(path(rounded_rect_d(x, y + 14 - lip, w, h - 14 + lip, 34), fill=t.wood_dark))
@@ -318,12 +316,12 @@ def level_button(pressed):
             s.add(path(face, fill="none", stroke=t.wood_dark, stroke_width=2.5))
         else:
             fy = y + (5 if pressed else 0)
-            face = pts_d(chamfer_pts(x, fy, w, h - 10, 34))
+            face = cut_d(t, x, fy, w, h - 10, 34)
             s.add(shadow(s, lambda f: path(face, fill=f), t, 3, 6, 6, 0.6))
             s.add(glow(s, lambda f: path(face, fill="none", stroke=f, stroke_width=8), t.accent, 6 if pressed else 4, 0.7))
-            s.add(path(face, fill=s.linear(0, fy, 0, fy + h, [(0, "#2a3378"), (1, t.cream_dark)])))
+            s.add(path(face, fill=s.linear(0, fy, 0, fy + h, [(0, t.colour("level_top", "#2a3378")), (1, t.cream_dark)])))
             s.add(path(face, fill="none", stroke=t.accent, stroke_width=3.5))
-            s.add(path(pts_d(chamfer_pts(x + 14, fy + 14, w - 28, h - 38, 24)), fill="none", stroke=t.accent2,
+            s.add(path(cut_d(t, x + 14, fy + 14, w - 28, h - 38, 24), fill="none", stroke=t.accent2,
                        stroke_width=1.5, opacity="0.6"))
     return fn
 
@@ -336,7 +334,7 @@ add(A, "UI.Button.Level.Pressed", 240, 240, "level button held down", level_butt
 
 def groove(s, t, x, y, w, h, filled):
     d = box_d(t, x, y, w, h, h / 2)
-    if t.style == "workshop":
+    if t.crafted("groove"):
         if filled:
             s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.accent_hi), (0.5, t.accent), (1, t.accent_dark)])))
             s.add(path(d, fill="none", stroke=t.accent_dark, stroke_width=2))
@@ -362,7 +360,7 @@ add(A, "UI.Slider.Fill", 400, 56, "filled part of a slider; 9-slice", lambda s, 
 @sprite(A, "UI.Slider.Handle", 112, 112, "slider knob")
 def slider_handle(s, t):
     c = 56
-    if t.style == "workshop":
+    if t.crafted("slider_handle"):
         s.add(shadow(s, lambda f: circle(c, c, 40, fill=f), t, 3, 5, 4, 0.4))
         s.add(sphere(s, c, c, 40, t.brass_hi, t.brass, t.brass_mid, t.brass_dark))
         s.add(circle(c, c, 40, fill="none", stroke=t.brass_dark, stroke_width=2))
@@ -382,7 +380,7 @@ def toggle(on):
         x, y, w, h = 8, 12, 164, 76
         d = box_d(t, x, y, w, h, h / 2)
         kx = x + w - h / 2 if on else x + h / 2
-        if t.style == "workshop":
+        if t.crafted("toggle"):
             s.add(path(d, fill=t.accent if on else t.disabled))
             s.add(path(d, fill="none", stroke=s.linear(0, y, 0, y + h, [(0, t.shadow, 0.6), (1, "#ffffff", 0.5)]),
                        stroke_width=4))
@@ -396,7 +394,7 @@ def toggle(on):
             s.add(path(d, fill=t.cream_dark))
             s.add(path(d, fill="none", stroke=col, stroke_width=3.5))
             hexd = pts_d(regular_pts(kx, y + h / 2, 28, 6, 0))
-            s.add(path(hexd, fill=t.accent if on else "#5a6296", stroke="#ffffff", stroke_width=2))
+            s.add(path(hexd, fill=t.accent if on else t.colour("disabled_edge", "#5a6296"), stroke="#ffffff", stroke_width=2))
     return fn
 
 
@@ -411,10 +409,10 @@ def scroll_bar(thumb):
         H = s.height
         d = box_d(t, 6, 4, 20, H - 8, 10)
         if thumb:
-            col = t.wood_mid if t.style == "workshop" else t.accent
+            col = t.wood_mid if t.crafted("scroll_bar") else t.accent
             s.add(path(d, fill=col, opacity="0.95"))
         else:
-            s.add(path(d, fill=t.ink if t.style == "workshop" else t.accent_dark, opacity="0.25"))
+            s.add(path(d, fill=t.ink if t.crafted("scroll_bar") else t.accent_dark, opacity="0.25"))
     return fn
 
 
@@ -425,7 +423,7 @@ add(A, "UI.Scroll.Thumb", 32, 120, "scroll bar thumb; 9-slice", scroll_bar(True)
 def scroll_arrow(up):
     def fn(s, t):
         pts = [(14, 48), (48, 16), (82, 48)] if up else [(14, 16), (48, 48), (82, 16)]
-        if t.style == "workshop":
+        if t.crafted("scroll_arrow"):
             s.add(polyline(pts, fill="none", stroke=t.ink, stroke_width=16, stroke_linecap="round",
                            stroke_linejoin="round", opacity="0.55"))
             s.add(polyline(pts, fill="none", stroke=t.cream, stroke_width=9, stroke_linecap="round",
@@ -442,7 +440,7 @@ add(A, "UI.Scroll.Down", 96, 64, "more content below", scroll_arrow(False))
 
 def scroll_dot(active):
     def fn(s, t):
-        if t.style == "workshop":
+        if t.crafted("scroll_dot"):
             s.add(circle(16, 16, 11 if active else 8, fill=t.accent if active else t.ink,
                          opacity="1" if active else "0.35"))
             if active:

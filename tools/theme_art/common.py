@@ -7,7 +7,7 @@ can be drawn as a shadow, a glow, a body and a rim.
 
 import math
 
-from svg import circle, group, path, rect, rounded_rect_d, pts_d, chamfer_pts, ellipse
+from svg import circle, group, line, path, rect, rounded_rect_d, pts_d, chamfer_pts, ellipse, regular_pts, star_pts
 
 
 def shadow(s, shape, t, dx=3.0, dy=4.0, blur=2.5, alpha=None):
@@ -18,8 +18,12 @@ def shadow(s, shape, t, dx=3.0, dy=4.0, blur=2.5, alpha=None):
 
 
 def glow(s, shape, colour, blur=4.0, alpha=0.8):
-    """A blurred copy of the shape in a light colour: the neon halo of the Midnight look."""
-    return group([shape(colour)], filter=s.blur(blur), opacity=f"{alpha:.2f}")
+    """A blurred copy of the shape in a light colour: the halo of lit edges. The style's `glow`
+    scales it (0: none, for looks drawn in chalk or ink)."""
+    strength = getattr(s, "glow_scale", 1.0)
+    if strength <= 0:
+        return group([])
+    return group([shape(colour)], filter=s.blur(blur), opacity=f"{min(1.0, alpha * strength):.2f}")
 
 
 def sphere(s, cx, cy, r, hi, base, mid, dark, symmetric=False):
@@ -42,24 +46,103 @@ def specular(cx, cy, r, alpha=0.9, colour="#ffffff"):
     ])
 
 
+def corner_d(t, x, y, w, h, r):
+    """Outline of a box with the style's corners: `round` (radius r), `chamfer` (cut by 0.8 r),
+    `square` (a slight rounding, as drawn by hand) or `leaf` (top-left and bottom-right rounded,
+    the other two sharp)."""
+    kind = t.shape("corner")
+    if kind == "round":
+        return rounded_rect_d(x, y, w, h, r)
+    if kind == "chamfer":
+        return pts_d(chamfer_pts(x, y, w, h, r * 0.8))
+    if kind == "square":
+        return rounded_rect_d(x, y, w, h, min(r * 0.18, 6.0))
+    if kind == "leaf":
+        r = min(r, w / 2, h / 2)
+        return (f"M{x + r:.2f},{y:.2f} H{x + w:.2f} V{y + h - r:.2f} "
+                f"A{r:.2f},{r:.2f} 0 0 1 {x + w - r:.2f},{y + h:.2f} H{x:.2f} V{y + r:.2f} "
+                f"A{r:.2f},{r:.2f} 0 0 1 {x + r:.2f},{y:.2f} Z")
+    raise ValueError(f"unknown corner style {kind}")
+
+
+def cut_d(t, x, y, w, h, c):
+    """corner_d for shapes first drawn with cut corners: c is the cut of a chamfer and the
+    radius of any other corner style."""
+    return corner_d(t, x, y, w, h, c / 0.8 if t.shape("corner") == "chamfer" else c)
+
+
 def bar_d(t, x, y, w, h):
-    """Outline of a bar: rounded ends in the workshop, cut corners at midnight."""
-    if t.style == "workshop":
-        return rounded_rect_d(x, y, w, h, h / 2)
-    return pts_d(chamfer_pts(x, y, w, h, h * 0.45))
+    """Outline of a bar with the style's corners (the chamfer cuts 0.45 of the height)."""
+    return corner_d(t, x, y, w, h, h / 2 if t.shape("corner") != "chamfer" else h * 0.45 / 0.8)
+
+
+def badge_d(t, key, cx, cy, r, start_deg=0.0):
+    """Outline of a small round part whose number of sides the style gives under `key`
+    (pegSides, hubSides): 0 draws a circle, 3 or more a regular polygon, and a negative count
+    a star with that many points."""
+    n = t.shape(key)
+    if n == 0:
+        return (f"M{cx - r:.2f},{cy:.2f} A{r:.2f},{r:.2f} 0 1 1 {cx + r:.2f},{cy:.2f} "
+                f"A{r:.2f},{r:.2f} 0 1 1 {cx - r:.2f},{cy:.2f} Z")
+    if n < 0:
+        return pts_d(star_pts(cx, cy, r, r * 0.62, -n, start_deg - 90))
+    return pts_d(regular_pts(cx, cy, r, n, start_deg))
+
+
+def fitted(length, step):
+    """The step nearest `step` that fits a whole number of times into length, so a pattern on a
+    repeating piece meets itself where two pieces join."""
+    return length / max(1, round(length / step))
+
+
+def bar_pattern(s, t, x, y, w, h, seed, d):
+    """The style's pattern across a bar, clipped to its outline d: `stripes` (candy twist),
+    `bamboo` (stem joints), `hatch` (chalk shading) or nothing. Every pattern repeats a whole
+    number of times along the bar."""
+    kind = t.shape("barPattern")
+    if kind in ("none", "grain"):
+        return []
+    cp = s.clip(path(d))
+    marks = []
+    if kind == "stripes":
+        step = fitted(w, max(h * 1.1, 18.0))
+        k = x - h
+        while k < x + w + h:
+            marks.append(path(f"M{k:.1f},{y + h:.1f} L{k + h * 0.9:.1f},{y:.1f} L{k + h * 0.9 + step * 0.45:.1f},{y:.1f} "
+                              f"L{k + step * 0.45:.1f},{y + h:.1f} Z", fill=t.mark, opacity="0.75"))
+            k += step
+    elif kind == "bamboo":
+        step = max(h * 3.2, 60.0)
+        count = max(1, int(w / step))
+        for i in range(count):
+            jx = x + w * (i + 0.5) / count
+            marks.append(rect(jx - h * 0.07, y, h * 0.14, h, fill=t.wood_dark, opacity="0.55"))
+            marks.append(rect(jx + h * 0.07, y, h * 0.08, h, fill=t.wood_hi, opacity="0.7"))
+        marks.append(path(f"M{x:.1f},{y + h * 0.7:.1f} H{x + w:.1f}", stroke=t.wood_dark,
+                          stroke_width=max(1.0, h * 0.05), opacity="0.3", fill="none"))
+    elif kind == "hatch":
+        step = fitted(w, max(h * 0.45, 8.0))
+        k = x - h
+        while k < x + w + h:
+            marks.append(line(k, y + h, k + h, y, stroke=t.accent, stroke_width=max(1.0, h * 0.07),
+                              opacity="0.5"))
+            k += step
+    else:
+        raise ValueError(f"unknown bar pattern {kind}")
+    return [group(marks, clip_path=cp)]
 
 
 def wood_bar(s, t, x, y, w, h, seed=0, shade=True):
-    """A plank of wood (workshop) or of dark glass with a lit top edge (midnight)."""
+    """A plank of wood (crafted) or of glass with a lit top edge (neon), with the style's pattern."""
     d = bar_d(t, x, y, w, h)
     out = []
-    if t.style == "workshop":
+    if t.crafted("wood_bar"):
         out.append(path(d, fill=s.linear(0, y, 0, y + h, [
             (0, t.wood_hi), (0.25, t.wood), (0.75, t.wood_mid), (1, t.wood_dark)])))
         cp = s.clip(path(d))
         lines = []
         rnd = _Lcg(seed + 7)
-        for i in range(3):
+        for i in range(3 if t.shape("barPattern") == "grain" else 0):
             gy = y + h * (0.3 + 0.22 * i) + rnd.uniform(-1.0, 1.0)
             amp = h * 0.06
             segs = [f"M{x - 4:.1f},{gy:.1f}"]
@@ -70,12 +153,13 @@ def wood_bar(s, t, x, y, w, h, seed=0, shade=True):
                             f"{px:.1f},{gy + rnd.uniform(-amp, amp):.1f}")
             lines.append(path(" ".join(segs), fill="none", stroke=t.grain, stroke_width=max(1.0, h * 0.05),
                               opacity="0.55"))
-        for i in range(max(0, int(w / 180))):
+        for i in range(max(0, int(w / 180)) if t.shape("barPattern") == "grain" else 0):
             kx = x + w * (0.2 + 0.6 * rnd.uniform(0, 1))
             ky = y + h * rnd.uniform(0.35, 0.65)
             lines.append(ellipse(kx, ky, h * 0.22, h * 0.12, fill="none", stroke=t.grain,
                                  stroke_width=max(1.0, h * 0.05), opacity="0.6"))
         out.append(group(lines, clip_path=cp))
+        out += bar_pattern(s, t, x, y, w, h, seed, d)
         if shade:
             out.append(path(d, fill="none", stroke=t.wood_dark, stroke_width=max(1.0, h * 0.06),
                             opacity="0.7"))
@@ -87,6 +171,7 @@ def wood_bar(s, t, x, y, w, h, seed=0, shade=True):
         out.append(path(d, fill=s.linear(0, y, 0, y + h, [
             (0, t.wood_hi), (0.45, t.wood), (1, t.wood_dark)])))
         # neon edge all round, brightest along the top where the light falls
+        out += bar_pattern(s, t, x, y, w, h, seed, d)
         out.append(path(d, fill="none", stroke=t.accent, stroke_width=max(2.0, h * 0.11)))
         c = h * 0.45
         out.append(path(f"M{x + c:.1f},{y + h * 0.09:.1f} H{x + w - c:.1f}", stroke="#ffffff",
@@ -125,7 +210,7 @@ def emblem(s, t, colour, cx, cy, r):
     """A small badge with the colour's mark (spot or band) for cups, buttons and platforms."""
     hi, base, mid, dark = colour_of(t, colour)
     out = []
-    if t.style == "workshop":
+    if t.crafted("emblem"):
         out.append(circle(cx, cy, r, fill=s.radial(cx - r * 0.3, cy - r * 0.3, r * 1.3,
                                                    [(0, hi), (0.5, base), (1, dark)])))
         out.append(circle(cx, cy, r, fill="none", stroke=t.brass_dark, stroke_width=max(1.0, r * 0.14)))

@@ -24,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 from svg import Svg  # noqa: E402
+from files import write_if_changed  # noqa: E402
 from registry import ATLASES, SPRITES  # noqa: E402
 import palettes  # noqa: E402
 import art_components  # noqa: E402,F401  (each module registers its sprites)
@@ -55,18 +56,6 @@ def to_json(value):
     text = json.dumps(value, indent=2)
     return re.sub(r"\[\s*([-0-9.,\s]+?)\s*\]",
                   lambda m: "[" + ", ".join(p.strip() for p in m.group(1).split(",")) + "]", text) + "\n"
-
-
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return False
-    except FileNotFoundError:
-        pass
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-    return True
 
 
 def check_borders(d):
@@ -112,6 +101,7 @@ def main():
                 if d.atlas != atlas:
                     continue
                 s = Svg(d.width, d.height)
+                s.glow_scale = theme.shape("glow")
                 d.draw(s, theme)
                 fname = d.name + ".svg"
                 wanted.add(fname)

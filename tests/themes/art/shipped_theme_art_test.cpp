@@ -1,4 +1,4 @@
-// The shipped theme art: the manifest every theme follows, and themes 0 and 1 against it.
+// The shipped theme art: the manifest every theme follows, and every shipped theme against it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -154,22 +154,27 @@ TEST_F(ShippedThemeArt, EverySvgParsesHasItsSizeAndDraws) {
 
 // A theme restyles every sprite; an identical file means one theme's drawing was copied into
 // another. Only tintable white particles may stay the same everywhere.
-TEST_F(ShippedThemeArt, ThemesZeroAndOneDrawEverySpriteDifferently) {
-    const ThemeArtFolder* a = Theme("Workshop");
-    const ThemeArtFolder* b = Theme("Midnight");
-    ASSERT_TRUE(a && b);
+TEST_F(ShippedThemeArt, EveryTwoThemesDrawEverySpriteDifferently) {
+    ASSERT_GE(shipped.size(), 2u);
     const std::set<std::string> shared = {"Particle.Glow", "Particle.Confetti"};
-    std::vector<std::string> same;
-    for (const AtlasEntry& atlas : manifest.atlases()) {
-        for (const SpriteEntry& s : atlas.sprites) {
-            if (shared.count(s.name)) continue;
-            const std::string ta = ReadText(a->SpritePath(atlas.name, s.name));
-            if (!ta.empty() && ta == ReadText(b->SpritePath(atlas.name, s.name))) {
-                same.push_back(atlas.name + "/" + s.name);
+    for (std::size_t i = 0; i < shipped.size(); ++i) {
+        for (std::size_t j = i + 1; j < shipped.size(); ++j) {
+            const ThemeArtFolder& a = shipped[i];
+            const ThemeArtFolder& b = shipped[j];
+            std::vector<std::string> same;
+            for (const AtlasEntry& atlas : manifest.atlases()) {
+                for (const SpriteEntry& s : atlas.sprites) {
+                    if (shared.count(s.name)) continue;
+                    const std::string ta = ReadText(a.SpritePath(atlas.name, s.name));
+                    if (!ta.empty() && ta == ReadText(b.SpritePath(atlas.name, s.name))) {
+                        same.push_back(atlas.name + "/" + s.name);
+                    }
+                }
             }
+            EXPECT_TRUE(same.empty()) << "drawn the same by " << a.themeName() << " and " << b.themeName()
+                                      << ":" << Lines(same);
         }
     }
-    EXPECT_TRUE(same.empty()) << "drawn the same in both themes:" << Lines(same);
 }
 
 }  // namespace
