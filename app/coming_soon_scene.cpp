@@ -38,10 +38,10 @@ void Look(engine::ui::Label* label, bool title, int number) {
     look->gradientNumber = number;
 }
 
-// What the player asked for, in the words of the menus: "Level 11", "Minigame 4".
+// What the player asked for, in the words of the menus: "Two Cups: 4", "Minigame 4".
 std::string DisplayName(const std::string& sceneName) {
     SceneCatalogue catalogue;
-    if (int level = catalogue.GetLevelNumFromLevelName(sceneName)) return "Level " + std::to_string(level);
+    if (int level = catalogue.GetLevelNumFromLevelName(sceneName)) return SceneCatalogue::LevelDisplayName(level);
     for (int game = 1; game <= SceneCatalogue::NUM_MINIGAMES; ++game) {
         if (catalogue.GetMiniGameNameFromMiniGameNum(game) == sceneName) return "Minigame " + std::to_string(game);
     }

@@ -41,6 +41,13 @@ std::optional<std::string> SceneCatalogue::GetLevelNameFromLevelNum(int levelNum
     return it->second;
 }
 
+std::string SceneCatalogue::LevelDisplayName(int levelNum) {
+    if (levelNum < 1 || levelNum > NUM_LEVELS) return {};
+    if (levelNum <= 30) return ONE_CUP_PREFIX + std::to_string(levelNum);
+    if (levelNum <= 60) return TWO_CUPS_PREFIX + std::to_string(levelNum - 30);
+    return JEWEL_COLLECT_PREFIX + std::to_string(levelNum - 60);
+}
+
 std::string SceneCatalogue::GetMiniGameNameFromMiniGameNum(int miniGameNum) const {
     auto it = miniGameNumToMiniGameName_.find(miniGameNum);
     return it == miniGameNumToMiniGameName_.end() ? std::string() : it->second;

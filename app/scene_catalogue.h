@@ -42,6 +42,13 @@ public:
     // Accepts 1..8 only; anything else gives an empty name.
     std::string GetMiniGameNameFromMiniGameNum(int miniGameNum) const;
 
+    // How every screen names a level to the player: its group and its number within the group,
+    // "One Cup: 3", "Two Cups: 4", "Jewel Collect: 30". Empty outside 1..90.
+    static constexpr const char* ONE_CUP_PREFIX = "One Cup: ";
+    static constexpr const char* TWO_CUPS_PREFIX = "Two Cups: ";
+    static constexpr const char* JEWEL_COLLECT_PREFIX = "Jewel Collect: ";
+    static std::string LevelDisplayName(int levelNum);
+
     const std::map<int, std::string>& levelNumToLevelName() const { return levelNumToLevelName_; }
     const std::map<int, std::string>& miniGameNumToMiniGameName() const { return miniGameNumToMiniGameName_; }
 

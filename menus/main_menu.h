@@ -29,9 +29,9 @@ class MenuBlocker;
 // skips it.
 class MainMenu : public engine::Component, public app::IThemeManagerDestroyedListener {
 public:
-    static constexpr const char* ONE_CUP_PREFIX = "One Cup: ";
-    static constexpr const char* TWO_CUPS_PREFIX = "Two Cups: ";
-    static constexpr const char* JEWEL_COLLECT_PREFIX = "Jewel Collect: ";
+    static constexpr const char* ONE_CUP_PREFIX = app::SceneCatalogue::ONE_CUP_PREFIX;
+    static constexpr const char* TWO_CUPS_PREFIX = app::SceneCatalogue::TWO_CUPS_PREFIX;
+    static constexpr const char* JEWEL_COLLECT_PREFIX = app::SceneCatalogue::JEWEL_COLLECT_PREFIX;
     static constexpr const char* SUPPORT_TEXT = "For technical assistance, please contact:";
 
     bool isMainMenu = false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/application_object.h"
+#include "app/scene_catalogue.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -125,6 +126,14 @@ void BuildBackdrop(engine::World& world, const LevelFile& file) {
     tiles->GetComponent<engine::render::SpriteRenderer>()->SetTiledSize(size);
 }
 
+// The header names the level as every menu does ("One Cup: 3"); a file outside the 90 levels
+// keeps its own title.
+std::string HeaderTitle(const LevelFile& file) {
+    std::string name = app::SceneCatalogue::LevelDisplayName(file.levelNum);
+    if (!name.empty()) return name;
+    return file.title.empty() ? file.scene : file.title;
+}
+
 }  // namespace
 
 LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
@@ -155,9 +164,8 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     Vec2 below{file.minimumAreaCenter.x,
                file.minimumAreaCenter.y - file.minimumAreaSize.y * 0.5f - 2.0f};
     parts::BuildOffScreen(world, machine, below, {file.minimumAreaSize.x + 8.0f, 2.0f});
-    LevelUI* screen = options.withScreen
-                          ? BuildLevelUI(world, file, file.title.empty() ? file.scene : file.title)
-                          : nullptr;
+    LevelUI* screen = options.withScreen ? BuildLevelUI(world, file, HeaderTitle(file), file.title)
+                                         : nullptr;
     if (screen && file.showPointer) {
         // The hand that follows the finger (recordings, tutorials); the level state shows it.
         Object* hand = world.CreateObject("Pointer");

@@ -263,10 +263,12 @@ private:
 };
 
 // Builds the level screen for a level (its canvases, bars, slots, buttons, marker, windows and
-// modals) with the level's inventory and the title its header shows; the scene builder
+// modals) with the level's inventory, the title its header shows ("One Cup: 3") and the
+// level's name the banner shows as it opens (none for an empty name); the scene builder
 // attaches it to the level state. Which header and window a scene shows follows the level
 // state's mode when the scene starts.
-LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std::string& title);
+LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std::string& title,
+                      const std::string& name = {});
 
 // How the level screen's buttons look: `sprite` as a 9-slice in one picture (the button's
 // tint shows it held down or switched off), the caption light on it in the theme's second

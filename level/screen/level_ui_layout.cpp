@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "level/screen/inventory_item.h"
+#include "level/screen/level_name_banner.h"
 #include "level/screen/level_ui.h"
 #include "level/screen/run_controls.h"
 #include "level/screen/selector.h"
@@ -117,12 +118,14 @@ kit::ButtonStyle LevelButtonStyle(const std::string& sprite, float fontSize) {
     return style;
 }
 
-LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std::string& title) {
+LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std::string& title,
+                      const std::string& name) {
     ui::Canvas* canvas = ui::CreateCanvas(world, "LevelUI", "UI.1");
     auto* screen = canvas->object().AddComponent<LevelUI>();
     screen->canvas = canvas;
     BuildLevelUIHeader(world, &canvas->object(), *screen, title);
     BuildBottomBar(world, &canvas->object(), *screen, level);
+    BuildLevelNameBanner(world, &canvas->object(), name);
     BuildSelector(world, *screen);
     screen->modalsCanvas = ui::CreateCanvas(world, "ModalsCanvas", "Modals", 1);
     BuildLevelCompleteWindows(world, *screen);

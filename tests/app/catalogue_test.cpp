@@ -25,6 +25,15 @@ TEST(SceneCatalogue, LevelsAndMinigamesMapBothWays) {
     EXPECT_EQ(catalogue.levelNumToLevelName().size(), 90u);
 }
 
+// One way of naming a level to the player, everywhere: its group and its number in the group.
+TEST(SceneCatalogue, LevelsAreNamedByGroupAndNumberInTheGroup) {
+    const std::pair<int, const char*> names[] = {
+        {1, "One Cup: 1"},     {30, "One Cup: 30"},       {31, "Two Cups: 1"}, {34, "Two Cups: 4"},
+        {60, "Two Cups: 30"},  {61, "Jewel Collect: 1"},  {90, "Jewel Collect: 30"},
+        {0, ""},               {91, ""}};
+    for (const auto& [num, name] : names) EXPECT_EQ(SceneCatalogue::LevelDisplayName(num), name) << num;
+}
+
 TEST(Utilities, FormatNumberGroupsThousands) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-1000, "-1,000"},

@@ -6,8 +6,10 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "level/screen/level_name_banner.h"
 #include "level/screen/level_ui.h"
 #include "tests/level/level_fixture.h"
 #include "themes/title_particles.h"
@@ -292,6 +294,30 @@ TEST_F(LevelScreenNavigation, TheHeaderCoinCountChangesOnlyWhenTold) {
     EXPECT_EQ(screen.numberOfRuns->text(), "x 12");  // a bonus waits for its coins to land
     screen.UpdateNumCoins();
     EXPECT_EQ(screen.numberOfRuns->text(), "x 1,234");
+}
+
+// The header names the level as the menus do; the level's own name rides in on a ribbon as
+// it opens, then fades, and goes at once when a run starts.
+TEST_F(LevelScreenTest, TheHeaderNamesTheLevelAndTheBannerItsIdea) {
+    LevelFile f = TwoSwitchesAside(1);
+    f.levelNum = 34;
+    f.title = "Choose a side";
+    LevelState& s = Build(f, true, true);
+    auto& screen = dynamic_cast<LevelUI&>(s.GetLevelScreen());
+    EXPECT_EQ(screen.levelTitle->text(), "Two Cups: 4");
+    LevelNameBanner* banner = runtime->world().FindObjectOfType<LevelNameBanner>();
+    ASSERT_NE(banner, nullptr);
+    auto* name = banner->object().GetComponentInChildren<engine::ui::Label>();
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "Choose a side");
+    EXPECT_TRUE(banner->object().activeInHierarchy());
+    const float fps = static_cast<float>(runtime->time().targetFrameRate());
+    Frames(static_cast<long>((LevelNameBanner::HOLD_SECONDS + LevelNameBanner::FADE_SECONDS * 0.5f) * fps));
+    EXPECT_TRUE(banner->object().activeInHierarchy());
+    EXPECT_LT(banner->group->alpha(), 1.0f);
+    s.Run();
+    Frames(1);
+    EXPECT_FALSE(banner->object().activeInHierarchy());
 }
 
 }  // namespace
