@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/runtime.h"
-#include "level/level_file.h"
-#include "level/level_run.h"
+#include "level/file/level_file.h"
+#include "level/file/level_run.h"
 #include "tools/level_check/level_checker.h"
 #include "tools/level_check/placements.h"
 #include "tools/level_check/solver_report.h"
