@@ -15,7 +15,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
-run: build
+# The game alone: a newcomer waits for the program, not for every test.
+run: configure
+	@cmake --build $(BUILD) --parallel $(JOBS) --target gizmodrome
 	@bash scripts/run.sh $(BUILD)/app/gizmodrome $(ARGS)
 
 test: build
