@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 ARGS   ?=
 
-.PHONY: setup configure build run test bench asan fuzz format clean levels-report
+.PHONY: setup configure build run test bench asan fuzz format clean levels-report package
 
 setup:
 	@bash scripts/setup.sh
@@ -31,6 +31,10 @@ levels-report: build
 	@ls content/levels/*.json | xargs -P $(JOBS) -n 1 \
 		$(BUILD)/tools/level_check/level_check --report --no-header --budget $(BUDGET) | sort -k2,2n
 	@echo "* bounded: only the first BUDGET placements, fewest pieces first, were run"
+
+# The Debian package of the game (build/<preset>/package/gizmodrome_*.deb).
+package: build
+	@cd $(BUILD) && cpack -G DEB -B package >/dev/null && ls package/*.deb
 
 bench: build
 	@bash scripts/bench.sh $(BUILD)

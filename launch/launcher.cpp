@@ -40,7 +40,7 @@ bool HasDisplay() {
 void Configure(AppConfig& config, const CommandLine& options) {
     config.dataFolder = options.dataDir.empty() ? engine::platform::Storage::DefaultDataFolder(Constants::FOLDER_NAME)
                                                 : std::filesystem::path(options.dataDir);
-    config.contentFolder = engine::platform::FindContentFolder();
+    config.contentFolder = engine::platform::FindContentFolder(Constants::FOLDER_NAME);
     config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME));
     config.startTheme = options.theme;
     config.audioCacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "audio";

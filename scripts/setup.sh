@@ -13,6 +13,7 @@ PACKAGES=(
   nlohmann-json3-dev
   libcurl4-openssl-dev libcpp-httplib-dev libsqlite3-dev
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -1,5 +1,6 @@
 #include "showcase/showcase.h"
 
+#include "app/constants.h"
 #include "engine/platform/content_folder.h"
 
 #include <cstdlib>
@@ -58,7 +59,7 @@ void BuildShowcase(engine::World& world, const ShowcaseOptions& options) {
     engine::Object* root = world.CreateObject("Showcase");
     auto* controller = root->AddComponent<ShowcaseController>();
     std::filesystem::path content =
-        options.contentFolder.empty() ? engine::platform::FindContentFolder() : options.contentFolder;
+        options.contentFolder.empty() ? engine::platform::FindContentFolder(app::Constants::FOLDER_NAME) : options.contentFolder;
     controller->LoadAtlas(content / "showcase");
     controller->SetClickSound(options.onClickSound);
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/constants.h"
 #include "app/app_config.h"
 #include "app/global_state.h"
 #include "engine/core/runtime.h"
@@ -61,7 +62,7 @@ int Shot(const std::filesystem::path& levelFile, const std::string& out, float a
     auto data =
         std::filesystem::temp_directory_path() / ("level_check_" + std::to_string(::getpid()));
     config.dataFolder = data;
-    config.contentFolder = engine::platform::FindContentFolder();
+    config.contentFolder = engine::platform::FindContentFolder(app::Constants::FOLDER_NAME);
     config.startTheme = theme;
     engine::render::RenderSystem* render = services->render;
     config.atlasLoader = [render](const std::filesystem::path& folder) {
