@@ -35,6 +35,8 @@ struct AppConfig {
     // The theme manager window the application object opens (ShowThemeManager); the window
     // lives in a library above this one, so the program hands it over.
     ObjectTemplate themeManagerPrefab;
+    // The low-battery window (ShowLowBatteryWarning), handed over the same way.
+    ObjectTemplate lowBatteryWarningPrefab;
     // Adds the services that live in libraries above this one (the analytics client) to the
     // application object, once, when it is established.
     std::function<void(GlobalState&)> addServices;

@@ -42,6 +42,7 @@ void GlobalState::Establish() {
     const AppConfig& config = AppConfig::Of(runtime());
     settings_ = config.settings;
     if (!themeManagerPrefab) themeManagerPrefab = config.themeManagerPrefab;
+    if (!lowBatteryWarning) lowBatteryWarning = config.lowBatteryWarningPrefab;
     storage_ = std::make_unique<engine::platform::Storage>(
         config.dataFolder.empty() ? engine::platform::Storage::DefaultDataFolder(Constants::FOLDER_NAME)
                                   : config.dataFolder);

@@ -22,6 +22,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/anim/tween_system.h"
 #include "engine/ui/ui_system.h"
+#include "menus/showcases/low_battery_warning.h"
 #include "menus/theme_manager/theme_manager_window.h"
 
 namespace launch {
@@ -45,6 +46,7 @@ void Configure(AppConfig& config, const CommandLine& options) {
     config.startTheme = options.theme;
     config.audioCacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "audio";
     config.themeManagerPrefab = menus::BuildThemeManager;
+    config.lowBatteryWarningPrefab = menus::BuildLowBatteryWarning;
     config.addServices = analytics::AddAnalyticsManager;
 }
 

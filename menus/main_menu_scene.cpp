@@ -25,6 +25,7 @@
 #include "menus/stats_container.h"
 #include "menus/up_next_panel.h"
 #include "presentation/medal_display.h"
+#include "presentation/low_battery_notification_trigger.h"
 #include "presentation/ui_kit.h"
 
 namespace menus {
@@ -111,6 +112,7 @@ void BuildMainMenuScene(engine::World& world) {
     options.bottomReserve =
         0.0f;  // the stats area reaches the screen's bottom (see StatsContainer)
     MenuFrame frame = BuildMenuFrame(world, options);
+    frame.root->AddComponent<presentation::LowBatteryNotificationTrigger>();
     auto* menu = frame.root->AddComponent<MainMenu>();
     menu->isMainMenu = true;
 

@@ -23,6 +23,7 @@
 #include "level/parts/platform.h"
 #include "level/parts/plus.h"
 #include "level/screen/level_camera.h"
+#include "presentation/low_battery_notification_trigger.h"
 #include "level/screen/piece_touches.h"
 #include "level/screen/pointer.h"
 #include "level/parts/redirector.h"
@@ -182,6 +183,8 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     state->view = stateObject->AddComponent<LevelCamera>();
     auto* touches = stateObject->AddComponent<PieceTouches>();
     if (screen) screen->pieceTouches = touches;
+    // The low-battery window may come up while the machine stands, never during a run.
+    stateObject->AddComponent<presentation::LowBatteryNotificationTrigger>()->checkIfLevelIsRunning = true;
     for (HaltedObject* h : lists.haltedObjects) state->AddHaltedObject(h);
     state->buttons = std::move(lists.buttons);
     state->jewels = std::move(lists.jewels);

@@ -77,7 +77,7 @@ std::string ModuleOf(const std::string& path) {
     std::string top = path.substr(0, slash);
     auto second = path.find('/', slash + 1);
     bool nested = top == "engine" || top == "level" || top == "minigames" || top == "daily" ||
-                  path.rfind("menus/theme_manager/", 0) == 0;
+                  path.rfind("menus/theme_manager/", 0) == 0 || path.rfind("menus/showcases/", 0) == 0;
     if (nested && second != std::string::npos) return path.substr(0, second);
     return top;
 }
