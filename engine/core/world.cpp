@@ -279,6 +279,7 @@ void World::FlushDestroyed() {
             if (c->object_->destroying_) continue;  // goes with its object
             TearDown(c);
             std::erase_if(pendingRefresh_, [c](Component* p) { return p == c; });
+            c->object_->componentsVersion_ = NextComponentsVersion();
             std::erase_if(c->object_->components_, [c](auto& owned) { return owned.get() == c; });
         }
         auto objects = std::move(destroyQueue_);

@@ -79,6 +79,7 @@ public:
     void MarkDestroyed(Object* object);
     void MarkDestroyed(Component* component);
     std::vector<Object*>& RootList() { return roots_; }
+    std::uint64_t NextComponentsVersion() { return ++componentsVersion_; }
     InvokeId AddInvoke(Component* owner, double dueTime, std::function<void()> fn);
     void CancelInvoke(InvokeId id);
     void CancelInvokesOf(const Component* owner);
@@ -116,6 +117,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Invoke> invokes_;
     InvokeId nextInvokeId_ = 1;
+    std::uint64_t componentsVersion_ = 0;
     int constructionDepth_ = 0;
 };
 
