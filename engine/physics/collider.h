@@ -82,6 +82,7 @@ class Collider : public Component {
     std::vector<b2Fixture*> fixtures_;
     Affine2 shapeMatrix_{};  // object-local to body frame when the fixtures were made
     Affine2 seenMatrix_{};   // world matrix of a collider on a child when last checked
+    std::uint64_t seenVersion_ = UINT64_MAX;  // its transform's version then
     int layer_ = 0;          // object layer the fixtures were filtered with
     bool registered_ = false;
     std::uint32_t id_ = 0;
