@@ -92,6 +92,12 @@ void RenderSystem::BeginFrame(Runtime& runtime) {
 }
 
 void RenderSystem::Render(Runtime& runtime) {
+    long scenes = runtime.scenes().loadCount();
+    bool fresh = scenes != scenesSeen_ && lastFrameShown_;
+    scenesSeen_ = scenes;
+    lastFrameShown_ = !fresh;
+    if (fresh) return;
+    ++framesShown_;
     if (drawEveryFrame_) DrawFrame(runtime, nullptr);
 }
 

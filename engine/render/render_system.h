@@ -27,6 +27,10 @@ namespace engine::render {
 // camera the game area's size before any component runs; Render collects, sorts, draws and
 // presents. Other systems add their drawing through Renderable, not in their own Render hook
 // (which may run after this one).
+//
+// A frame at whose end a new scene was built is not presented: its objects have not had their
+// Start yet (sprites unset, themes not applied), so the screen keeps the picture it had and the
+// new scene first shows after its first frame.
 class RenderSystem : public System {
   public:
     explicit RenderSystem(std::unique_ptr<GraphicsDevice> device);
@@ -69,6 +73,9 @@ class RenderSystem : public System {
     // The items of the last frame drawn, sorted (tests, statistics).
     const DrawList& lastDrawList() const { return drawList_; }
     long framesRendered() const { return framesRendered_; }
+    // Frames that reached the screen, or would have when only screenshots are drawn: every
+    // frame but those that end with a new scene just built.
+    long framesShown() const { return framesShown_; }
 
   private:
     void DrawFrame(Runtime& runtime, Image* capture);
@@ -81,6 +88,9 @@ class RenderSystem : public System {
     DrawList drawList_;
     Color letterboxColor_ = Color::Black();
     long framesRendered_ = 0;
+    long framesShown_ = 0;
+    long scenesSeen_ = 0;         // the scene manager's load count at the last Render
+    bool lastFrameShown_ = true;  // a run of scene loads still shows every other frame
     bool drawEveryFrame_ = true;
 };
 

@@ -98,7 +98,8 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
     }
     device->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!device->window_) {
         SetError(error, "cannot open the window");
         return nullptr;
@@ -278,6 +279,12 @@ bool SdlDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
 
 void SdlDevice::EndFrame() {
     if (window_) {
+        // Hidden until now, so the player never sees the empty window the desktop would
+        // paint while the game loads its first scene.
+        if (!shown_) {
+            SDL_ShowWindow(window_);
+            shown_ = true;
+        }
         SDL_RenderPresent(renderer_);
     } else {
         // Nothing to show, but the frame is finished here, not at the next read.

@@ -77,6 +77,7 @@ class SdlDevice : public GraphicsDevice {
     SDL_Surface* surface_ = nullptr;  // offscreen target
     bool ownsVideo_ = false;
     bool software_ = false;
+    bool shown_ = false;  // the window opens hidden and is shown with its first picture
     SDL_Texture* white_ = nullptr;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId next_ = 1;
