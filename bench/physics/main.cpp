@@ -237,6 +237,7 @@ int main() {
         "  raw Box2D, same bodies:       %8.2f ms per run (median; min %.2f)  %.1f us/step\n", r,
         *std::min_element(raw.begin(), raw.end()), 1000.0 * r / STEPS);
     std::printf("  ratio game / raw:             %8.2f\n", g / r);
+    std::printf("GOAL physics demo, game layer vs raw Box2D: %.2fx (goal <= 1.1x)\n", g / r);
     std::printf("  arrivals: game %d, raw %d; game runs identical: %s (hash %016llx)\n",
                 last.arrivals, rawArrivals, stable ? "yes" : "NO",
                 static_cast<unsigned long long>(last.hash));
