@@ -71,7 +71,11 @@ class RenderSystem : public System {
                         std::string* error = nullptr);
 
     // The items of the last frame drawn, sorted (tests, statistics).
-    const DrawList& lastDrawList() const { return drawList_; }
+    const DrawList& lastDrawList() const { return previous_; }
+    // Frames whose picture was drawn only in part (the rest kept from the frame before), and
+    // frames that changed nothing and were not drawn at all (statistics, tests).
+    long framesDrawnInPart() const { return framesDrawnInPart_; }
+    long framesUnchanged() const { return framesUnchanged_; }
     long framesRendered() const { return framesRendered_; }
     // Frames that reached the screen, or would have when only screenshots are drawn: every
     // frame but those that end with a new scene just built.
@@ -85,7 +89,16 @@ class RenderSystem : public System {
     ScreenLayout layout_;
     std::vector<Renderable*> renderables_;  // null where unregistered during a frame
     bool collecting_ = false;
-    DrawList drawList_;
+    DrawList drawList_;   // the frame being drawn
+    DrawList previous_;   // the last frame drawn, to tell what changed
+    DrawList partial_;    // the items redrawn in part of a kept frame
+    std::vector<TextureId> updatedTextures_;
+    bool previousKept_ = false;  // the device keeps previous_'s picture
+    int previousWidth_ = 0, previousHeight_ = 0;
+    long framesDrawnInPart_ = 0;
+    long framesUnchanged_ = 0;
+    // Whether the kept frame could redraw only what changed, and did so; false to draw all.
+    bool DrawChanges();
     Color letterboxColor_ = Color::Black();
     long framesRendered_ = 0;
     long framesShown_ = 0;

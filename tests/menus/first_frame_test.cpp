@@ -2,7 +2,11 @@
 // the menu drawn with its theme, not the blank frame of objects that have not started yet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <span>
 #include <set>
 #include <vector>
 
@@ -13,11 +17,44 @@
 namespace menus::test {
 namespace {
 
+// The offscreen device, saying it keeps its frame as a window does (its surface does keep it),
+// so the render system redraws only what changed.
+class KeepingDevice : public engine::render::GraphicsDevice {
+public:
+    explicit KeepingDevice(std::unique_ptr<engine::render::GraphicsDevice> inner) : inner_(std::move(inner)) {}
+    engine::render::TextureId CreateTexture(int w, int h, std::span<const std::uint8_t> rgba) override {
+        return inner_->CreateTexture(w, h, rgba);
+    }
+    void UpdateTexture(engine::render::TextureId id, std::span<const std::uint8_t> rgba) override {
+        inner_->UpdateTexture(id, rgba);
+    }
+    void DestroyTexture(engine::render::TextureId id) override { inner_->DestroyTexture(id); }
+    std::size_t textureCount() const override { return inner_->textureCount(); }
+    int width() const override { return inner_->width(); }
+    int height() const override { return inner_->height(); }
+    void BeginFrame(engine::render::Color clear) override { inner_->BeginFrame(clear); }
+    void Draw(const engine::render::DrawList& list) override { inner_->Draw(list); }
+    bool ReadPixels(std::vector<std::uint8_t>& rgba) override { return inner_->ReadPixels(rgba); }
+    void EndFrame() override { inner_->EndFrame(); }
+    bool KeepsFrame() const override { return true; }
+    void BeginFrameArea(engine::render::Color clear, int x, int y, int w, int h) override {
+        inner_->BeginFrameArea(clear, x, y, w, h);
+    }
+    void TakeUpdatedTextures(std::vector<engine::render::TextureId>& out) override {
+        inner_->TakeUpdatedTextures(out);
+    }
+
+private:
+    std::unique_ptr<engine::render::GraphicsDevice> inner_;
+};
+
 class FirstFrame : public MenuFixture {
 protected:
     void SetUp() override {
-        makeDevice = [](int width, int height) -> std::unique_ptr<engine::render::GraphicsDevice> {
-            return engine::render::SdlDevice::CreateOffscreen(width, height);
+        makeDevice = [this](int width, int height) -> std::unique_ptr<engine::render::GraphicsDevice> {
+            auto device = engine::render::SdlDevice::CreateOffscreen(width, height);
+            if (keepFrames) return std::make_unique<KeepingDevice>(std::move(device));
+            return device;
         };
         atlasLoader = [this](const std::filesystem::path& folder) {
             auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
@@ -26,6 +63,7 @@ protected:
         };
         Boot(360, 640);
     }
+    bool keepFrames = false;
 
     // Steps until the render system presents a frame; the picture it presented.
     std::vector<std::uint8_t> NextPresentedFrame() {
@@ -67,6 +105,39 @@ TEST_F(FirstFrame, TheFirstPresentedFrameOfTheMainMenuShowsTheMenu) {
     // And it is the same picture the menu keeps showing.
     Picture later = Look(NextPresentedFrame());
     EXPECT_NEAR(first.whiteShare, later.whiteShare, 0.02);
+}
+
+class KeptFrames : public FirstFrame {
+protected:
+    void SetUp() override {
+        keepFrames = true;
+        FirstFrame::SetUp();
+    }
+};
+
+TEST_F(KeptFrames, TheIdleMenuRedrawsOnlyWhatChangedAndLooksAsIfDrawnAfresh) {
+    ASSERT_NE(app::GlobalState::LoadScene("Menu.Main"), nullptr);
+    Step(3);
+    long partBefore = render->framesDrawnInPart();
+    long renderedBefore = render->framesRendered();
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        std::vector<std::uint8_t> kept;
+        ASSERT_TRUE(render->device().ReadPixels(kept));
+        engine::render::Image afresh;
+        ASSERT_TRUE(render->CaptureFrame(*runtime, afresh));
+        ASSERT_EQ(kept.size(), afresh.rgba.size());
+        // The software renderer may round a clipped triangle's blend one level apart; a part
+        // left undrawn or drawn wrongly is far more.
+        int worst = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) worst = std::max(worst, std::abs(int(kept[i]) - int(afresh.rgba[i])));
+        ASSERT_LE(worst, 2) << "frame " << frame;
+    }
+    // The pulsing Play button is redrawn, and only around it: besides the 20 captures, no
+    // frame was drawn whole (the others changed nothing).
+    long inPart = render->framesDrawnInPart() - partBefore;
+    EXPECT_GT(inPart, 5);
+    EXPECT_EQ(render->framesRendered() - renderedBefore - 20, inPart);
 }
 
 }  // namespace
