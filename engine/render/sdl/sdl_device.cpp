@@ -214,6 +214,7 @@ void SdlDevice::BeginFrame(Color clear) {
             if (!kept_) keeps_ = false;  // draw straight to the window from now on
         }
         drawingKept_ = kept_ && SDL_SetRenderTarget(renderer_, kept_) == 0;
+        keptValid_ = drawingKept_;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = ToSdl(clear);

@@ -48,7 +48,10 @@ class SdlDevice : public GraphicsDevice {
     void Draw(const DrawList& list) override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba) override;
     void EndFrame() override;
-    bool KeepsFrame() const override { return keeps_; }
+    bool KeepsFrame() const override { return keeps_ && keptValid_; }
+    // The kept frame can no longer be trusted (the renderer reset its textures, the window was
+    // uncovered): the next frame is drawn whole.
+    void ForgetKeptFrame() { keptValid_ = false; }
     void BeginFrameArea(Color clear, int x, int y, int width, int height) override;
     void PresentAgain() override;
     void TakeUpdatedTextures(std::vector<TextureId>& out) override;
@@ -88,6 +91,7 @@ class SdlDevice : public GraphicsDevice {
     SDL_Texture* kept_ = nullptr;
     int keptWidth_ = 0, keptHeight_ = 0;
     bool drawingKept_ = false;
+    bool keptValid_ = false;  // kept_ holds the last frame drawn
     std::vector<TextureId> updated_;  // since the last TakeUpdatedTextures, unsorted
     void ShowKept();
     SDL_Texture* white_ = nullptr;
