@@ -23,8 +23,8 @@ engine::audio::AudioClipPtr EngineClipRenderer::RenderNotes(const engine::audio:
                                                             const std::string& name,
                                                             const std::atomic<bool>* cancel) {
     std::lock_guard lock(mutex_);
-    if (soundFontPath_.empty()) {
-        return nullptr;
+    if (soundFontPath_.empty() || (cancel && cancel->load())) {
+        return nullptr;  // no SoundFont, or quitting: not even worth loading one
     }
     if (!notes_) {
         notes_ = std::make_unique<engine::audio::NoteRenderer>(std::vector<std::string>{soundFontPath_});
