@@ -61,11 +61,12 @@ void Finish(Buffer& buffer, const ClipRecipe& recipe) {
     }
 }
 
-bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name, Buffer& out) {
+bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name, Buffer& out,
+          const std::atomic<bool>* cancel) {
     switch (recipe.kind) {
     case ClipRecipe::Kind::Notes:
     case ClipRecipe::Kind::Synth: {
-        const AudioClipPtr clip = recipe.kind == ClipRecipe::Kind::Notes ? renderer.RenderNotes(recipe.notes, name)
+        const AudioClipPtr clip = recipe.kind == ClipRecipe::Kind::Notes ? renderer.RenderNotes(recipe.notes, name, cancel)
                                                                           : renderer.RenderSynth(recipe.synth, name);
         if (!clip) {
             return false;
@@ -77,7 +78,7 @@ bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& n
         std::vector<Buffer> parts(recipe.mix.size());
         out = Buffer{};
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (!Make(recipe.mix[i], renderer, name, parts[i])) {
+            if (!Make(recipe.mix[i], renderer, name, parts[i], cancel)) {
                 return false;
             }
             out.channels = std::max(out.channels, parts[i].channels);
@@ -109,9 +110,10 @@ bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& n
 
 }  // namespace
 
-AudioClipPtr ProduceClip(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name) {
+AudioClipPtr ProduceClip(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name,
+                         const std::atomic<bool>* cancel) {
     Buffer buffer;
-    if (!Make(recipe, renderer, name, buffer)) {
+    if (!Make(recipe, renderer, name, buffer, cancel)) {
         return nullptr;
     }
     for (float& sample : buffer.samples) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "audio/clip_recipe.h"
@@ -11,8 +12,10 @@ namespace audio {
 // runs the finishing steps, and finally rounds every sample to 16-bit resolution, exactly as
 // the clip cache stores it, so a clip read back from the cache equals the one first rendered.
 // Nothing when a source cannot be rendered.
+// A cancel flag set by another thread stops a render of notes early (nothing is produced).
 engine::audio::AudioClipPtr ProduceClip(const ClipRecipe& recipe, ClipRenderer& renderer,
-                                        const std::string& name);
+                                        const std::string& name,
+                                        const std::atomic<bool>* cancel = nullptr);
 
 // Rounds a sample to the nearest of the 65535 levels of a 16-bit file (after clamping to
 // -1..1): what the cache stores, as a whole number of 1/32767 steps.

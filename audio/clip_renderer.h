@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,9 +19,12 @@ class ClipRenderer {
 public:
     virtual ~ClipRenderer() = default;
 
-    // Nothing when the notes cannot be rendered (no SoundFont).
+    // Nothing when the notes cannot be rendered (no SoundFont), or when cancel (if given) was
+    // set by another thread during the render: a song's render then stops within
+    // milliseconds.
     virtual engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes,
-                                                    const std::string& name) = 0;
+                                                    const std::string& name,
+                                                    const std::atomic<bool>* cancel) = 0;
     virtual engine::audio::AudioClipPtr RenderSynth(const engine::audio::SynthSound& sound,
                                                     const std::string& name) = 0;
     // The SoundFont note renders use, empty when there is none: part of their cache key, so a
@@ -41,7 +45,8 @@ public:
     explicit EngineClipRenderer(std::vector<std::string> soundFontPaths);
 
     engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes,
-                                            const std::string& name) override;
+                                            const std::string& name,
+                                            const std::atomic<bool>* cancel) override;
     engine::audio::AudioClipPtr RenderSynth(const engine::audio::SynthSound& sound,
                                             const std::string& name) override;
     std::string SoundFontPath() const override { return soundFontPath_; }

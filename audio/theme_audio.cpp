@@ -26,6 +26,7 @@ ThemeAudio::~ThemeAudio() {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
+    cancel_.store(true);
     wake_.notify_all();
     finished_.notify_all();
     worker_.join();
@@ -61,13 +62,13 @@ void ThemeAudio::Prioritize(std::size_t slot) {
 }
 
 std::size_t ThemeAudio::PickNext() {
+    if (prioritized_ < ThemeSounds::SLOT_COUNT && pending_[prioritized_]) {
+        return prioritized_;
+    }
     for (std::size_t slot = ThemeSounds::FIRST_EFFECT; slot < ThemeSounds::SLOT_COUNT; ++slot) {
         if (pending_[slot]) {
             return slot;
         }
-    }
-    if (prioritized_ < ThemeSounds::SLOT_COUNT && pending_[prioritized_]) {
-        return prioritized_;
     }
     for (std::size_t slot = ThemeSounds::FIRST_STINGER; slot < ThemeSounds::FIRST_EFFECT; ++slot) {
         if (pending_[slot]) {
@@ -144,9 +145,9 @@ engine::audio::AudioClipPtr ThemeAudio::Make(const ClipRecipe& recipe, std::size
         report.fromCache = clip != nullptr;
     }
     if (!clip) {
-        clip = ProduceClip(recipe, *renderer_, name);
+        clip = ProduceClip(recipe, *renderer_, name, &cancel_);
         if (!clip) {
-            report.problem = "could not be rendered";
+            report.problem = cancel_ ? "cancelled" : "could not be rendered";
         } else if (cache_) {
             cache_->Store(key, *clip);
         }

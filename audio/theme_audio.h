@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
@@ -20,16 +21,18 @@ namespace audio {
 // Produces the selected theme's 44 clips in the background and hands them to the main loop,
 // so the first frame never waits for sound. One worker thread reads the theme's descriptions,
 // then makes each clip, from the clip cache when it holds it (milliseconds), else by rendering
-// it (songs take about half a second each) and storing it there. Order: every effect first
-// (they are short and wanted at once), then the song asked for (Prioritize), then the
-// stingers, then the other songs.
+// it (songs take about half a second each) and storing it there. Order: the song asked for
+// (Prioritize) first, as soon as it is asked for (the scene's music is what a cold start
+// waits for longest), then every effect (short, and only wanted once the player taps), then
+// the stingers, then the other songs.
 //
 // Only the selected theme's sounds are held; selecting another theme drops them (clips still
 // playing stay alive on their voices) and starts on the new theme's. The ThemeSounds objects
 // stay at fixed addresses for the life of ThemeAudio.
 //
 // Threads: construct, select, poll and read on the main loop; the worker touches only its own
-// queue. Destruction waits for a render in progress to end (under a second).
+// queue. Destruction cancels a render in progress and waits only for it to notice (a few
+// milliseconds), so quitting during a cold start is prompt.
 class ThemeAudio {
 public:
     // What became of one clip, for tools and benchmarks.
@@ -56,7 +59,7 @@ public:
     void SelectTheme(std::size_t themeNumber);
     // ThemeCount() until a theme is selected.
     std::size_t SelectedTheme() const { return selected_; }
-    // Makes `slot` of the selected theme the next clip produced after the effects.
+    // Makes `slot` of the selected theme the next clip produced.
     void Prioritize(std::size_t slot);
 
     // Main loop, once per frame: puts the clips finished since the last call into their
@@ -108,6 +111,7 @@ private:
     std::vector<Finished> done_;
     std::vector<ClipReport> reports_;
     bool stop_ = false;
+    std::atomic<bool> cancel_{false};  // set with stop_: the render in progress gives up
 
     std::thread worker_;
 };

@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "audio/music_manager.h"
+#include "engine/render/render_system.h"
 
 namespace launch {
 
@@ -15,10 +16,13 @@ double StartupClock::Elapsed() const {
     return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
 }
 
-void StartupClock::Render(engine::Runtime&) {
+void StartupClock::Render(engine::Runtime& runtime) {
     const bool report = std::getenv("GIZMO_STARTUP_REPORT") != nullptr;
-    // Systems render in the order they were added; this one comes after the renderer.
-    if (!drawn_) {
+    // Systems render in the order they were added; this one comes after the renderer. The
+    // first frame counts once the renderer showed it (the frame that builds the first scene
+    // is not shown).
+    auto* render = engine::render::RenderSystem::Of(runtime);
+    if (!drawn_ && (!render || render->framesShown() > 0)) {
         drawn_ = true;
         ms_ = Elapsed();
         if (report) std::fprintf(stderr, "first frame drawn after %.1f ms\n", ms_);

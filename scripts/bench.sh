@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Runs every benchmark program and the whole-process start-up measurement. Figures only: no
-# benchmark fails on a number.
+# benchmark fails on a number. Lines starting GOAL are the performance goals, each a ratio
+# (or a time) measured side by side in one run; they are repeated together at the end.
 set -euo pipefail
 build=${1:-build/default}
 
+goals=$(mktemp)
+trap 'rm -f "$goals"' EXIT
 for program in "$build"/bench/*/bench_*; do
   [ -x "$program" ] || continue
   echo "== $(basename "$program")"
-  "$program"
+  "$program" | tee -a "$goals"
   echo
 done
 
 echo "== start-up"
 bash "$(dirname "$0")/startup_bench.sh" "$build/app/gizmodrome"
+
+echo
+echo "== window: start-up and the idle menu beside the yardstick program"
+bash "$(dirname "$0")/window_bench.sh" "$build/app/gizmodrome" "$build/bench/window/window_yardstick" | tee -a "$goals"
+
+echo
+echo "== goals"
+grep '^GOAL' "$goals" || true

@@ -1,7 +1,9 @@
 // Headless runs of every shipped level with its solution, against raw Box2D stepping the same
 // bodies for the same number of steps: what the level layer (components, transform sync,
-// contact events, the frame loop, the level state) costs on top of Box2D. Prints figures;
-// judges nothing.
+// contact events, the frame loop, the level state) costs on top of Box2D in the run phase.
+// Both sides build the scene, place the solution and settle it the same way, untimed; then the
+// game side times its frames from Go until the run ends, and the raw side times exactly as
+// many Box2D steps of a world in the same state. Prints figures; judges nothing.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -13,7 +15,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/engine_services.h"
 #include "level/file/level_file.h"
-#include "level/file/level_run.h"
 #include "level/file/level_scene_builder.h"
 #include "level/rules/level_state.h"
 #include "level/parts/tuning.h"
@@ -21,7 +22,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int REPEATS = 20;
+constexpr int REPEATS = 15;
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -36,28 +37,50 @@ std::unique_ptr<engine::Runtime> Fresh() {
     return runtime;
 }
 
-// The best of REPEATS: a full headless run (build, place, settle, run to the window).
-double GameMs(const level::LevelFile& file, level::LevelRunResult& result) {
-    double best = 1e30;
+// The scene built, the solution placed and settled, as a headless level run does before Go.
+level::LevelState* Prepare(engine::Runtime& runtime, const level::LevelFile& file) {
+    level::LevelSceneOptions options{false, false};
+    level::LevelState* state = level::BuildLevelScene(runtime.world(), file, options);
+    runtime.StepFrames(2);
+    level::PlaceSolution(*state, file);
+    int settle = 2;
+    for (const level::SolutionPiece& piece : file.solution) settle = std::max(settle, piece.cycles + 2);
+    runtime.StepFrames(settle);
+    return state;
+}
+
+struct GameRun {
+    double ms = 1e30;
+    long steps = 0;
+};
+
+// The best of REPEATS: frames from Go until the completion window shows or the run stops.
+GameRun GameSide(const level::LevelFile& file) {
+    GameRun best;
     for (int i = 0; i < REPEATS; ++i) {
         auto runtime = Fresh();
+        level::LevelState* state = Prepare(*runtime, file);
+        auto& physics = engine::physics::PhysicsWorld::Of(*runtime);
+        long maxFrames = static_cast<long>((file.maxRunSeconds + 1.0f) * 120.0f) + 10;
+        long first = physics.stepCount();
         auto start = Clock::now();
-        result = level::RunLevel(*runtime, file);
-        best = std::min(best, Ms(Clock::now() - start));
+        state->Run();
+        for (long frame = 0; frame < maxFrames; ++frame) {
+            runtime->StepFrames(1);
+            if (state->IsLevelCompleteWindowShown() || !state->IsCurrentlyRunning()) break;
+        }
+        best.ms = std::min(best.ms, Ms(Clock::now() - start));
+        best.steps = physics.stepCount() - first;
     }
     return best;
 }
 
 // The same bodies, released as Go releases them, stepped by Box2D alone.
-double RawMs(const level::LevelFile& file, long steps, int& bodies) {
+double RawSide(const level::LevelFile& file, long steps, int& bodies) {
     double best = 1e30;
     for (int i = 0; i < REPEATS; ++i) {
         auto runtime = Fresh();
-        level::LevelSceneOptions options{false, false};
-        level::LevelState* state = level::BuildLevelScene(runtime->world(), file, options);
-        runtime->StepFrames(2);
-        level::PlaceSolution(*state, file);
-        runtime->StepFrames(4);
+        level::LevelState* state = Prepare(*runtime, file);
         state->Run();
         auto& physics = engine::physics::PhysicsWorld::Of(*runtime);
         physics.SyncTransforms();
@@ -79,15 +102,20 @@ int main() {
     auto folder = std::filesystem::path(GIZMO_BENCH_SOURCE_DIR) / "content" / "levels";
     std::printf("%-18s %6s %6s %10s %12s %8s\n", "level", "bodies", "steps", "game ms",
                 "raw Box2D ms", "ratio");
+    double gameTotal = 0.0, rawTotal = 0.0;
     for (const auto& path : level::ListLevelFiles(folder)) {
         auto file = level::LoadLevelFile(path);
         if (!file) continue;
-        level::LevelRunResult result;
-        double game = GameMs(*file, result);
+        GameRun game = GameSide(*file);
         int bodies = 0;
-        double raw = RawMs(*file, result.steps, bodies);
-        std::printf("%-18s %6d %6ld %10.3f %12.3f %7.1fx\n", file->scene.c_str(), bodies,
-                    result.steps, game, raw, raw > 0 ? game / raw : 0.0);
+        double raw = RawSide(*file, game.steps, bodies);
+        gameTotal += game.ms;
+        rawTotal += raw;
+        std::printf("%-18s %6d %6ld %10.3f %12.3f %7.2fx\n", file->scene.c_str(), bodies,
+                    game.steps, game.ms, raw, raw > 0 ? game.ms / raw : 0.0);
     }
+    // The figure to hold against the goal: the run phase of every level together.
+    std::printf("GOAL level run vs raw Box2D (all levels, same steps): %.2fx (goal <= 1.25x)\n",
+                rawTotal > 0 ? gameTotal / rawTotal : 0.0);
     return 0;
 }

@@ -78,6 +78,21 @@ Start Run(const std::filesystem::path& themeFolder, const std::filesystem::path&
     return start;
 }
 
+// Quitting during a cold start: the theme selected and the menu song asked for, then after
+// delayMs (the song's render under way) the sounds are destroyed as the game does when it
+// quits. How long that destruction takes.
+double QuitMs(const std::filesystem::path& themeFolder, const std::filesystem::path& cache, int delayMs) {
+    std::filesystem::remove_all(cache);
+    auto themeAudio = std::make_unique<audio::ThemeAudio>(std::vector<std::filesystem::path>{themeFolder},
+                                                          std::make_shared<audio::EngineClipRenderer>(), cache);
+    themeAudio->SelectTheme(0);
+    themeAudio->Prioritize(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    const auto before = Clock::now();
+    themeAudio.reset();
+    return Ms(Clock::now() - before);
+}
+
 std::uintmax_t FolderBytes(const std::filesystem::path& folder) {
     std::uintmax_t bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -135,6 +150,14 @@ int main(int argc, char** argv) {
         }
         std::printf("    render %-20s %7.1f ms\n", "36 effects", effectsMs);
     }
+    double worstQuit = 0;
+    std::printf("quitting during a cold start (Workshop), after:");
+    for (int delay : {20, 60, 120, 250, 400}) {
+        const double ms = QuitMs(source / "content/themes/Workshop/audio", cache, delay);
+        worstQuit = std::max(worstQuit, ms);
+        std::printf(" %d ms -> %.1f ms;", delay, ms);
+    }
+    std::printf("\nGOAL quitting during a cold start: worst %.1f ms (goal <= 20 ms)\n", worstQuit);
     std::filesystem::remove_all(cache);
     return 0;
 }

@@ -32,10 +32,21 @@ public:
     virtual void Advance(double seconds) = 0;
 
 protected:
+    // Moves every play head on by the device frames `seconds` come to, as a sound card would
+    // have consumed them; fractions of a frame are carried to the next call. Seconds that are
+    // negative or not finite are ignored. The frames moved.
+    std::size_t AdvanceByTime(double seconds);
+
     Mixer mixer_;
+
+private:
+    double carry_ = 0.0;
 };
 
-// The SDL device, or the null device when `headless` is set or SDL cannot open a sound card.
+// The null device when `headless` is set; else the SDL device, which opens the sound card on a
+// thread of its own (it can take a tenth of a second, which the first frame need not wait
+// for) and moves the play heads as the null device does until it is open, or for good when
+// SDL cannot open a card.
 std::unique_ptr<AudioDevice> CreateAudioDevice(bool headless, int voiceCount = Mixer::DEFAULT_VOICES);
 
 }  // namespace engine::audio

@@ -36,6 +36,7 @@ void Component::Refresh() {
     if (should == live_) return;
     live_ = should;
     if (should) {
+        if (!started_) w.QueueStart(this);
         OnEnable();
     } else {
         OnDisable();
@@ -53,7 +54,10 @@ bool Component::IsInvoking() const { return world().HasInvokesOf(this); }
 
 void Component::StartRoutine(Routine routine) {
     if (destroying_ || !object_->activeInHierarchy()) return;
-    if (routine.Step(runtime().time())) routines_.push_back(std::move(routine));
+    if (routine.Step(runtime().time())) {
+        routines_.push_back(std::move(routine));
+        world().AddRoutineOwner(this);
+    }
 }
 
 void Component::StopRoutines() {

@@ -29,6 +29,11 @@ using InvokeId = std::uint64_t;
 //  - OnDestroy: at the end of the frame in which the component or its object was destroyed, if
 //    it was ever awoken.
 // Components are owned by their object; pointers to them stay valid until that end of frame.
+//
+// The world visits a component in Update, FixedUpdate and LateUpdate only while it overrides
+// them: Component's own (empty) hooks tell the world so the first time they run, and the
+// component leaves that sweep. An override therefore never calls Component::Update(),
+// Component::FixedUpdate() or Component::LateUpdate() itself.
 class Component {
 public:
     Component() = default;
@@ -73,15 +78,20 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { lacks_ |= HOOK_UPDATE; }
+    virtual void FixedUpdate() { lacks_ |= HOOK_FIXED_UPDATE; }
+    virtual void LateUpdate() { lacks_ |= HOOK_LATE_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class World;
     friend class Object;
+
+    // The per-frame hooks this component was found not to override.
+    static constexpr std::uint8_t HOOK_UPDATE = 1;
+    static constexpr std::uint8_t HOOK_FIXED_UPDATE = 2;
+    static constexpr std::uint8_t HOOK_LATE_UPDATE = 4;
 
     // Brings live_ in line with enabled_ and the object's activation, calling the hooks.
     void Refresh();
@@ -96,6 +106,9 @@ private:
     bool destroying_ = false;
     bool resumingRoutines_ = false;
     bool stopRequested_ = false;
+    bool awaitingStart_ = false;    // in the world's start queue
+    bool inRoutineList_ = false;    // in the world's list of components with routines
+    std::uint8_t lacks_ = 0;
     LifeToken token_ = MakeLifeToken();
     std::vector<Routine> routines_;
 };

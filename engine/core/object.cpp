@@ -7,7 +7,8 @@
 namespace engine {
 
 Object::Object(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : world_(world), name_(std::move(name)), componentsVersion_(world.NextComponentsVersion()),
+      transform_(*this) {}
 
 Object::~Object() = default;
 
@@ -18,6 +19,7 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
     raw->object_ = this;
     raw->destroying_ = destroying_;  // added to a dying object: it goes with it
     components_.push_back(std::move(component));
+    componentsVersion_ = world_.NextComponentsVersion();
     world_.Register(raw);
     raw->Refresh();
     return raw;

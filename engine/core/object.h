@@ -80,6 +80,9 @@ public:
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component joins or leaves the object; never the same for two lists of
+    // components of the world, so a cache keyed by it stays sound (contact listeners).
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
     void DestroyComponent(Component* component);
 
 private:
@@ -103,6 +106,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsVersion_;
     Transform transform_;
     LifeToken token_ = MakeLifeToken();
 };

@@ -55,8 +55,12 @@ void Runtime::Run() {
             continue;
         }
         auto now = Clock::now();
+        long scenesBefore = scenes_.loadCount();
         Step(std::chrono::duration<double>(now - last).count());
         last = now;
+        // A frame that built a new scene is not shown (its objects have not started): go on to
+        // the first frame that shows it at once rather than after a frame's rest.
+        if (scenes_.loadCount() != scenesBefore) continue;
         // Sleep off the rest of the frame so the game rests at its target rate.
         auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
                                   std::chrono::duration<double>(1.0 / time_.targetFrameRate()));

@@ -39,6 +39,7 @@ void Transform::SetLocalScale(Vec3 s) {
 void Transform::MarkDirty() const {
     if (dirty_) return;  // descendants are dirty already: they were marked with us
     dirty_ = true;
+    ++version_;  // a clean matrix someone may have seen goes stale
     for (Object* child : owner_.children()) child->transform().MarkDirty();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/affine.h"
 #include "engine/core/vec.h"
 
@@ -51,6 +53,9 @@ public:
 
     // Called by Object when the parent changes or an ancestor moves.
     void MarkDirty() const;
+    // Grows whenever the world matrix may have changed since LocalToWorld last computed it:
+    // while it reads the same as when a caller last looked, the matrix it saw still holds.
+    std::uint64_t version() const { return version_; }
 
 private:
     Object& owner_;
@@ -59,6 +64,7 @@ private:
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     mutable Affine2 world_{};
     mutable bool dirty_ = true;
+    mutable std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

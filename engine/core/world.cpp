@@ -38,7 +38,42 @@ void World::EndConstruction() {
 
 void World::Register(Component* component) {
     component->slot_ = components_.size();
+    auto slot = static_cast<std::uint32_t>(component->slot_);
     components_.push_back(component);
+    // Slots only grow between flushes, so appending keeps the lists ascending.
+    updateList_.push_back(slot);
+    fixedUpdateList_.push_back(slot);
+    lateUpdateList_.push_back(slot);
+}
+
+namespace {
+
+void InsertSlot(std::vector<std::uint32_t>& list, std::uint32_t slot) {
+    list.insert(std::lower_bound(list.begin(), list.end(), slot), slot);
+}
+
+// The first slot in list at or after from that lies before end, erased from the list; or
+// end when there is none.
+std::uint32_t TakeSlot(std::vector<std::uint32_t>& list, std::uint32_t from, std::uint32_t end) {
+    auto it = std::lower_bound(list.begin(), list.end(), from);
+    if (it == list.end() || *it >= end) return end;
+    std::uint32_t slot = *it;
+    list.erase(it);
+    return slot;
+}
+
+}  // namespace
+
+void World::QueueStart(Component* component) {
+    if (component->awaitingStart_) return;
+    component->awaitingStart_ = true;
+    InsertSlot(startQueue_, static_cast<std::uint32_t>(component->slot_));
+}
+
+void World::AddRoutineOwner(Component* component) {
+    if (component->inRoutineList_) return;
+    component->inRoutineList_ = true;
+    InsertSlot(routineOwners_, static_cast<std::uint32_t>(component->slot_));
 }
 
 void World::QueueRefresh(Component* component) { pendingRefresh_.push_back(component); }
@@ -95,41 +130,52 @@ Object* World::FindByName(std::string_view name) const {
     return nullptr;
 }
 
-template <class F>
-void World::ForEachLive(F&& f) {
-    // Components added during the pass wait for the next one.
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && !c->destroying_) f(c);
-    }
-}
-
 void World::RunStarts() {
-    ForEachLive([](Component* c) {
-        if (!c->started_) {
+    // In update order. A component queued during the pass is started by it when it comes later
+    // in the order, by the next pass when it comes earlier or was added during this one.
+    auto end = static_cast<std::uint32_t>(components_.size());
+    std::uint32_t next = 0;
+    while (!startQueue_.empty()) {
+        std::uint32_t slot = TakeSlot(startQueue_, next, end);
+        if (slot == end) break;
+        next = slot + 1;
+        Component* c = components_[slot];
+        c->awaitingStart_ = false;
+        if (c->live_ && !c->destroying_ && !c->started_) {
             c->started_ = true;
             c->Start();
         }
-    });
+    }
 }
 
-void World::RunUpdates() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->Update();
-    });
+void World::Sweep(std::vector<std::uint32_t>& list, std::uint8_t hook, void (Component::*fn)()) {
+    // Components added during the pass wait for the next one. By index: hooks may add more.
+    std::size_t count = components_.size();
+    bool prune = false;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        std::uint32_t slot = list[k];
+        if (slot >= count) break;
+        Component* c = components_[slot];
+        if (!c->live_ || c->destroying_ || !c->started_) continue;
+        (c->*fn)();
+        prune = prune || (c->lacks_ & hook) != 0;
+    }
+    if (prune) {
+        std::erase_if(list, [&](std::uint32_t slot) {
+            Component* c = components_[slot];
+            return c && (c->lacks_ & hook) != 0;
+        });
+    }
 }
+
+void World::RunUpdates() { Sweep(updateList_, Component::HOOK_UPDATE, &Component::Update); }
 
 void World::RunFixedUpdates() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->FixedUpdate();
-    });
+    Sweep(fixedUpdateList_, Component::HOOK_FIXED_UPDATE, &Component::FixedUpdate);
 }
 
 void World::RunLateUpdates() {
-    ForEachLive([](Component* c) {
-        if (c->started_) c->LateUpdate();
-    });
+    Sweep(lateUpdateList_, Component::HOOK_LATE_UPDATE, &Component::LateUpdate);
 }
 
 InvokeId World::AddInvoke(Component* owner, double dueTime, std::function<void()> fn) {
@@ -167,10 +213,21 @@ void World::RunInvokesAndRoutines(const Time& time) {
         invokes_.erase(due);
         fn();
     }
-    std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && !c->destroying_ && c->object_->activeInHierarchy()) c->ResumeRoutines();
+    // In update order, as RunStarts walks its queue: an owner gaining routines later in the
+    // order is resumed by this pass, one earlier or added during the pass by the next.
+    auto end = static_cast<std::uint32_t>(components_.size());
+    std::uint32_t next = 0;
+    for (;;) {
+        auto it = std::lower_bound(routineOwners_.begin(), routineOwners_.end(), next);
+        if (it == routineOwners_.end() || *it >= end) break;
+        std::uint32_t slot = *it;
+        next = slot + 1;
+        Component* c = components_[slot];
+        if (!c->destroying_ && c->object_->activeInHierarchy()) c->ResumeRoutines();
+        if (c->routines_.empty()) {
+            c->inRoutineList_ = false;
+            routineOwners_.erase(std::lower_bound(routineOwners_.begin(), routineOwners_.end(), slot));
+        }
     }
 }
 
@@ -222,6 +279,7 @@ void World::FlushDestroyed() {
             if (c->object_->destroying_) continue;  // goes with its object
             TearDown(c);
             std::erase_if(pendingRefresh_, [c](Component* p) { return p == c; });
+            c->object_->componentsVersion_ = NextComponentsVersion();
             std::erase_if(c->object_->components_, [c](auto& owned) { return owned.get() == c; });
         }
         auto objects = std::move(destroyQueue_);
@@ -239,7 +297,17 @@ void World::FlushDestroyed() {
     }
     std::erase_if(pendingRefresh_, [](Component* c) { return c->destroying_; });
     std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroying_; });
-    // Close the gaps in the update list.
+    // Close the gaps in the update list, and renumber the slots the sweeps hold.
+    constexpr std::uint32_t GONE = UINT32_MAX;
+    std::vector<std::uint32_t> renumbered(components_.size(), GONE);
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]) renumbered[i] = kept++;
+    }
+    for (auto* list : {&updateList_, &fixedUpdateList_, &lateUpdateList_, &startQueue_, &routineOwners_}) {
+        for (std::uint32_t& slot : *list) slot = renumbered[slot];
+        std::erase(*list, GONE);
+    }
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
 }

@@ -71,17 +71,24 @@ public:
     // Used by Object and Component.
     void Register(Component* component);
     void QueueRefresh(Component* component);
+    // The component became active-and-enabled before its Start: it is started by the next
+    // RunStarts (in update order, as if every component were looked at).
+    void QueueStart(Component* component);
+    // The component has routines to resume after each Update phase.
+    void AddRoutineOwner(Component* component);
     void MarkDestroyed(Object* object);
     void MarkDestroyed(Component* component);
     std::vector<Object*>& RootList() { return roots_; }
+    std::uint64_t NextComponentsVersion() { return ++componentsVersion_; }
     InvokeId AddInvoke(Component* owner, double dueTime, std::function<void()> fn);
     void CancelInvoke(InvokeId id);
     void CancelInvokesOf(const Component* owner);
     bool HasInvokesOf(const Component* owner) const;
 
 private:
-    template <class F>
-    void ForEachLive(F&& f);
+    // Calls hook on every live, started component of list (slots in update order) that was
+    // registered before the pass began; drops those found not to override it.
+    void Sweep(std::vector<std::uint32_t>& list, std::uint8_t hook, void (Component::*fn)());
     void EndConstruction();
     void DestroyNow(Object* object);
     // OnDisable and OnDestroy as due, then out of the update list.
@@ -98,11 +105,19 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // update order; null where destroyed
+    // Slots into components_, ascending: who may override each per-frame hook, who waits for
+    // Start, who has routines. Most components need none of these sweeps.
+    std::vector<std::uint32_t> updateList_;
+    std::vector<std::uint32_t> fixedUpdateList_;
+    std::vector<std::uint32_t> lateUpdateList_;
+    std::vector<std::uint32_t> startQueue_;
+    std::vector<std::uint32_t> routineOwners_;
     std::vector<Component*> pendingRefresh_;
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<Invoke> invokes_;
     InvokeId nextInvokeId_ = 1;
+    std::uint64_t componentsVersion_ = 0;
     int constructionDepth_ = 0;
 };
 

@@ -161,10 +161,13 @@ void Input::BeginFrame(Runtime& runtime) {
 
     // Apply what can happen this frame; a finger or key whose event must wait holds back all its
     // later events too, so their order is kept.
-    std::deque<Event> pending;
-    pending.swap(queue_);
-    std::vector<int> blockedFingers;
-    std::vector<Key> blockedKeys;
+    // The scratch lists are members so a frame allocates nothing once they have grown.
+    std::deque<Event>& pending = pendingScratch_;
+    pending.swap(queue_);  // queue_ is now the empty scratch queue
+    std::vector<int>& blockedFingers = blockedFingersScratch_;
+    std::vector<Key>& blockedKeys = blockedKeysScratch_;
+    blockedFingers.clear();
+    blockedKeys.clear();
     bool blockAllFingers = false;
     for (const Event& e : pending) {
         bool keyEvent = e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp;
@@ -187,6 +190,7 @@ void Input::BeginFrame(Runtime& runtime) {
             blockedFingers.push_back(e.fingerId);
         }
     }
+    pending.clear();
 
     float dt = runtime.time().unscaledDeltaTime();
     touches_.clear();

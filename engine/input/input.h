@@ -105,6 +105,9 @@ class Input : public System {
 
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::deque<Event> queue_;
+    std::deque<Event> pendingScratch_;
+    std::vector<int> blockedFingersScratch_;
+    std::vector<Key> blockedKeysScratch_;
     std::vector<TouchState> states_;  // in the order the fingers went down
     std::vector<Touch> touches_;      // the frame's view of states_
     std::array<KeyState, KEY_COUNT> keys_{};

@@ -2,6 +2,8 @@
 
 #include <box2d/b2_math.h>
 
+#include <cstdint>
+
 #include "engine/core/affine.h"
 #include "engine/core/vec.h"
 
@@ -28,6 +30,9 @@ struct BodyRecord {
     // The transform's world matrix at that moment: while it is the same, nothing moved it and
     // the pose need not be read (most bodies, most steps).
     Affine2 syncedMatrix{};
+    // The transform's version when syncedMatrix was read: while it is unchanged, so is the
+    // matrix, and not even that needs reading.
+    std::uint64_t syncedVersion = UINT64_MAX;
     // Game code changed the transform (pose or scale) since the colliders were last checked.
     bool touched = false;
     // The body pose last written to the transform, so resting bodies are not written again.

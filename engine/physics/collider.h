@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/affine.h"
@@ -10,8 +11,13 @@
 
 class b2Fixture;
 
+namespace engine {
+class Object;
+}
+
 namespace engine::physics {
 
+class ContactListener;
 class PhysicsWorld;
 class Rigidbody;
 class ShapeBuilder;
@@ -76,9 +82,21 @@ class Collider : public Component {
     std::vector<b2Fixture*> fixtures_;
     Affine2 shapeMatrix_{};  // object-local to body frame when the fixtures were made
     Affine2 seenMatrix_{};   // world matrix of a collider on a child when last checked
+    std::uint64_t seenVersion_ = UINT64_MAX;  // its transform's version then
     int layer_ = 0;          // object layer the fixtures were filtered with
     bool registered_ = false;
     std::uint32_t id_ = 0;
+
+    // The contact listeners of the object and of the carrying body's object (when that is
+    // another), as last gathered; stale once either object's components change.
+    struct ListenerCache {
+        const Object* bodyObject = nullptr;
+        std::uint64_t ownVersion = 0;
+        std::uint64_t bodyVersion = 0;
+        bool valid = false;
+        std::vector<std::pair<Component*, ContactListener*>> listeners;
+    };
+    ListenerCache listenerCache_;
 
     Vec2 offset_;
     float friction_ = 0.4f;

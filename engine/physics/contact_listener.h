@@ -60,11 +60,22 @@ class ContactListener {
   public:
     virtual ~ContactListener() = default;
     virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) { hearsNoCollisionStay_ = true; }
     virtual void OnCollisionExit(const Collision&) {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { hearsNoTriggerStay_ = true; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // False once the listener has shown it has no Stay handler of that kind (the empty one
+    // here ran): the contact tracker stops measuring Stay for it. So an override never calls
+    // ContactListener::OnCollisionStay or ContactListener::OnTriggerStay itself.
+    bool MayHearStay(bool trigger) const {
+        return trigger ? !hearsNoTriggerStay_ : !hearsNoCollisionStay_;
+    }
+
+  private:
+    bool hearsNoCollisionStay_ = false;
+    bool hearsNoTriggerStay_ = false;
 };
 
 }  // namespace engine::physics

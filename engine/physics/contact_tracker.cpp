@@ -28,19 +28,18 @@ Collider* ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
-bool ObjectHasListeners(const Object& object) {
-    for (const auto& c : object.components()) {
-        if (!c->isDestroyed() && dynamic_cast<const ContactListener*>(c.get())) return true;
-    }
-    return false;
-}
-
+// Every listener component of the object, destroyed ones included (they are skipped where
+// used: being destroyed does not change the object's list of components until it is flushed).
 void CollectListeners(const Object& object,
                       std::vector<std::pair<Component*, ContactListener*>>& out) {
     for (const auto& c : object.components()) {
-        if (c->isDestroyed()) continue;
         if (auto* l = dynamic_cast<ContactListener*>(c.get())) out.emplace_back(c.get(), l);
     }
+}
+
+// The object carrying the collider's body when it is not the collider's own.
+const Object* BodyObject(const Collider& collider, const Rigidbody* body) {
+    return body && &body->object() != &collider.object() ? &body->object() : nullptr;
 }
 
 }  // namespace
@@ -49,10 +48,30 @@ std::uint64_t ContactTracker::Key(const Collider& a, const Collider& b) {
     return (static_cast<std::uint64_t>(a.id()) << 32) | b.id();
 }
 
-bool ContactTracker::HasListeners(const Collider& collider) {
-    if (ObjectHasListeners(collider.object())) return true;
-    Rigidbody* rb = collider.attachedRigidbody();
-    return rb && &rb->object() != &collider.object() && ObjectHasListeners(rb->object());
+const std::vector<std::pair<Component*, ContactListener*>>& ContactTracker::Listeners(
+    const Collider& collider, const Object* bodyObject) {
+    Collider::ListenerCache& cache = const_cast<Collider&>(collider).listenerCache_;
+    std::uint64_t own = collider.object().componentsVersion();
+    std::uint64_t body = bodyObject ? bodyObject->componentsVersion() : 0;
+    if (!cache.valid || cache.bodyObject != bodyObject || cache.ownVersion != own ||
+        cache.bodyVersion != body) {
+        cache.listeners.clear();
+        CollectListeners(collider.object(), cache.listeners);
+        if (bodyObject) CollectListeners(*bodyObject, cache.listeners);
+        cache.bodyObject = bodyObject;
+        cache.ownVersion = own;
+        cache.bodyVersion = body;
+        cache.valid = true;
+    }
+    return cache.listeners;
+}
+
+bool ContactTracker::HasListeners(const Collider& collider, bool stay, bool trigger) {
+    for (auto [component, listener] : Listeners(collider, BodyObject(collider, collider.attachedRigidbody()))) {
+        if (component->isDestroyed()) continue;
+        if (!stay || listener->MayHearStay(trigger)) return true;
+    }
+    return false;
 }
 
 bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
@@ -159,7 +178,9 @@ void ContactTracker::DropPairsOf(Collider& collider) {
 }
 
 void ContactTracker::Queue(Kind kind, Pair& pair, const b2Contact* contact) {
-    if (!HasListeners(*pair.a) && !HasListeners(*pair.b)) return;
+    // Stay comes every step for every touching pair: measured only where someone hears it.
+    bool stay = kind == Kind::Stay;
+    if (!HasListeners(*pair.a, stay, pair.trigger) && !HasListeners(*pair.b, stay, pair.trigger)) return;
     Event e{};
     e.kind = kind;
     e.trigger = pair.trigger;
@@ -250,8 +271,9 @@ void ContactTracker::DispatchSide(const Event& event, bool sideA) {
     // Handlers may add components; those hear from the next event on. scratch_ is safe to walk:
     // handlers cannot re-enter dispatching (Deliver returns at once while it runs).
     scratch_.clear();
-    CollectListeners(self->object(), scratch_);
-    if (body && &body->object() != &self->object()) CollectListeners(body->object(), scratch_);
+    for (auto entry : Listeners(*self, BodyObject(*self, body))) {
+        if (!entry.first->isDestroyed()) scratch_.push_back(entry);
+    }
     if (scratch_.empty()) return;
 
     Collision collision;

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Component;
+class Object;
 }
 
 namespace engine::physics {
@@ -97,7 +98,13 @@ class ContactTracker : public b2ContactListener,
     void Queue(Kind kind, Pair& pair, const b2Contact* contact);
     // Contact data of a pair from the given contact, or from one of its touching contacts.
     ContactData Measure(Collider& a, Collider& b, const b2Contact* contact) const;
-    static bool HasListeners(const Collider& collider);
+    // The listeners of the collider's object and of bodyObject (the object carrying its body,
+    // when another), from the collider's cache unless either object's components changed.
+    static const std::vector<std::pair<Component*, ContactListener*>>& Listeners(
+        const Collider& collider, const Object* bodyObject);
+    // Whether a listener not yet destroyed may hear an event of the pair; for Stay, one that
+    // may hear Stay of that kind.
+    static bool HasListeners(const Collider& collider, bool stay, bool trigger);
     void Dispatch(const Event& event);
     void DispatchSide(const Event& event, bool sideA);
 

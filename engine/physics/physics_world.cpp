@@ -116,6 +116,7 @@ std::unique_ptr<BodyRecord> PhysicsWorld::CreateBody(Object& object, Rigidbody* 
     record->syncedPosition = p.xy();
     record->syncedRotation = degrees;
     record->syncedMatrix = t.LocalToWorld();
+    record->syncedVersion = t.version();
     record->writtenPosition = def.position;
     record->writtenAngle = def.angle;
     bodies_.push_back(record.get());
@@ -130,7 +131,9 @@ void PhysicsWorld::DestroyBody(std::unique_ptr<BodyRecord> record) {
 
 bool PhysicsWorld::SyncPose(BodyRecord& record) {
     const Transform& t = record.object->transform();
+    if (t.version() == record.syncedVersion) return false;
     const Affine2& world = t.LocalToWorld();
+    record.syncedVersion = t.version();
     if (SameMatrix(world, record.syncedMatrix)) return false;
     record.syncedMatrix = world;
     record.touched = true;  // the colliders look at their shapes again
@@ -168,6 +171,7 @@ void PhysicsWorld::WritePose(BodyRecord& record) {
     record.writtenAngle = angle;
     // What the transform reports now, so the next step sees no change made by game code.
     record.syncedMatrix = t.LocalToWorld();
+    record.syncedVersion = t.version();
     record.syncedPosition = t.position().xy();
     record.syncedRotation = t.rotation();
 }
@@ -223,8 +227,10 @@ void PhysicsWorld::SyncTransforms() {
         // A shape can only have changed if game code touched the body's transform or, for a
         // collider on a child, the child moved on the body.
         bool look = c->body_->touched;
-        if (&c->object() != c->body_->object) {
-            const Affine2& seen = c->object().transform().LocalToWorld();
+        const Transform& ct = c->object().transform();
+        if (&c->object() != c->body_->object && ct.version() != c->seenVersion_) {
+            const Affine2& seen = ct.LocalToWorld();
+            c->seenVersion_ = ct.version();
             look = look || !SameMatrix(seen, c->seenMatrix_);
             c->seenMatrix_ = seen;
         }
@@ -317,6 +323,7 @@ void PhysicsWorld::AttachCollider(Collider& collider) {
     ObjectToBody(collider.object(), *record, m);
     collider.shapeMatrix_ = m;
     collider.seenMatrix_ = collider.object().transform().LocalToWorld();
+    collider.seenVersion_ = collider.object().transform().version();
     collider.layer_ = collider.object().layer();
     ShapeBuilder builder(record->body, m, collider, collider.fixtures_);
     collider.BuildShapes(builder);

@@ -32,10 +32,11 @@ Camera* Camera::Main(const World& world) {
     return it->second.front();
 }
 
-std::vector<Camera*> Camera::AllEnabled(const World& world) {
+const std::vector<Camera*>& Camera::AllEnabled(const World& world) {
+    static const std::vector<Camera*> none;
     auto& registry = Registry();
     auto it = registry.find(&world);
-    return it == registry.end() ? std::vector<Camera*>{} : it->second;
+    return it == registry.end() ? none : it->second;
 }
 
 void Camera::OnEnable() {

@@ -33,7 +33,8 @@ class Camera : public Component {
     // The main camera of a world, or null when no camera is enabled.
     static Camera* Main(const World& world);
     // Every enabled camera of a world, in the order they were enabled.
-    static std::vector<Camera*> AllEnabled(const World& world);
+    // The registry's own list: valid until a camera is enabled or disabled.
+    static const std::vector<Camera*>& AllEnabled(const World& world);
 
     float orthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) {

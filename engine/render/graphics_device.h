@@ -30,6 +30,22 @@ class GraphicsDevice {
     // Reads the frame drawn so far (before EndFrame presents it) as RGBA8 with alpha 255.
     virtual bool ReadPixels(std::vector<std::uint8_t>& rgba) = 0;
     virtual void EndFrame() = 0;
+
+    // Devices that keep the last frame drawn (a window drawing into a picture of its own and
+    // copying that to the screen) can redraw only part of it, or show it again unchanged:
+    // an idle menu then costs little more than showing one picture per frame.
+    virtual bool KeepsFrame() const { return false; }
+    // Instead of BeginFrame: the kept frame stays; only the rectangle (render-target pixels)
+    // is cleared and drawn again, and every item drawn must be clipped within it.
+    virtual void BeginFrameArea(Color clear, int x, int y, int width, int height) {
+        (void)x, (void)y, (void)width, (void)height;
+        BeginFrame(clear);
+    }
+    // Shows the kept frame once more without drawing (a window that was covered repaints).
+    virtual void PresentAgain() {}
+    // Moves into `out` (cleared first) the textures whose pixels UpdateTexture changed since
+    // the last call, ascending: items drawing them count as changed though they look the same.
+    virtual void TakeUpdatedTextures(std::vector<TextureId>& out) { out.clear(); }
 };
 
 }  // namespace engine::render

@@ -7,6 +7,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_diff.h"
 #include "engine/render/sdl/png_writer.h"
 
 namespace engine::render {
@@ -92,6 +93,12 @@ void RenderSystem::BeginFrame(Runtime& runtime) {
 }
 
 void RenderSystem::Render(Runtime& runtime) {
+    long scenes = runtime.scenes().loadCount();
+    bool fresh = scenes != scenesSeen_ && lastFrameShown_;
+    scenesSeen_ = scenes;
+    lastFrameShown_ = !fresh;
+    if (fresh) return;
+    ++framesShown_;
     if (drawEveryFrame_) DrawFrame(runtime, nullptr);
 }
 
@@ -128,6 +135,10 @@ void RenderSystem::DrawFrame(Runtime& runtime, Image* capture) {
     for (DrawItem& item : drawList_.items()) ClipToArea(item, layout_.gameArea);
     drawList_.Sort();
 
+    if (!capture && DrawChanges()) {
+        std::swap(drawList_, previous_);
+        return;
+    }
     device_->BeginFrame(letterboxColor_);
     device_->Draw(drawList_);
     if (capture) {
@@ -139,6 +150,37 @@ void RenderSystem::DrawFrame(Runtime& runtime, Image* capture) {
     }
     device_->EndFrame();
     ++framesRendered_;
+    previousKept_ = device_->KeepsFrame();
+    previousWidth_ = device_->width();
+    previousHeight_ = device_->height();
+    std::swap(drawList_, previous_);
+}
+
+bool RenderSystem::DrawChanges() {
+    device_->TakeUpdatedTextures(updatedTextures_);  // every frame, so the list stays short
+    if (!previousKept_ || !device_->KeepsFrame() || device_->width() != previousWidth_ ||
+        device_->height() != previousHeight_) {
+        return false;
+    }
+    PixelRect area = FrameDiff::ChangedArea(previous_, drawList_, layout_.gameArea, updatedTextures_);
+    if (area.empty()) {
+        // Nothing to draw; now and then show the kept picture again, for a window that was
+        // covered meanwhile.
+        constexpr long REPAINT_EVERY = 15;
+        if (++framesUnchanged_ % REPAINT_EVERY == 0) device_->PresentAgain();
+        return true;
+    }
+    // Past half the game area, drawing it all costs about as much and is simpler.
+    long areaPixels = static_cast<long>(area.width) * area.height;
+    long gamePixels = static_cast<long>(layout_.gameArea.width) * layout_.gameArea.height;
+    if (areaPixels * 2 > gamePixels) return false;
+    FrameDiff::ItemsWithin(drawList_, area, partial_);
+    device_->BeginFrameArea(letterboxColor_, area.x, area.y, area.width, area.height);
+    device_->Draw(partial_);
+    device_->EndFrame();
+    ++framesRendered_;
+    ++framesDrawnInPart_;
+    return true;
 }
 
 bool RenderSystem::CaptureFrame(Runtime& runtime, Image& out) {

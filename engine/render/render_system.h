@@ -27,6 +27,10 @@ namespace engine::render {
 // camera the game area's size before any component runs; Render collects, sorts, draws and
 // presents. Other systems add their drawing through Renderable, not in their own Render hook
 // (which may run after this one).
+//
+// A frame at whose end a new scene was built is not presented: its objects have not had their
+// Start yet (sprites unset, themes not applied), so the screen keeps the picture it had and the
+// new scene first shows after its first frame.
 class RenderSystem : public System {
   public:
     explicit RenderSystem(std::unique_ptr<GraphicsDevice> device);
@@ -67,8 +71,15 @@ class RenderSystem : public System {
                         std::string* error = nullptr);
 
     // The items of the last frame drawn, sorted (tests, statistics).
-    const DrawList& lastDrawList() const { return drawList_; }
+    const DrawList& lastDrawList() const { return previous_; }
+    // Frames whose picture was drawn only in part (the rest kept from the frame before), and
+    // frames that changed nothing and were not drawn at all (statistics, tests).
+    long framesDrawnInPart() const { return framesDrawnInPart_; }
+    long framesUnchanged() const { return framesUnchanged_; }
     long framesRendered() const { return framesRendered_; }
+    // Frames that reached the screen, or would have when only screenshots are drawn: every
+    // frame but those that end with a new scene just built.
+    long framesShown() const { return framesShown_; }
 
   private:
     void DrawFrame(Runtime& runtime, Image* capture);
@@ -78,9 +89,21 @@ class RenderSystem : public System {
     ScreenLayout layout_;
     std::vector<Renderable*> renderables_;  // null where unregistered during a frame
     bool collecting_ = false;
-    DrawList drawList_;
+    DrawList drawList_;   // the frame being drawn
+    DrawList previous_;   // the last frame drawn, to tell what changed
+    DrawList partial_;    // the items redrawn in part of a kept frame
+    std::vector<TextureId> updatedTextures_;
+    bool previousKept_ = false;  // the device keeps previous_'s picture
+    int previousWidth_ = 0, previousHeight_ = 0;
+    long framesDrawnInPart_ = 0;
+    long framesUnchanged_ = 0;
+    // Whether the kept frame could redraw only what changed, and did so; false to draw all.
+    bool DrawChanges();
     Color letterboxColor_ = Color::Black();
     long framesRendered_ = 0;
+    long framesShown_ = 0;
+    long scenesSeen_ = 0;         // the scene manager's load count at the last Render
+    bool lastFrameShown_ = true;  // a run of scene loads still shows every other frame
     bool drawEveryFrame_ = true;
 };
 

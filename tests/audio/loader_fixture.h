@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -22,14 +23,17 @@ namespace audio::test {
 // different samples.
 class FakeRenderer : public ClipRenderer {
 public:
-    engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes, const std::string& name) override {
-        Wait();
+    engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes, const std::string& name,
+                                            const std::atomic<bool>* cancel) override {
+        if (!Wait(true, cancel)) {
+            return nullptr;  // cancelled while held, as a real render gives up
+        }
         ++notesCalls;
         const double seconds = notes.loopLength > 0.0 ? notes.loopLength * notes.SecondsPerBeat() : 0.1;
         return Make(seconds, 2, static_cast<float>(notes.Hash() % 1000) / 2000.0f, name);
     }
     engine::audio::AudioClipPtr RenderSynth(const engine::audio::SynthSound& sound, const std::string& name) override {
-        Wait();
+        Wait(false);
         ++synthCalls;
         return Make(sound.length, 1, static_cast<float>(sound.seed % 100) / 200.0f, name);
     }
@@ -39,22 +43,40 @@ public:
         std::lock_guard lock(mutex_);
         held_ = true;
     }
+    // A render is waiting at the gate.
+    bool Holding() {
+        std::lock_guard lock(mutex_);
+        return waiting_ > 0;
+    }
+    // Holds only renders of notes (songs and stingers); synthesised effects go through.
+    void HoldNotes() {
+        std::lock_guard lock(mutex_);
+        notesHeld_ = true;
+    }
     void Release() {
         {
             std::lock_guard lock(mutex_);
             held_ = false;
+            notesHeld_ = false;
         }
         gate_.notify_all();
     }
 
     std::atomic<int> notesCalls{0};
     std::atomic<int> synthCalls{0};
+
     std::string soundFont = "/fonts/fake.sf2";
 
 private:
-    void Wait() {
+    // False when cancel was set while the render was held.
+    bool Wait(bool notes, const std::atomic<bool>* cancel = nullptr) {
         std::unique_lock lock(mutex_);
-        gate_.wait(lock, [&] { return !held_; });
+        auto held = [&] { return held_ || (notes && notesHeld_); };
+        ++waiting_;
+        // The flag is set without the gate's lock: look again every millisecond.
+        while (held() && !(cancel && cancel->load())) gate_.wait_for(lock, std::chrono::milliseconds(1));
+        --waiting_;
+        return !held() || !(cancel && cancel->load());
     }
     static engine::audio::AudioClipPtr Make(double seconds, int channels, float level, const std::string& name) {
         const auto frames = static_cast<std::size_t>(std::max(1.0, seconds * 48000));
@@ -65,6 +87,8 @@ private:
         return engine::audio::AudioClip::Create(std::move(samples), channels, 48000, name);
     }
 
+    int waiting_ = 0;  // renders held at the gate
+    bool notesHeld_ = false;
     std::mutex mutex_;
     std::condition_variable gate_;
     bool held_ = false;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "audio/theme_audio.h"
 #include "tests/audio/loader_fixture.h"
 
@@ -22,15 +26,16 @@ protected:
     TempFolder folder_;
 };
 
-TEST_F(ThemeAudioTest, FillsEverySlotEffectsFirstThenTheSongAskedFor) {
+TEST_F(ThemeAudioTest, FillsEverySlotTheSongAskedForAsSoonAsAskedThenTheEffects) {
     auto renderer = std::make_shared<FakeRenderer>();
-    renderer->Hold();  // the worker stops in its first render
+    renderer->Hold();  // the worker stops in its first render (an effect: no song was asked)
     auto audio = Make(renderer);
     EXPECT_EQ(audio->SelectedSounds(), nullptr);
     audio->SelectTheme(0);
     EXPECT_EQ(audio->Poll(), 0u) << "nothing is ready at once; the caller never waits";
     EXPECT_FALSE(audio->Done());
-    audio->Prioritize(2);  // the first scene asks for the menu song
+    while (!renderer->Holding()) std::this_thread::yield();  // the worker took an effect
+    audio->Prioritize(2);  // then the first scene asks for the menu song: it comes next
     renderer->Release();
     audio->WaitUntilDone();
 
@@ -43,14 +48,39 @@ TEST_F(ThemeAudioTest, FillsEverySlotEffectsFirstThenTheSongAskedFor) {
         EXPECT_FALSE(report.fromCache);
         order.push_back(report.slot);
     }
-    std::vector<std::size_t> expected;
-    for (std::size_t slot = ThemeSounds::FIRST_EFFECT; slot < ThemeSounds::SLOT_COUNT; ++slot) {
+    std::vector<std::size_t> expected{ThemeSounds::FIRST_EFFECT, 2};
+    for (std::size_t slot = ThemeSounds::FIRST_EFFECT + 1; slot < ThemeSounds::SLOT_COUNT; ++slot) {
         expected.push_back(slot);
     }
-    expected.insert(expected.end(), {2, 4, 5, 6, 7, 0, 1, 3});
+    expected.insert(expected.end(), {4, 5, 6, 7, 0, 1, 3});
     EXPECT_EQ(order, expected);
     EXPECT_EQ(renderer->notesCalls, 8);
     EXPECT_EQ(renderer->synthCalls, 36);
+}
+
+TEST_F(ThemeAudioTest, QuittingDuringASongsRenderCancelsIt) {
+    auto renderer = std::make_shared<FakeRenderer>();
+    auto audio = Make(renderer, false);
+    renderer->HoldNotes();
+    audio->SelectTheme(0);
+    audio->Prioritize(0);
+    // Effects go through; the first song or stinger the worker takes is held mid-render.
+    while (!renderer->Holding()) std::this_thread::yield();
+    // A render that ignored the cancellation would hold the destructor until released; a
+    // watchdog releases it after a while, so that fault fails here instead of hanging.
+    std::atomic<bool> watchdogReleased{false};
+    std::atomic<bool> destroyed{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 10000 && !destroyed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!destroyed) {
+            watchdogReleased = true;
+            renderer->Release();
+        }
+    });
+    audio.reset();
+    destroyed = true;
+    watchdog.join();
+    EXPECT_FALSE(watchdogReleased) << "the destructor waited for the held render";
 }
 
 TEST_F(ThemeAudioTest, SecondStartComesFromTheCacheAndAChangedRecipeMisses) {

@@ -49,6 +49,7 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     config.settings = std::move(settings);
     config.startTheme = theme;
     config.themeManagerPrefab = menus::BuildThemeManager;
+    if (atlasLoader) config.atlasLoader = atlasLoader;
     engine::platform::Screen& screen = engine::platform::CurrentScreen();
     screen = engine::platform::Screen{};
     screen.width = width;
@@ -60,7 +61,8 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     input = &runtime->AddSystem(std::make_unique<engine::input::Input>());
     input->SetScreenSize(width, height);
     render = &runtime->AddSystem(std::make_unique<engine::render::RenderSystem>(
-        std::make_unique<engine::render::NullDevice>(width, height)));
+        makeDevice ? makeDevice(width, height)
+                   : std::make_unique<engine::render::NullDevice>(width, height)));
     engine::ui::UiSystem::Ensure(*runtime);
     launch::RegisterScenes(*runtime);
     // Stand-ins for the scenes the menus lead to.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,10 @@ protected:
     app::GlobalState* global = nullptr;
     std::vector<std::string> opened;     // addresses the game asked the browser to open
     std::vector<std::uint8_t> saveFile;  // written by Boot when not empty
+    // Set before Boot by tests that look at pixels: the render target (a null device when
+    // unset) and the loader of the themes' atlases (none when unset).
+    std::function<std::unique_ptr<engine::render::GraphicsDevice>(int width, int height)> makeDevice;
+    themes::Theme::AtlasLoader atlasLoader;
 };
 
 }  // namespace menus::test

@@ -133,6 +133,7 @@ std::vector<PieceOverlap> FindPieceOverlaps(
                 auto runtime = makeRuntime();
                 level::LevelSceneOptions sceneOptions;
                 sceneOptions.withApplicationObject = false;
+                sceneOptions.withScreen = false;  // pieces and parts only: no text to fit
                 level::LevelState* state =
                     level::BuildLevelScene(runtime->world(), file, sceneOptions);
                 // As a run places pieces: once everything has started, then the turns settle.

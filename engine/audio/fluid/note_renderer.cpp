@@ -140,7 +140,8 @@ NoteRenderer::~NoteRenderer() = default;
 
 std::string NoteRenderer::SoundFontPath() const { return bank_ ? bank_->path : std::string(); }
 
-AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name) const {
+AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name,
+                                  const std::atomic<bool>* cancel) const {
     if (!bank_) {
         return nullptr;
     }
@@ -172,17 +173,24 @@ AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name
     const std::int64_t lastEvent = events.empty() ? 0 : events.back().frame;
     samples.reserve(static_cast<std::size_t>(std::max(lastEvent, loopFrames) + 3 * SAMPLE_RATE) * 2);
     std::int64_t written = 0;
+    bool cancelled = false;
+    // FluidSynth renders in blocks of its own and carries the rest over between calls, so
+    // writing a stretch in pieces gives the same samples as writing it at once.
     const auto renderTo = [&](std::int64_t frame) {
-        if (frame <= written) {
-            return;
+        while (written < frame && !cancelled) {
+            const std::int64_t to = cancel ? std::min(frame, written + TAIL_BLOCK) : frame;
+            samples.resize(static_cast<std::size_t>(to) * 2);
+            float* base = samples.data() + written * 2;
+            fluid_synth_write_float(synth, static_cast<int>(to - written), base, 0, 2, base, 1, 2);
+            written = to;
+            cancelled = cancel && cancel->load(std::memory_order_relaxed);
         }
-        samples.resize(static_cast<std::size_t>(frame) * 2);
-        float* base = samples.data() + written * 2;
-        fluid_synth_write_float(synth, static_cast<int>(frame - written), base, 0, 2, base, 1, 2);
-        written = frame;
     };
     for (const Event& event : events) {
         renderTo(event.frame);
+        if (cancelled) {
+            break;
+        }
         if (event.on != 0) {
             fluid_synth_noteon(synth, event.channel, event.key, event.velocity);
         } else {
@@ -193,7 +201,7 @@ AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name
 
     // Let the last notes ring out: until no voice sounds and the reverb has faded.
     const std::int64_t tailEnd = written + static_cast<std::int64_t>(MAX_TAIL_SECONDS * SAMPLE_RATE);
-    while (written < tailEnd) {
+    while (written < tailEnd && !cancelled) {
         const std::int64_t from = written;
         renderTo(std::min(written + TAIL_BLOCK, tailEnd));
         const auto block = samples.begin() + from * 2;
@@ -204,6 +212,9 @@ AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name
     }
     fluid_synth_remove_sfont(synth, bank_->soundFont);
     delete_fluid_synth(synth);
+    if (cancelled) {
+        return nullptr;
+    }
 
     if (loopFrames > 0) {
         // Fold everything past the loop's end onto its start: the second time round, the start

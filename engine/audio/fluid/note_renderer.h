@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +53,12 @@ public:
     std::string SoundFontPath() const;
 
     // Renders the whole sequence into a stereo clip at SAMPLE_RATE; nothing when no SoundFont
-    // is loaded. Any thread may call it; renders of the process take turns.
-    AudioClipPtr Render(const NoteSequence& sequence, std::string name = {}) const;
+    // is loaded. Any thread may call it; renders of the process take turns. With a cancel
+    // flag, the render looks at it every tenth of a second of music (about 2 ms of work) and
+    // gives up, returning nothing, once another thread set it; the samples of a render that
+    // runs to its end are the same with or without one.
+    AudioClipPtr Render(const NoteSequence& sequence, std::string name = {},
+                        const std::atomic<bool>* cancel = nullptr) const;
 
 private:
     struct Bank;

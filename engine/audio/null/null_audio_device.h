@@ -20,7 +20,6 @@ public:
     std::uint64_t FramesAdvanced() const { return framesAdvanced_; }
 
 private:
-    double carry_ = 0.0;
     std::uint64_t framesAdvanced_ = 0;
 };
 

@@ -2,40 +2,76 @@
 
 #include <SDL.h>
 
+#include <system_error>
+
 namespace engine::audio {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voiceCount) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(voiceCount));
+    if (!device->OpenOutput()) {
         return nullptr;
     }
+    return device;
+}
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenInBackground(int voiceCount) {
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(voiceCount));
+    SdlAudioDevice* opening = device.get();
+    try {
+        device->opener_ = std::thread([opening] { opening->OpenOutput(); });
+    } catch (const std::system_error&) {
+        device->OpenOutput();  // no thread to be had: open it here
+    }
+    return device;
+}
+
+bool SdlAudioDevice::OpenOutput() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        state_ = State::Failed;
+        return false;
+    }
+    initialised_ = true;
+    SdlAudioDevice* device = this;
     SDL_AudioSpec wanted{};
     wanted.freq = SAMPLE_RATE;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
     wanted.samples = BLOCK_FRAMES;
     wanted.callback = &SdlAudioDevice::Callback;
-    wanted.userdata = device.get();
+    wanted.userdata = device;
     SDL_AudioSpec obtained{};
     // No allowed changes: SDL converts to the card's own format, so the mixer always runs at
     // SAMPLE_RATE and clip lengths in frames mean the same on every machine.
-    device->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device->device_ == 0) {
-        return nullptr;  // the destructor balances SDL_InitSubSystem
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device_ == 0) {
+        state_ = State::Failed;
+        return false;  // the destructor balances SDL_InitSubSystem
     }
-    SDL_PauseAudioDevice(device->device_, 0);
-    return device;
+    // The card takes over moving the play heads from here.
+    state_ = State::Open;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (opener_.joinable()) {
+        opener_.join();
+    }
     // Closing waits for a running callback to return, so the mixer is not in use after this.
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (initialised_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
-void SdlAudioDevice::Advance(double /*seconds*/) { mixer_.ReleaseFinished(); }
+void SdlAudioDevice::Advance(double seconds) {
+    if (state_ != State::Open) {
+        AdvanceByTime(seconds);  // no card (yet): time moves the play heads
+    }
+    mixer_.ReleaseFinished();
+}
 
 void SdlAudioDevice::Callback(void* user, std::uint8_t* stream, int length) {
     auto* device = static_cast<SdlAudioDevice*>(user);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/audio_device.h"
 
@@ -15,17 +17,27 @@ public:
 
     // Opens the default output and starts it; nothing when SDL has no usable audio device.
     static std::unique_ptr<SdlAudioDevice> Open(int voiceCount = Mixer::DEFAULT_VOICES);
-    // Stops the audio thread before the mixer goes away.
+    // A device at once, whose output opens on a thread of its own; until then (for good when
+    // it cannot open) Advance moves the play heads as the null device does.
+    static std::unique_ptr<SdlAudioDevice> OpenInBackground(int voiceCount = Mixer::DEFAULT_VOICES);
+    // Waits for the opening, then stops the audio thread before the mixer goes away.
     ~SdlAudioDevice() override;
 
-    std::string_view Name() const override { return "sdl"; }
+    // "sdl" once the output is open, "null" before and when it could not be opened.
+    std::string_view Name() const override { return state_ == State::Open ? "sdl" : "null"; }
     void Advance(double seconds) override;
 
 private:
     explicit SdlAudioDevice(int voiceCount) : AudioDevice(voiceCount) {}
     static void Callback(void* user, std::uint8_t* stream, int length);
+    // Opens and starts the output; false when SDL cannot.
+    bool OpenOutput();
 
+    enum class State { Opening, Open, Failed };
+    std::atomic<State> state_{State::Opening};
+    bool initialised_ = false;  // SDL's audio subsystem, to be quit again
     std::uint32_t device_ = 0;  // SDL_AudioDeviceID
+    std::thread opener_;
 };
 
 }  // namespace engine::audio

@@ -98,7 +98,8 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
     }
     device->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!device->window_) {
         SetError(error, "cannot open the window");
         return nullptr;
@@ -114,6 +115,7 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(device->renderer_, &info) == 0) {
         device->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        device->keeps_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
     if (!device->Init(error)) return nullptr;
     return device;
@@ -136,6 +138,7 @@ SdlDevice::~SdlDevice() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
     textures_.clear();
     if (white_) SDL_DestroyTexture(white_);
+    if (kept_) SDL_DestroyTexture(kept_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -163,6 +166,14 @@ void SdlDevice::UpdateTexture(TextureId id, std::span<const std::uint8_t> rgba) 
     const Texture& t = it->second;
     if (rgba.size() < static_cast<std::size_t>(t.width) * t.height * 4) return;
     SDL_UpdateTexture(t.texture, nullptr, rgba.data(), t.width * 4);
+    updated_.push_back(id);
+}
+
+void SdlDevice::TakeUpdatedTextures(std::vector<TextureId>& out) {
+    out.swap(updated_);
+    updated_.clear();
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 void SdlDevice::DestroyTexture(TextureId id) {
@@ -193,6 +204,18 @@ int SdlDevice::height() const {
 }
 
 void SdlDevice::BeginFrame(Color clear) {
+    if (keeps_) {
+        int w = width(), h = height();
+        if (!kept_ || w != keptWidth_ || h != keptHeight_) {
+            if (kept_) SDL_DestroyTexture(kept_);
+            kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            keptWidth_ = w;
+            keptHeight_ = h;
+            if (!kept_) keeps_ = false;  // draw straight to the window from now on
+        }
+        drawingKept_ = kept_ && SDL_SetRenderTarget(renderer_, kept_) == 0;
+        keptValid_ = drawingKept_;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -276,8 +299,45 @@ bool SdlDevice::ReadPixels(std::vector<std::uint8_t>& rgba) {
     return true;
 }
 
+void SdlDevice::BeginFrameArea(Color clear, int x, int y, int width, int height) {
+    // An offscreen device's surface keeps its frame by itself.
+    if (kept_ && SDL_SetRenderTarget(renderer_, kept_) == 0) {
+        drawingKept_ = true;
+    } else if (window_ || !surface_) {
+        BeginFrame(clear);
+        return;
+    }
+    SDL_Rect area{x, y, width, height};
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &area);
+}
+
+void SdlDevice::ShowKept() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    drawingKept_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+}
+
+void SdlDevice::PresentAgain() {
+    if (!window_ || !kept_ || !shown_) return;
+    ShowKept();
+    SDL_RenderPresent(renderer_);
+}
+
 void SdlDevice::EndFrame() {
+    if (drawingKept_) ShowKept();
     if (window_) {
+        // Hidden until now, so the player never sees the empty window the desktop would
+        // paint while the game loads its first scene.
+        if (!shown_) {
+            SDL_ShowWindow(window_);
+            shown_ = true;
+        }
         SDL_RenderPresent(renderer_);
     } else {
         // Nothing to show, but the frame is finished here, not at the next read.

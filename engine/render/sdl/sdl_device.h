@@ -48,6 +48,13 @@ class SdlDevice : public GraphicsDevice {
     void Draw(const DrawList& list) override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba) override;
     void EndFrame() override;
+    bool KeepsFrame() const override { return keeps_ && keptValid_; }
+    // The kept frame can no longer be trusted (the renderer reset its textures, the window was
+    // uncovered): the next frame is drawn whole.
+    void ForgetKeptFrame() { keptValid_ = false; }
+    void BeginFrameArea(Color clear, int x, int y, int width, int height) override;
+    void PresentAgain() override;
+    void TakeUpdatedTextures(std::vector<TextureId>& out) override;
 
     // Window facts (null / false for offscreen devices).
     SDL_Window* window() const { return window_; }
@@ -77,6 +84,16 @@ class SdlDevice : public GraphicsDevice {
     SDL_Surface* surface_ = nullptr;  // offscreen target
     bool ownsVideo_ = false;
     bool software_ = false;
+    bool shown_ = false;  // the window opens hidden and is shown with its first picture
+    // A window draws into kept_ (when the renderer can draw into textures) and copies it to
+    // the screen at EndFrame; kept_ then holds the last frame for BeginFrameArea.
+    bool keeps_ = false;
+    SDL_Texture* kept_ = nullptr;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool drawingKept_ = false;
+    bool keptValid_ = false;  // kept_ holds the last frame drawn
+    std::vector<TextureId> updated_;  // since the last TakeUpdatedTextures, unsorted
+    void ShowKept();
     SDL_Texture* white_ = nullptr;
     std::unordered_map<TextureId, Texture> textures_;
     TextureId next_ = 1;

@@ -30,6 +30,11 @@ void SdlWindowSystem::BeginFrame(Runtime& runtime) {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetApplicationPaused(true);
                 if (event.window.event == SDL_WINDOWEVENT_RESTORED) SetApplicationPaused(false);
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) device_.ForgetKeptFrame();
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                device_.ForgetKeptFrame();  // the kept picture's texture lost its pixels
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat) break;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/null/null_audio_device.h"
+#include "engine/audio/sdl/sdl_audio_device.h"
 
 namespace engine::audio {
 namespace {
@@ -124,8 +125,8 @@ TEST(AudioDevice, FactoryPicksNullWhenHeadless) {
 // SDL's dummy audio driver: a real audio thread calling the mixer, and no sound.
 TEST(AudioDevice, SdlDeviceMixesOnItsOwnThread) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const std::unique_ptr<AudioDevice> device = CreateAudioDevice(false, 8);
-    if (device->Name() != "sdl") {
+    const std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open(8);
+    if (!device) {
         GTEST_SKIP() << "SDL has no audio device here";
     }
     Mixer& mixer = device->GetMixer();
@@ -138,6 +139,25 @@ TEST(AudioDevice, SdlDeviceMixesOnItsOwnThread) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
+// The game's device opens its output on a thread of its own: voices play at once, moved on by
+// the frame's time until the card takes over, and a device dropped while opening waits for it.
+TEST(AudioDevice, DeviceOpeningInTheBackgroundPlaysAtOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    {
+        const std::unique_ptr<AudioDevice> dropped = CreateAudioDevice(false, 8);
+    }
+    const std::unique_ptr<AudioDevice> device = CreateAudioDevice(false, 8);
+    Mixer& mixer = device->GetMixer();
+    const VoiceHandle voice = mixer.Play(Tone(AudioDevice::SAMPLE_RATE / 20));  // 50 ms
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixer.IsPlaying(voice) && std::chrono::steady_clock::now() < deadline) {
+        device->Advance(0.005);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+    EXPECT_TRUE(device->Name() == "sdl" || device->Name() == "null");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 
 #include "engine/audio/demo_tune.h"
@@ -63,6 +65,30 @@ TEST_F(NoteRendererTest, SameSequenceGivesTheSameSamplesWhateverCameBefore) {
     EXPECT_EQ(first->Samples(), second->Samples());
     EXPECT_EQ(tune.Hash(), DemoTune(2).Hash());
     EXPECT_NE(tune.Hash(), DemoTune(3).Hash());
+}
+
+TEST_F(NoteRendererTest, ACancelFlagChangesNoSampleUntilItIsSetThenTheRenderGivesUp) {
+    // A tune with a long silent stretch, which a render writes in one piece without a flag.
+    NoteSequence tune = DemoTune(2);
+    tune.Add(0, 40.0, 0.5, 64, 100);
+    const std::atomic<bool> notSet{false};
+    const AudioClipPtr plain = renderer_.Render(tune);
+    const AudioClipPtr watched = renderer_.Render(tune, {}, &notSet);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(watched, nullptr);
+    EXPECT_EQ(plain->Samples(), watched->Samples());
+
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> finished{false};
+    AudioClipPtr result = plain;
+    std::thread worker([&] {
+        result = renderer_.Render(tune, {}, &cancel);
+        finished = true;
+    });
+    cancel = true;
+    worker.join();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(result, nullptr);
 }
 
 // Brightness: energy of the frame-to-frame change over the energy of the signal, while the
