@@ -46,6 +46,9 @@ public:
     // Empty by default: a client reports what it knows how to send.
     virtual void ThemeManagerAccessed() {}
     virtual void ThemeUnlocked(std::uint32_t /*themeNumber*/, bool /*usedCoins*/) {}
+    // A minigame token was spent on a spin that drew `minigameNum`; `usedFromLevel` is
+    // where it was spent (a level number, -1 the minigame menu, -2 a daily puzzle).
+    virtual void MinigameTokenUsed(int /*minigameNum*/, int /*usedFromLevel*/) {}
 };
 
 using CoinRewardCallback = std::function<void()>;

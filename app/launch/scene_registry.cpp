@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "menus/menu_scenes.h"
 #include "level/level_scene_builder.h"
+#include "minigames/minigame_scenes.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
         showcase::BuildShowcase(world, options);
     });
     menus::RegisterMenuScenes(scenes);
+    minigames::RegisterMinigameScenes(scenes);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
     level::RegisterLevelScenes(scenes, AppConfig::Current().contentFolder / "levels");

@@ -1,0 +1,17 @@
+#include "minigames/minigame_scenes.h"
+
+#include "app/scene_catalogue.h"
+#include "engine/core/scene_manager.h"
+#include "minigames/breakout/breakout_scene.h"
+#include "minigames/hub/hub_scenes.h"
+#include "minigames/hub/minigame_frame.h"
+
+namespace minigames {
+
+void RegisterMinigameScenes(engine::SceneManager& scenes) {
+    scenes.Register(app::scenes::MINIGAME_MENU, BuildMinigameMenuScene);
+    scenes.Register(app::scenes::MINIGAME_TOKEN_SPIN, BuildTokenSpinScene);
+    scenes.Register("MiniGame.003", [](engine::World& world) { breakout::BuildBreakoutScene(world); });
+}
+
+}  // namespace minigames
