@@ -106,22 +106,28 @@ protected:
         const int lead = Lead(speed);
         const float paddleSpeed = 3.0f;
         // Where the paddle will be on arrival: it starts sliding right `arrival` steps early.
-        float arriveX = -0.6f + paddleSpeed * dt * static_cast<float>(std::max(arrival, 0));
+        float arriveX = -0.6f + paddleSpeed * dt * static_cast<float>(std::clamp(arrival, 0, lead));
         float x = arriveX + (place - 0.5f) * t::PADDLE_SIZE.x;
-        ball->PlaceAt({x, t::PADDLE_Y + t::PADDLE_SIZE.y * 0.5f + t::BALL_BOX.y * 0.5f +
-                      speed * dt * (static_cast<float>(lead) + 0.4f)});
-        ball->velocity = {0.0f, -speed};
         paddle->SetTargetX(-0.6f);
         Frames(2);
+        ball->PlaceAt({x, t::PADDLE_Y + t::PADDLE_SIZE.y * 0.5f + t::BALL_BOX.y * 0.5f +
+                              speed * dt * (static_cast<float>(lead) + 0.4f)});
+        ball->velocity = {0.0f, -speed};
         bool through = false;
+        float lastY = ball->GetNewPosition().y;
         for (int step = 0; step < lead + 20 && !ball->IsDestroyed(); ++step) {
             if (step >= lead - arrival) paddle->SetTargetX(paddle->GetTargetX() + paddleSpeed * dt);
             Frames(1);
             if (ball->IsDestroyed()) break;
+            // Through: from above the paddle's top to below its bottom in one step, over it,
+            // and still falling.
             Vec2 b = ball->GetNewPosition();
             Vec2 p = paddle->transform().position().xy();
-            if (b.y < p.y - t::PADDLE_SIZE.y && std::abs(b.x - p.x) < t::PADDLE_SIZE.x * 0.5f && ball->velocity.y < 0.0f)
-                through = true;
+            float top = p.y + t::PADDLE_SIZE.y * 0.5f + t::BALL_BOX.y * 0.5f;
+            float bottom = p.y - t::PADDLE_SIZE.y * 0.5f - t::BALL_BOX.y * 0.5f;
+            bool over = std::abs(b.x - p.x) < (t::PADDLE_SIZE.x + t::BALL_BOX.x) * 0.5f;
+            if (lastY > top && b.y < bottom && over && ball->velocity.y < 0.0f) through = true;
+            lastY = b.y;
         }
         return through;
     }
