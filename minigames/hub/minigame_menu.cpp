@@ -2,9 +2,9 @@
 
 #include "app/global_state.h"
 #include "app/scene_catalogue.h"
-#include "audio/sound_effects_manager.h"
 #include "engine/core/object.h"
 #include "engine/ui/label.h"
+#include "level/level_sounds.h"
 #include "presentation/medal_display.h"
 #include "presentation/sound_calls.h"
 
@@ -14,9 +14,9 @@ using app::GlobalState;
 
 namespace {
 
+// The refusal sound: the theme's "matchReset" at 0.8.
 void PlayRefusal() {
-    if (audio::SoundEffectsManager* effects = presentation::SoundEffects())
-        effects->PlayUnallowedSoundEffect();
+    level::PlaySoundEffect("matchReset", 0.8f, 1.0f, 0.0f);
 }
 
 }  // namespace

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
+#include "level/extra_run.h"
+#include "level/jewel.h"
 #include "minigames/breakout/breakout_ball.h"
+#include "minigames/breakout/breakout_parts.h"
+#include "minigames/breakout/brick.h"
+#include "minigames/hub/missile.h"
 #include "minigames/breakout/breakout_scene.h"
 #include "minigames/breakout/breakout_tuning.h"
 #include "minigames/breakout/mini_game_003_controller.h"
@@ -133,6 +138,70 @@ TEST_F(BreakoutScene, LosingBothMarblesEndsTheGameAndPaysTheCoins) {
     Frames(60);
     EXPECT_EQ(Global().GetRuns(), before + score);
     EXPECT_EQ(Store().GetMinigameHiScore(3), score);
+}
+
+TEST_F(BreakoutScene, AMissileDestroysAVulnerableMarbleAndAnInvincibleOneGoesOn) {
+    for (bool invincible : {false, true}) {
+        TearDown();
+        SetUp();
+        MiniGame003Controller& c = Build();
+        Frames(5);
+        Press(Key::Space);
+        BreakoutBall* ball = c.currentBall();
+        ASSERT_NE(ball, nullptr);
+        if (invincible) ball->SetInvincible();
+        ball->PlaceAt({0.0f, -0.2f});
+        ball->velocity = {0.0f, -BreakoutBall::GetSpeed()};
+        engine::Object* o = breakout::parts::BuildMissile(runtime->world(), nullptr, {0.0f, -0.45f});
+        auto* missile = o->GetComponent<Missile>();
+        missile->SetMetaId(1);
+        Frames(10);
+        EXPECT_TRUE(missile->HasCollided()) << invincible;
+        EXPECT_NEAR(c.missileTimer(1), MiniGame003Controller::MISSILE_TIMER, 0.5f) << invincible;  // from 50
+        EXPECT_EQ(c.GetBallsInPlay(), invincible ? 1 : 0) << invincible;
+        EXPECT_EQ(c.currentBall() != nullptr, invincible) << invincible;
+    }
+}
+
+TEST_F(BreakoutScene, CollectingEveryJewelOfTheGridMakesTheMarbleInvincible) {
+    MiniGame003Controller& c = Build();
+    ASSERT_TRUE(StepUntil([&] { return c.firstReset() && c.grid().QueuesEmpty() && !c.unhideJewels(); }, 5.0f));
+    Press(Key::Space);
+    BreakoutBall* ball = c.currentBall();
+    ASSERT_NE(ball, nullptr);
+    int placed = 0;
+    for (auto& ref : State().jewels) {
+        if (level::Jewel* j = ref.get(); j && !j->IsCollected()) {
+            j->Collect();
+            ++placed;
+        }
+    }
+    EXPECT_EQ(placed, 6);  // three pairs in the three cells left
+    EXPECT_TRUE(ball->IsInvincible());
+    EXPECT_NEAR(ball->GetInvincibilityTimer(), BreakoutBall::INVINCIBILITY_TIMER, 0.1f);
+}
+
+TEST_F(BreakoutScene, AClearedGridIsRebuiltOnlyWhenTheMarbleNextFallsPastTheMiddle) {
+    MiniGame003Controller& c = Build();
+    ASSERT_TRUE(StepUntil([&] { return c.firstReset() && c.grid().QueuesEmpty() && !c.unhideJewels(); }, 5.0f));
+    Press(Key::Space);
+    for (engine::Object* o : runtime->world().FindObjectsWithTag("Brick")) o->GetComponent<breakout::Brick>()->Break();
+    for (engine::Object* o : runtime->world().roots()) {
+        for (auto* coin : o->GetComponentsInChildren<level::ExtraRun>()) {
+            if (coin->transform().position().y > -5.0f) coin->Collect();
+        }
+    }
+    EXPECT_LE(c.grid().bricksInPlay(), 0);
+    EXPECT_LE(c.grid().coinsInPlay(), 0);
+    BreakoutBall* ball = c.currentBall();
+    ball->PlaceAt({0.0f, 0.2f});
+    ball->velocity = {0.0f, BreakoutBall::GetSpeed()};
+    Frames(5);
+    EXPECT_EQ(c.grid().bricksInPlay(), 0) << "no rebuild on the way up";
+    ball->PlaceAt({0.0f, -0.45f});
+    ball->velocity = {0.0f, -BreakoutBall::GetSpeed()};
+    Frames(3);
+    EXPECT_EQ(c.grid().bricksInPlay(), 14);
 }
 
 }  // namespace
