@@ -34,11 +34,11 @@ void BuildTutorial(engine::World& world, MinigameFrame& frame, MiniGame008Contro
     engine::ui::Label* shooter = kit::Text(world, "ShooterHelper", root, {900, 200},
                                            "Pull the plunger down and let go!", 64, kit::Look::Title, {}, 
                                            engine::ui::TextAnchor::MiddleCenter, true);
-    kit::Place(*shooter, {0.5f, 0.0f}, {0.5f, 0.0f}, {-120.0f, 1150.0f}, {900, 200});
+    kit::Place(*shooter, {0.5f, 0.0f}, {0.5f, 0.0f}, {-120.0f, 600.0f}, {900, 200});
     engine::ui::Label* paddles = kit::Text(world, "PaddlesHelper", root, {1200, 200},
                                            "Tap the left or right half to flip!", 64, kit::Look::Title, {},
                                            engine::ui::TextAnchor::MiddleCenter, true);
-    kit::Place(*paddles, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 1150.0f}, {1200, 200});
+    kit::Place(*paddles, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 600.0f}, {1200, 200});
     tutorial->shooterHelper = &shooter->object();
     tutorial->paddlesHelper = &paddles->object();
 }
