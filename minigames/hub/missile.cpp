@@ -44,6 +44,12 @@ void Missile::FixedUpdate() {
     }
 }
 
+void Missile::EnableSprites() {
+    if (collided_ || spritesEnabled_) return;
+    ShowPictures(true);
+    spritesEnabled_ = true;
+}
+
 bool Missile::Explode() {
     if (collided_) return false;
     collided_ = true;

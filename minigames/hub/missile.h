@@ -47,6 +47,8 @@ public:
     // later. Every later call answers false.
     bool Explode();
     bool HasCollided() const { return collided_; }
+    // Shows the pictures now: a missile moved by its owner instead of following a leader.
+    void EnableSprites();
     bool SpritesEnabled() const { return spritesEnabled_; }
     engine::Vec2 GetNewPosition() const { return newPosition_; }
 

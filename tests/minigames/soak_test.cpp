@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "minigames/breakout/breakout_scene.h"
+#include "minigames/maze_chase/maze_scene.h"
 #include "minigames/pinball/pinball_scene.h"
 #include "tests/minigames/minigame_fixture.h"
 
@@ -112,6 +113,18 @@ TEST_F(Soak, PinballUnderRandomInput) {
         EXPECT_EQ(f.bodiesAtLastStart, f.bodiesAtSecondStart);
     }
     EXPECT_LT(f.maxBodies, 80);
+}
+
+TEST_F(Soak, MazeChaseUnderRandomInput) {
+    runtime->scenes().Register("MiniGame.004", [](engine::World& w) { maze_chase::BuildMazeScene(w); });
+    Figures f = Play("MiniGame.004", 3.0f, 13);
+    Report("maze chase", f);
+    EXPECT_GE(f.games, 1);
+    if (f.games >= 2) {
+        EXPECT_EQ(f.objectsAtLastStart, f.objectsAtSecondStart);
+        EXPECT_EQ(f.bodiesAtLastStart, f.bodiesAtSecondStart);
+    }
+    EXPECT_LT(f.maxObjects, 2 * 600);
 }
 
 }  // namespace
