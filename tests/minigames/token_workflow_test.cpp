@@ -19,6 +19,8 @@
 #include "level/run_controls.h"
 #include "menus/menu_scenes.h"
 #include "minigames/breakout/breakout_tuning.h"
+#include "minigames/maze_chase/mini_game_004_controller.h"
+#include "minigames/pinball/mini_game_008_controller.h"
 #include "minigames/minigame_scenes.h"
 #include "save/persistent_state_saver_v1.h"
 #include "tests/minigames/minigame_fixture.h"
@@ -41,7 +43,7 @@ protected:
         script = new ScriptedInput();
         input->AddSource(std::unique_ptr<ScriptedInput>(script));
     }
-    // Script coordinates are screenshot pixels: origin top-left, y down.
+    // `screen` is in screen pixels (y up); scripts take screenshot pixels (y down).
     static ScriptedInput::Event At(double t, Type type, Vec2 screen) {
         ScriptedInput::Event e;
         e.t = t;
@@ -81,14 +83,40 @@ protected:
         }
     }
 
-    void Journey(const std::array<std::uint8_t, 4>& history, int& drawnOut);
+    // The maze chase lost on purpose: a touch starts each marble, then the missile catches it.
+    void LoseMaze() {
+        level::LevelState* game = level::LevelState::GetCurrentLevelState();
+        auto* c = dynamic_cast<maze_chase::MiniGame004Controller*>(game->levelController.get());
+        ASSERT_NE(c, nullptr);
+        for (int marble = 0; marble < 3 && !game->IsLevelComplete(); ++marble) {
+            ASSERT_TRUE(StepUntil([&] { return c->playPhase() == maze_chase::MiniGame004Controller::PHASE_WAITING; }, 5.0f));
+            Tap(Screen({0.0f, -1.9f}));
+            ASSERT_TRUE(StepUntil([&] { return c->playPhase() != maze_chase::MiniGame004Controller::PHASE_PLAYING; }, 180.0f));
+        }
+    }
+    // Pinball lost on purpose: each marble is shot with the plunger and drains past flippers
+    // nobody works.
+    void LosePinball() {
+        level::LevelState* game = level::LevelState::GetCurrentLevelState();
+        for (int marble = 0; marble < 3 && !game->IsLevelComplete(); ++marble) {
+            Frames(60);
+            Vec2 from = Screen({1.4f, -1.1f}), to = Screen({1.4f, -1.3f});
+            double t = Now();
+            script->SetEvents({At(t, Type::Down, from), At(t + 0.1, Type::Move, to), At(t + 0.3, Type::Up, to)});
+            auto* c = dynamic_cast<pinball::MiniGame008Controller*>(game->levelController.get());
+            int remaining = c->GetBallsRemaining();
+            ASSERT_TRUE(StepUntil([&] { return c->GetBallsRemaining() < remaining || game->IsLevelComplete(); }, 180.0f));
+        }
+    }
+    void Journey(const std::array<std::uint8_t, 4>& history, std::uint64_t seed, int& drawnOut);
     ScriptedInput* script = nullptr;
 };
 
 // Plays the journey with the spin history preset (most recent first); answers the minigame
 // drawn in `drawnOut`, 0 when a step failed.
-void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, int& drawnOut) {
+void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uint64_t seed, int& drawnOut) {
     drawnOut = 0;
+    runtime->random().Seed(seed);
     runtime->scenes().LoadSceneAsync("Level.001");
     ASSERT_TRUE(SceneIs("Level.001", 1.0f));
     for (int i = 3; i >= 0; --i) Store().StoreMinigameTokenSpinResult(history[static_cast<std::size_t>(i)]);
@@ -137,9 +165,10 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, int& dra
 
     std::uint32_t score = 0;
     if (runtime->scenes().activeSceneName() == minigame) {
-        EXPECT_EQ(drawn, 3) << "only breakout is built so far";
         Frames(3);
-        LoseBreakout();
+        if (drawn == 3) LoseBreakout();
+        if (drawn == 4) LoseMaze();
+        if (drawn == 8) LosePinball();
         level::LevelState* game = level::LevelState::GetCurrentLevelState();
         ASSERT_TRUE(StepUntil([&] { return game->IsLevelCompleteWindowShown(); }, 5.0f));
         score = game->GetCoinsEarned();
@@ -169,17 +198,21 @@ TEST_F(TokenWorkflow, FromAFirstCompletionThroughTheSpinToTheNextLevel) {
     // Histories that leave different candidates, so both a built minigame and one still on
     // the coming-soon screen are met.
     const std::array<std::uint8_t, 4> histories[] = {
-        {1, 2, 4, 5}, {6, 7, 8, 1}, {2, 4, 5, 6}, {1, 5, 6, 7}, {0, 0, 0, 0}, {4, 5, 6, 7}};
+        {1, 2, 4, 5}, {6, 7, 8, 1}, {2, 4, 5, 6}, {1, 5, 6, 7}, {0, 0, 0, 0}, {4, 5, 6, 7},
+        {1, 2, 3, 5}, {3, 5, 6, 7}, {1, 2, 3, 4}, {2, 3, 5, 6}};
     std::set<int> drawn;
+    std::uint64_t seed = 1;
     for (const auto& history : histories) {
         TearDown();
         SetUp();
         int n = 0;
-        Journey(history, n);
+        Journey(history, seed++, n);
         ASSERT_NE(n, 0);
         drawn.insert(n);
     }
     EXPECT_TRUE(drawn.count(3)) << "breakout was never drawn";
+    EXPECT_TRUE(drawn.count(4)) << "the maze was never drawn";
+    EXPECT_TRUE(drawn.count(8)) << "pinball was never drawn";
     EXPECT_GT(drawn.size(), 1u);
 }
 
