@@ -1,7 +1,7 @@
 // Frame cost of the action minigames, headless with the null renderer: each game built fresh
 // and played for a simulated minute at its high frame rate under a steady pattern of input
 // (the paddle swept to and fro with the marble dropped again whenever it is lost; the
-// flippers worked and the plunger pulled). Prints the mean and the worst frame; judges
+// maze tilted both ways; the flippers worked and the plunger pulled). Prints the mean and the worst frame; judges
 // nothing.
 #include <algorithm>
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "engine/render/engine_services.h"
 #include "minigames/breakout/breakout_scene.h"
 #include "minigames/hub/minigame_frame.h"
+#include "minigames/maze_chase/maze_scene.h"
 #include "minigames/pinball/pinball_scene.h"
 
 namespace {
@@ -79,8 +80,14 @@ int main() {
                                if (frame % 25 == 0) input.KeyDown(frame % 50 == 0 ? Key::Left : Key::Right);
                                if (frame % 25 == 8) input.KeyUp(frame % 50 == 8 ? Key::Left : Key::Right);
                            });
+    Figures maze = Play([](engine::World& w) { minigames::maze_chase::BuildMazeScene(w); },
+                        [](engine::input::Input& input, long frame) {
+                            if (frame % 90 == 0) input.KeyDown((frame / 90) % 2 == 0 ? Key::Left : Key::Right);
+                            if (frame % 90 == 45) input.KeyUp((frame / 90) % 2 == 0 ? Key::Left : Key::Right);
+                        });
     std::printf("%-10s %8s %10s %10s\n", "minigame", "frames", "mean ms", "worst ms");
     std::printf("%-10s %8ld %10.3f %10.3f\n", "breakout", breakout.frames, breakout.meanMs, breakout.worstMs);
+    std::printf("%-10s %8ld %10.3f %10.3f\n", "maze chase", maze.frames, maze.meanMs, maze.worstMs);
     std::printf("%-10s %8ld %10.3f %10.3f\n", "pinball", pinball.frames, pinball.meanMs, pinball.worstMs);
     return 0;
 }

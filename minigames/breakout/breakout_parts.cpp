@@ -12,6 +12,7 @@
 #include "minigames/breakout/missile_carrier.h"
 #include "minigames/breakout/paddle.h"
 #include "minigames/hub/minigame_effects.h"
+#include "minigames/hub/minigame_parts.h"
 #include "minigames/hub/missile.h"
 #include "themes/theme.h"
 #include "themes/themed_picture.h"
@@ -31,14 +32,6 @@ constexpr int ORDER_BRICK = 4;
 constexpr int ORDER_MISSILE = 20;
 constexpr int ORDER_BALL = 30;
 
-Object* Create(engine::World& world, const char* name, Object* parent, Vec2 at, const char* tag, int layer) {
-    Object* o = world.CreateObject(name, parent);
-    o->transform().SetPosition({at.x, at.y, 0.0f});
-    o->SetTag(tag);
-    o->SetLayer(layer);
-    return o;
-}
-
 Object* Picture(Object& o, int atlas, const char* sprite, int order, Vec2 scale = {1, 1}) {
     return themes::AddThemedPicture(o, atlas, sprite, scale, order);
 }
@@ -47,19 +40,20 @@ Object* Picture(Object& o, int atlas, const char* sprite, int order, Vec2 scale 
 
 Object* BuildBrick(engine::World& world, Object* parent, Vec2 at) {
     engine::World::ConstructionScope scope(world);  // wakes once configured
-    Object* o = Create(world, "Brick", parent, at, Brick::TAG, t::LAYER_FIELD);
+    Object* o = CreatePart(world, "Brick", parent, at, Brick::TAG, t::LAYER_FIELD);
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->SetSize(t::BRICK_SIZE);
     auto* brick = o->AddComponent<Brick>();
     brick->boxCollider = box;
     brick->sprite = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Brick", ORDER_BRICK);
     brick->particles = AddBurst(*o, Color::White(), 18, 2.2f, 0.05f, 0.12f, 0.8f, ORDER_BALL + 2);
+    o->AddComponent<PebbleMaterialFollower>()->particles = brick->particles;
     return o;
 }
 
 Object* BuildBreakoutBall(engine::World& world, Object* parent, Vec2 at) {
     engine::World::ConstructionScope scope(world);  // wakes once configured
-    Object* o = Create(world, "BreakoutBall", parent, at, "Ball", t::LAYER_MARBLE);
+    Object* o = CreatePart(world, "BreakoutBall", parent, at, "Ball", t::LAYER_MARBLE);
     auto* body = o->AddComponent<physics::Rigidbody>();
     body->SetGravityScale(0.0f);
     body->SetFixedRotation(true);
@@ -83,7 +77,7 @@ Object* BuildBreakoutBall(engine::World& world, Object* parent, Vec2 at) {
 
 Object* BuildMissile(engine::World& world, Object* parent, Vec2 at) {
     engine::World::ConstructionScope scope(world);  // wakes once configured
-    Object* o = Create(world, "Missile", parent, at, Missile::TAG, t::LAYER_FIELD);
+    Object* o = CreatePart(world, "Missile", parent, at, Missile::TAG, t::LAYER_FIELD);
     o->transform().SetLocalScale({1.15f, 1.15f, 1.15f});
     auto* body = o->AddComponent<physics::Rigidbody>();
     body->SetBodyType(physics::BodyType::Kinematic);
@@ -117,7 +111,7 @@ Object* BuildCarrier(engine::World& world, Object* parent, float offset) {
 }
 
 Paddle* BuildPaddle(engine::World& world, Object* parent) {
-    Object* o = Create(world, "Paddle", parent, {0.0f, t::PADDLE_Y}, Paddle::TAG, t::LAYER_FIELD);
+    Object* o = CreatePart(world, "Paddle", parent, {0.0f, t::PADDLE_Y}, Paddle::TAG, t::LAYER_FIELD);
     auto* body = o->AddComponent<physics::Rigidbody>();
     body->SetBodyType(physics::BodyType::Kinematic);
     o->AddComponent<physics::BoxCollider>()->SetSize(t::PADDLE_SIZE);
@@ -149,7 +143,7 @@ void BuildWalls(engine::World& world, Object* parent) {
          "Frame.Top", {2.0f * t::WALL_X + 0.25f, 0.125f}},
     };
     for (const Wall& w : walls) {
-        Object* o = Create(world, w.tag, parent, w.centre, w.tag, t::LAYER_FIELD);
+        Object* o = CreatePart(world, w.tag, parent, w.centre, w.tag, t::LAYER_FIELD);
         o->AddComponent<physics::BoxCollider>()->SetSize(w.size);
         // The frame's picture lines the inner face of the solid box.
         Vec2 inner = w.tag[6] == 'L' ? Vec2{half - 0.0625f, 0.0f}

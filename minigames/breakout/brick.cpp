@@ -1,6 +1,5 @@
 #include "minigames/breakout/brick.h"
 
-#include "app/global_state.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -11,21 +10,6 @@
 #include "minigames/hub/minigame_effects.h"
 
 namespace minigames::breakout {
-
-void Brick::Start() {
-    UpdateParticleMaterial();
-}
-
-void Brick::LateUpdate() {
-    app::GlobalState* g = app::GlobalState::instance;
-    if (g && g->GetThemeCounter() != themeCounter_) UpdateParticleMaterial();
-}
-
-void Brick::UpdateParticleMaterial() {
-    app::GlobalState* g = app::GlobalState::instance;
-    if (g) themeCounter_ = g->GetThemeCounter();
-    if (particles) ApplyPebbleMaterial(*particles);
-}
 
 bool Brick::Break() {
     if (broken_) return false;

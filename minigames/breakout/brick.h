@@ -15,8 +15,8 @@ namespace minigames::breakout {
 class MiniGame003Controller;
 
 // One brick of the grid. Breaking it hides it at once, takes its collider and body away, bursts
-// pebbles in the theme's material with a break sound, tells the controller and removes the
-// object 2 s later (once the pebbles have fallen).
+// pebbles (in the theme's material: a PebbleMaterialFollower beside it) with a break sound,
+// tells the controller and removes the object 2 s later (once the pebbles have fallen).
 class Brick : public engine::Component {
 public:
     static constexpr const char* TAG = "Brick";
@@ -31,15 +31,9 @@ public:
     // True when this call broke it.
     bool Break();
     bool IsBroken() const { return broken_; }
-    void UpdateParticleMaterial();
-
-protected:
-    void Start() override;
-    void LateUpdate() override;
 
 private:
     bool broken_ = false;
-    int themeCounter_ = -1;
 };
 
 }  // namespace minigames::breakout

@@ -1,6 +1,5 @@
 #include "minigames/pinball/pinball_brick.h"
 
-#include "app/global_state.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -13,15 +12,6 @@ namespace minigames::pinball {
 
 void PinballBrick::Start() {
     force_ = {isOnLeftSide ? forceStrength : -forceStrength, 0.0f};
-    if (particles) ApplyPebbleMaterial(*particles);
-    if (app::GlobalState* g = app::GlobalState::instance) themeCounter_ = g->GetThemeCounter();
-}
-
-void PinballBrick::LateUpdate() {
-    app::GlobalState* g = app::GlobalState::instance;
-    if (!g || g->GetThemeCounter() == themeCounter_) return;
-    themeCounter_ = g->GetThemeCounter();
-    if (particles) ApplyPebbleMaterial(*particles);
 }
 
 void PinballBrick::OnCollisionEnter(const engine::physics::Collision& collision) {

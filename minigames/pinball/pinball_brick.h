@@ -31,11 +31,9 @@ public:
 
 protected:
     void Start() override;
-    void LateUpdate() override;
 
 private:
     bool broken_ = false;
-    int themeCounter_ = -1;
     engine::Vec2 force_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/physics/shape_colliders.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/hub/minigame_effects.h"
+#include "minigames/hub/minigame_parts.h"
 #include "minigames/pinball/pinball.h"
 #include "minigames/pinball/pinball_brick.h"
 #include "minigames/pinball/pinball_card.h"
@@ -37,13 +38,6 @@ constexpr int ORDER_CARD = 3;
 constexpr int ORDER_BALL = 30;
 constexpr float PI = 3.14159265f;
 
-Object* Create(engine::World& world, const char* name, Object* parent, Vec2 at, const char* tag = "") {
-    Object* o = world.CreateObject(name, parent);
-    o->transform().SetPosition({at.x, at.y, 0.0f});
-    if (*tag) o->SetTag(tag);
-    return o;
-}
-
 Object* Picture(Object& o, const char* sprite, int order, Vec2 scale = {1, 1}, Vec2 offset = {},
                 int atlas = Theme::ATLAS_TRACK_COMPONENTS) {
     return themes::AddThemedPicture(o, atlas, sprite, scale, order, offset);
@@ -51,7 +45,7 @@ Object* Picture(Object& o, const char* sprite, int order, Vec2 scale = {1, 1}, V
 
 // A wall along the points: a solid edge and the frame's plank drawn along each segment.
 void Wall(engine::World& world, Object* parent, const char* name, const std::vector<Vec2>& points) {
-    Object* o = Create(world, name, parent, {}, "Pinball.Frame");
+    Object* o = CreatePart(world, name, parent, {}, "Pinball.Frame");
     o->SetLayer(t::LAYER_TABLE);
     auto* edge = o->AddComponent<physics::EdgeCollider>();
     edge->SetPoints(points);
@@ -72,7 +66,7 @@ void Wall(engine::World& world, Object* parent, const char* name, const std::vec
 Object* BuildPinball(engine::World& world, Object* parent, Vec2 at, const std::string& sprite,
                      MiniGame008Controller* controller) {
     engine::World::ConstructionScope scope(world);
-    Object* o = Create(world, "Pinball", parent, at, "Ball");
+    Object* o = CreatePart(world, "Pinball", parent, at, "Ball");
     auto* body = o->AddComponent<physics::Rigidbody>();
     body->SetBullet(true);
     body->SetGravityScale(t::BALL_GRAVITY_SCALE);
@@ -105,7 +99,7 @@ void BuildFrame(engine::World& world, Object* parent) {
     Wall(world, parent, "LeftGuide", {{t::LEFT_X, t::WALL_BOTTOM_LEFT}, {-0.76f, -1.80f}});
     Wall(world, parent, "RightGuide", {{t::LANE_X, -0.95f}, {0.53f, -1.80f}});
 
-    Object* start = Create(world, "StartArea", parent, {(t::LANE_X + t::RIGHT_X) * 0.5f, 0.6f}, "Pinball.StartArea");
+    Object* start = CreatePart(world, "StartArea", parent, {(t::LANE_X + t::RIGHT_X) * 0.5f, 0.6f}, "Pinball.StartArea");
     auto* box = start->AddComponent<physics::BoxCollider>();
     box->SetSize({t::RIGHT_X - t::LANE_X, 3.0f});
     box->SetTrigger(true);
@@ -113,7 +107,7 @@ void BuildFrame(engine::World& world, Object* parent) {
 
 void BuildFlipper(engine::World& world, Object* parent, bool left, MiniGame008Controller* controller) {
     Vec2 pivot = left ? t::LEFT_FLIPPER_PIVOT : t::RIGHT_FLIPPER_PIVOT;
-    Object* o = Create(world, left ? "LeftFlipper" : "RightFlipper", parent, pivot, "Pinball.Paddle");
+    Object* o = CreatePart(world, left ? "LeftFlipper" : "RightFlipper", parent, pivot, "Pinball.Paddle");
     o->SetLayer(t::LAYER_TABLE);
     float rest = left ? t::FLIPPER_REST_DEGREES : 180.0f - t::FLIPPER_REST_DEGREES;
     o->transform().SetRotation(rest);
@@ -141,7 +135,7 @@ void BuildFlipper(engine::World& world, Object* parent, bool left, MiniGame008Co
 
 void BuildPlunger(engine::World& world, Object* parent, MiniGame008Controller* controller) {
     Vec2 centre{t::PLUNGER_REST.x, t::PLUNGER_REST.y - t::PLUNGER_SIZE.y * 0.5f};
-    Object* o = Create(world, "Plunger", parent, centre, "Pinball.Frame");
+    Object* o = CreatePart(world, "Plunger", parent, centre, "Pinball.Frame");
     o->SetLayer(t::LAYER_TABLE);
     auto* body = o->AddComponent<physics::Rigidbody>();
     body->SetBodyType(physics::BodyType::Kinematic);
@@ -159,12 +153,12 @@ void BuildPlunger(engine::World& world, Object* parent, MiniGame008Controller* c
 }
 
 void BuildDrum(engine::World& world, Object* parent, Vec2 at) {
-    Object* o = Create(world, "Drum", parent, at);
+    Object* o = CreatePart(world, "Drum", parent, at);
     auto* drum = o->AddComponent<PinballDrum>();
     drum->strength = t::DRUM_STRENGTH;
     drum->maxDownwardForce = t::DRUM_MAX_DOWNWARD;
     for (int half = 0; half < 2; ++half) {
-        Object* h = Create(world, "DrumHalf", o, at);
+        Object* h = CreatePart(world, "DrumHalf", o, at);
         h->SetLayer(t::LAYER_TABLE);
         std::vector<Vec2> points;
         for (int i = 0; i <= 8; ++i) {
@@ -183,7 +177,7 @@ void BuildDrum(engine::World& world, Object* parent, Vec2 at) {
 }
 
 void BuildBumper(engine::World& world, Object* parent, Vec2 at) {
-    Object* o = Create(world, "Bumper", parent, at, "Pinball.Bumper");
+    Object* o = CreatePart(world, "Bumper", parent, at, "Pinball.Bumper");
     o->SetLayer(t::LAYER_TABLE);
     auto* circle = o->AddComponent<physics::CircleCollider>();
     circle->SetRadius(0.075f);
@@ -192,7 +186,7 @@ void BuildBumper(engine::World& world, Object* parent, Vec2 at) {
 }
 
 void BuildBrick(engine::World& world, Object* parent, Vec2 at, bool onLeftSide) {
-    Object* o = Create(world, "PinballBrick", parent, at);
+    Object* o = CreatePart(world, "PinballBrick", parent, at);
     o->SetLayer(t::LAYER_TABLE);
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->SetSize(t::BRICK_SIZE);
@@ -204,10 +198,11 @@ void BuildBrick(engine::World& world, Object* parent, Vec2 at, bool onLeftSide) 
     brick->sprite = Picture(*o, "Brick", ORDER_TABLE, {1.0f, 0.5f});
     brick->sprite->transform().SetRotation(90.0f);
     brick->particles = AddBurst(*o, Color::White(), 14, 1.8f, 0.045f, 0.1f, 0.6f, ORDER_BALL + 2);
+    o->AddComponent<PebbleMaterialFollower>()->particles = brick->particles;
 }
 
 void BuildCard(engine::World& world, Object* parent, Vec2 at, int number, MiniGame008Controller* controller) {
-    Object* o = Create(world, "PinballCard", parent, at);
+    Object* o = CreatePart(world, "PinballCard", parent, at);
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->SetSize(t::CARD_SIZE);
     box->SetTrigger(true);
@@ -224,7 +219,7 @@ void BuildCard(engine::World& world, Object* parent, Vec2 at, int number, MiniGa
 }
 
 void BuildUnsleepableArea(engine::World& world, Object* parent, Vec2 centre, Vec2 size) {
-    Object* o = Create(world, "UnsleepableArea", parent, centre);
+    Object* o = CreatePart(world, "UnsleepableArea", parent, centre);
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->SetSize(size);
     box->SetTrigger(true);
