@@ -121,8 +121,10 @@ TEST_F(BreakoutScene, LosingBothMarblesEndsTheGameAndPaysTheCoins) {
     MiniGame003Controller& c = Build();
     for (int marble = 0; marble < 2; ++marble) {
         ASSERT_TRUE(StepUntil([&] { return c.GetBallsInPlay() == 0; }, 2.0f));
+        EXPECT_EQ(runtime->time().targetFrameRate(), 30) << "waiting for the drop";
         Press(Key::Space);
         ASSERT_EQ(c.GetBallsInPlay(), 1);
+        EXPECT_EQ(runtime->time().targetFrameRate(), 60) << "a marble in play";
         // The paddle steps aside: the marble comes back down and falls past it.
         breakout::Paddle* paddle = c.paddle();
         paddle->SetTargetX(paddle->maxX);

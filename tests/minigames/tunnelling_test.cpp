@@ -72,9 +72,11 @@ protected:
         engine::Object* flipper = runtime->world().FindByName("LeftFlipper");
         bool through = false;
         float lastSide = 1.0f;
-        for (int step = 0; step < lead + 40 && !marble->isDestroyed(); ++step) {
+        auto alive = marble->Ref();  // the drain may take it
+        for (int step = 0; step < lead + 40 && alive; ++step) {
             if (step == lead - arrival) Key(Key::Left, true);
             Frames(1);
+            if (!alive) break;
             // The marble in the flipper's own frame: x along it, y across it.
             Vec2 d = marble->transform().position().xy() - flipper->transform().position().xy();
             float a = flipper->transform().rotation() * 3.14159265f / 180.0f;
@@ -115,10 +117,11 @@ protected:
         ball->velocity = {0.0f, -speed};
         bool through = false;
         float lastY = ball->GetNewPosition().y;
-        for (int step = 0; step < lead + 20 && !ball->IsDestroyed(); ++step) {
+        auto alive = ball->Ref<breakout::BreakoutBall>();  // the drain may take it
+        for (int step = 0; step < lead + 20 && alive; ++step) {
             if (step >= lead - arrival) paddle->SetTargetX(paddle->GetTargetX() + paddleSpeed * dt);
             Frames(1);
-            if (ball->IsDestroyed()) break;
+            if (!alive) break;
             // Through: from above the paddle's top to below its bottom in one step, over it,
             // and still falling.
             Vec2 b = ball->GetNewPosition();
