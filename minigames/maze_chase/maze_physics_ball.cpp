@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "minigames/hub/minigame_effects.h"
+#include "minigames/hub/rolling_sound.h"
 #include "minigames/maze_chase/maze_layout.h"
 
 namespace minigames::maze_chase {
@@ -36,6 +37,20 @@ void MazePhysicsBall::FixedUpdate() {
         direction_ = dy > 0.0f ? MazeLayout::NORTH : MazeLayout::SOUTH;
     }
     prevPosition_ = p;
+    float e = std::hypot(dx, dy);
+    for (float& m : velocityMagnitudes_) m += e;
+    float velocityMagnitude = velocityMagnitudes_[2] / 3.0f;
+    velocityMagnitudes_[2] = velocityMagnitudes_[1];
+    velocityMagnitudes_[1] = velocityMagnitudes_[0];
+    velocityMagnitudes_[0] = 0.0f;
+    if (!rollingSoundEffect) return;
+    if (rollingSoundEffectDelay_ > 0.0f) {
+        rollingSoundEffectDelay_ -= runtime().time().fixedDeltaTime();
+        return;
+    }
+    using app::Utilities;
+    rollingSoundEffect->Ease(Utilities::MapFloat(velocityMagnitude, 0.003f, 0.07f, 0.0f, RollingSound::EffectsVolume01()),
+                             Utilities::MapFloat(velocityMagnitude, 0.0f, 0.05f, 0.9f, 1.0f), 0.3f, 0.7f);
 }
 
 void MazePhysicsBall::OnCollisionEnter(const engine::physics::Collision& collision) {

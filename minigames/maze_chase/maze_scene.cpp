@@ -13,6 +13,7 @@
 #include "level/part_factory.h"
 #include "minigames/breakout/breakout_parts.h"
 #include "minigames/hub/minigame_frame.h"
+#include "minigames/hub/rolling_sound.h"
 #include "minigames/maze_chase/maze.h"
 #include "minigames/maze_chase/maze_layout.h"
 #include "minigames/maze_chase/maze_physics_ball.h"
@@ -99,7 +100,9 @@ Object* BuildMarble(engine::World& world, Object* maze, Vec2 at) {
     circle->SetDensity(4.0f);
     circle->SetFriction(0.2f);
     circle->SetRestitution(0.2f);
-    o->AddComponent<MazePhysicsBall>()->maze = maze;
+    auto* ball = o->AddComponent<MazePhysicsBall>();
+    ball->maze = maze;
+    ball->rollingSoundEffect = o->AddComponent<RollingSound>();
     themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball.Yellow", {0.7f, 0.7f}, 30);
     return o;
 }

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "minigames/hub/minigame_effects.h"
+#include "minigames/hub/rolling_sound.h"
 #include "minigames/pinball/mini_game_008_controller.h"
 #include "minigames/pinball/pinball_drum.h"
 
@@ -29,6 +30,8 @@ void Pinball::Awake() {
     soundEffectCoolDown_ = 0.0f;
     rollingStayCounter_ = 0;
     if (!body) body = GetComponent<engine::physics::Rigidbody>();
+    rollingSoundCoolDownFactor_ = 1.0f;
+    maxVolume_ = RollingSound::EffectsVolume01() * 0.85f;
 }
 
 void Pinball::HitDrum(PinballDrum& drum) {
@@ -70,6 +73,15 @@ void Pinball::FixedUpdate() {
             body->AddImpulse(v);
         }
         drum_ = {};
+    }
+    // The rolling noise: as loud as the marble is fast, while it rolls on something.
+    if (rollingSoundEffect) {
+        float rolling = rollingStayCounter_ > 0 ? 1.0f : 0.0f;
+        rollingSoundCoolDownFactor_ += (rolling - rollingSoundCoolDownFactor_) * 0.3f;
+        Vec2 v = body->velocity();
+        float a = app::Utilities::MapFloat(std::hypot(v.x, v.y), 0.2f, 1.0f, 0.0f, 1.0f);
+        rollingSoundEffect->Ease(rollingSoundCoolDownFactor_ * a * maxVolume_,
+                                 app::Utilities::MapFloat(a, 0.0f, 1.0f, 0.9f, 1.0f), 1.0f, 1.0f);
     }
 }
 

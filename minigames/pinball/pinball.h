@@ -10,6 +10,10 @@ namespace engine::physics {
 class Rigidbody;
 }
 
+namespace minigames {
+class RollingSound;
+}
+
 namespace minigames::pinball {
 
 class MiniGame008Controller;
@@ -25,6 +29,7 @@ public:
     // Configured.
     std::string color = "Chrome";
     engine::physics::Rigidbody* body = nullptr;
+    RollingSound* rollingSoundEffect = nullptr;
     MiniGame008Controller* levelController = nullptr;
 
     void SetInUnsleepableArea(bool value) { inUnsleepableArea_ = value; }
@@ -53,6 +58,9 @@ private:
     engine::WeakRef<PinballDrum> drum_;
     float soundEffectCoolDown_ = 0.0f;
     int rollingStayCounter_ = 0;
+    // Eases to 1 while the marble touches something it rolls on, to 0 in flight.
+    float rollingSoundCoolDownFactor_ = 1.0f;
+    float maxVolume_ = 0.85f;
 };
 
 }  // namespace minigames::pinball

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "minigames/hub/minigame_effects.h"
 #include "minigames/hub/minigame_parts.h"
+#include "minigames/hub/rolling_sound.h"
 #include "minigames/pinball/pinball.h"
 #include "minigames/pinball/pinball_brick.h"
 #include "minigames/pinball/pinball_card.h"
@@ -81,6 +82,7 @@ Object* BuildPinball(engine::World& world, Object* parent, Vec2 at, const std::s
     ball->body = body;
     ball->color = sprite;
     ball->levelController = controller;
+    ball->rollingSoundEffect = o->AddComponent<RollingSound>();
     Picture(*o, sprite.c_str(), ORDER_BALL);
     return o;
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "level/jewel.h"
 #include "level/level_sounds.h"
+#include "minigames/hub/rolling_sound.h"
 #include "minigames/pinball/mini_game_008_controller.h"
 #include "minigames/pinball/pinball.h"
 #include "minigames/pinball/pinball_card.h"
@@ -187,6 +188,26 @@ TEST_F(PinballScene, TheThirdDrainedMarbleEndsTheGame) {
     EXPECT_TRUE(State().IsLevelComplete());
     EXPECT_EQ(c.GetBallsInPlay(), 0);
     EXPECT_EQ(runtime->time().targetFrameRate(), 30);
+}
+
+TEST_F(PinballScene, TheRollingNoiseFollowsTheMarbleAndFallsSilentWhilePaused) {
+    Build();
+    Frames(60);
+    auto* rolling = Marbles()[0]->object().GetComponent<RollingSound>();
+    ASSERT_NE(rolling, nullptr);
+    EXPECT_LT(rolling->volume(), 0.01f);  // resting on the plunger
+    Key(Key::Space, true);
+    Frames(40);
+    Key(Key::Space, false);
+    float loudest = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        loudest = std::max(loudest, rolling->volume());
+    }
+    EXPECT_GT(loudest, 0.1f);
+    Global().SetGamePaused(true);
+    Frames(20);
+    EXPECT_LT(rolling->volume(), 0.01f);
 }
 
 }  // namespace
