@@ -18,6 +18,11 @@
 #include "minigames/maze_chase/maze_layout.h"
 #include "minigames/maze_chase/maze_physics_ball.h"
 #include "minigames/maze_chase/mini_game_004_controller.h"
+#include "minigames/maze_chase/minigame_004_tutorial.h"
+#include "presentation/ui_kit.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "level/level_ui.h"
 #include "themes/theme.h"
 #include "themes/themed_picture.h"
 
@@ -107,6 +112,23 @@ Object* BuildMarble(engine::World& world, Object* maze, Vec2 at) {
     return o;
 }
 
+// The hint: the pointing hand over the maze's foot and a line on what to do.
+void BuildTutorial(engine::World& world, MinigameFrame& frame, MiniGame004Controller* controller) {
+    auto* tutorial = world.CreateObject("Minigame004Tutorial")->AddComponent<Minigame004Tutorial>();
+    tutorial->levelController = controller;
+    Object* hint = world.CreateObject("TutorialPointer");
+    hint->transform().SetPosition({0.35f, -1.75f, 0.0f});
+    themes::AddThemedPicture(*hint, Theme::ATLAS_TRACK_OTHER, "Pointer", {1, 1}, 40);
+    if (frame.screen && frame.screen->canvas) {
+        namespace kit = presentation::kit;
+        engine::ui::Label* text = kit::Text(world, "MazeHelper", &frame.screen->canvas->object(), {1200, 200},
+                                            "Drag sideways to tilt the maze!", 64, kit::Look::Title);
+        kit::Place(*text, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 360.0f}, {1200, 200});
+        tutorial->helper = &text->object();
+    }
+    tutorial->pointer = hint;
+}
+
 }  // namespace
 
 MinigameFrame BuildMazeScene(engine::World& world, const MinigameFrameOptions& given) {
@@ -117,7 +139,8 @@ MinigameFrame BuildMazeScene(engine::World& world, const MinigameFrameOptions& g
     options.areaCenter = {0.0f, 0.0f};
     options.areaSize = {2.9f, 3.4f};
     options.controller = controller;
-    return BuildMinigameFrame(world, options, [&](MinigameFrame&) {
+    return BuildMinigameFrame(world, options, [&](MinigameFrame& frame) {
+        BuildTutorial(world, frame, controller.get());
         controller->mazePrefab = [](engine::World& w, Object*, Vec2) { return BuildMaze(w); };
         controller->mazeCellPrefab = [](engine::World& w, Object* maze, Vec2 at) { return BuildCell(w, maze, at); };
         controller->coinPrefab = [](engine::World& w, Object* maze, Vec2 at) {

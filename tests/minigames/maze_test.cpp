@@ -14,6 +14,7 @@
 #include "minigames/maze_chase/maze_physics_ball.h"
 #include "minigames/maze_chase/maze_scene.h"
 #include "minigames/maze_chase/mini_game_004_controller.h"
+#include "minigames/maze_chase/minigame_004_tutorial.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace minigames::test {
@@ -165,6 +166,9 @@ TEST_F(MazeScene, WaitsForTheFirstTouchThenTheDragTurnsTheMaze) {
     EXPECT_EQ(State().jewels.size(), 8u);
     EXPECT_EQ(c.playPhase(), MiniGame004Controller::PHASE_WAITING);
     EXPECT_EQ(runtime->time().targetFrameRate(), 60);
+    engine::Object* pointer = runtime->world().FindByName("TutorialPointer");
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_TRUE(pointer->activeSelf());
     Frames(30);
     Vec2 start = c.missileTargetCell();
     EXPECT_EQ(start.x, 15.0f);
@@ -174,6 +178,10 @@ TEST_F(MazeScene, WaitsForTheFirstTouchThenTheDragTurnsTheMaze) {
     Frames(1);
     EXPECT_EQ(c.playPhase(), MiniGame004Controller::PHASE_PLAYING);
     EXPECT_NEAR(c.maze()->GetTargetRotation(), -45.0f, 0.5f);
+    Frames(1);
+    EXPECT_FALSE(pointer->activeSelf());  // the hint goes with the first touch, for good
+    EXPECT_TRUE(Store().GetFlag(maze_chase::Minigame004Tutorial::TUTORIAL_DATA_POINT,
+                                maze_chase::Minigame004Tutorial::TUTORIAL_FLAG_BIT));
     Frames(30);
     EXPECT_NEAR(c.maze()->GetMazeRotation(), -45.0f, 1.0f);
     input->FingerUp(0, Screen({1.0f, -1.8f}));
