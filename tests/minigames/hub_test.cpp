@@ -12,6 +12,7 @@
 #include "minigames/hub/minigame_menu.h"
 #include "minigames/hub/minigame_token_spin.h"
 #include "minigames/hub/missile.h"
+#include "menus/menu_scenes.h"
 #include "minigames/minigame_scenes.h"
 #include "minigames/pinball/pinball_parts.h"
 #include "tests/minigames/minigame_fixture.h"
@@ -158,6 +159,35 @@ TEST_F(Hub, AMissileTouchedByTwoMarblesInOneStepExplodesOnce) {
     EXPECT_FALSE(missile->Explode());
     Frames(70);
     EXPECT_EQ(world.FindByName("Missile"), nullptr);  // gone a second later
+}
+
+TEST_F(Hub, TheMainMenusMinigamesButtonOpensTheHubAndItsBackKeyLeadsHome) {
+    menus::RegisterMenuScenes(runtime->scenes());
+    Open(app::scenes::MAIN_MENU);
+    engine::Object* button = runtime->world().FindByName("Minigames");
+    ASSERT_NE(button, nullptr);
+    Vec2 at = Centre(*button);
+    input->FingerDown(0, at);
+    Frames(1);
+    input->FingerUp(0, at);
+    ASSERT_TRUE(StepUntil([&] { return runtime->scenes().activeSceneName() == app::scenes::MINIGAME_MENU; }, 2.0f));
+    Frames(3);
+    Press(engine::input::Key::Escape);
+    ASSERT_TRUE(StepUntil([&] { return runtime->scenes().activeSceneName() == app::scenes::MAIN_MENU; }, 2.0f));
+}
+
+TEST_F(Hub, TheSpinTitleCountsItsDotsEveryHalfSecond) {
+    Open(app::scenes::MINIGAME_TOKEN_SPIN);
+    auto* spin = Find<MinigameTokenSpin>();
+    ASSERT_NE(spin, nullptr);
+    ASSERT_EQ(runtime->time().targetFrameRate(), 60);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        seen.push_back(spin->title->text());
+        Frames(30);  // half a second at the spin's frame rate
+    }
+    const std::vector<std::string> expected = {"Selecting.", "Selecting..", "Selecting...", "Selecting", "Selecting."};
+    EXPECT_EQ(seen, expected);
 }
 
 }  // namespace
