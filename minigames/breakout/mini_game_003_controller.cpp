@@ -16,6 +16,7 @@
 #include "minigames/hub/minigame_effects.h"
 #include "minigames/hub/minigame_frame.h"
 #include "minigames/hub/missile.h"
+#include "minigames/hub/spinning_coin.h"
 
 namespace minigames::breakout {
 
@@ -35,7 +36,10 @@ void MiniGame003Controller::OnStartUp() {
     grid_.Clear();
     // The clock every coin of the grid turns with, far outside the view.
     if (coinPrefab) {
-        if (Object* sync = coinPrefab(world(), {-10.0f, 10.0f})) coinSynchronizer_ = sync->Ref();
+        if (Object* sync = coinPrefab(world(), {-10.0f, 10.0f})) {
+            coinSynchronizer_ = sync->Ref();
+            coinClock_ = MakeSpinningCoin(*sync, nullptr);
+        }
     }
     spawnTimer_ = 0.0f;
     unhideJewels_ = firstReset_ = ended_ = false;
@@ -152,6 +156,7 @@ void MiniGame003Controller::CreateCoin(int index, int phase) {
     Object* o = coinPrefab(world(), BreakoutGrid::ItemPosition(index, phase));
     if (!o) return;
     o->transform().SetLocalScale({coinScale, coinScale, coinScale});
+    MakeSpinningCoin(*o, coinSynchronizer_ ? coinClock_ : nullptr);
     PlayPopSoundEffect(o->transform());
 }
 

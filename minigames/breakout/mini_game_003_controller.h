@@ -20,6 +20,9 @@ class LevelState;
 namespace minigames {
 class Missile;
 }
+namespace themes {
+class LoadAnimatedSpriteFromCurrentTheme;
+}
 
 namespace minigames::breakout {
 
@@ -96,6 +99,7 @@ private:
     bool firstReset_ = false;
     bool ended_ = false;
     engine::WeakRef<engine::Object> coinSynchronizer_;
+    themes::LoadAnimatedSpriteFromCurrentTheme* coinClock_ = nullptr;  // on coinSynchronizer_
     std::array<engine::WeakRef<engine::Object>, 2> carriers_;
     std::array<engine::WeakRef<Missile>, 2> missiles_;
     std::array<float, 2> missileTimers_{MISSILE_TIMER, 2.0f * MISSILE_TIMER};

@@ -13,6 +13,7 @@
 #include "level/level_state.h"
 #include "minigames/hub/minigame_frame.h"
 #include "minigames/hub/missile.h"
+#include "minigames/hub/spinning_coin.h"
 #include "minigames/maze_chase/maze.h"
 #include "minigames/maze_chase/maze_layout.h"
 #include "minigames/maze_chase/maze_physics_ball.h"
@@ -82,6 +83,10 @@ void MiniGame004Controller::OnStartUp() {
         m->levelController = this;
         maze_ = m->Ref<Maze>();
     }
+    // The clock every coin turns with, far outside the maze.
+    if (coinPrefab) {
+        if (Object* clock = coinPrefab(world(), nullptr, {-10.0f, 10.0f})) coinClock_ = MakeSpinningCoin(*clock, nullptr);
+    }
     maxCoins_ = 0;
     isFirstReset_ = true;
     for (int x = 0; x < L::MAZE_WIDTH; ++x) {
@@ -110,8 +115,10 @@ void MiniGame004Controller::ResetBoard() {
     for (int x = 0; x < L::MAZE_WIDTH; ++x) {
         for (int y = 0; y < L::MAZE_HEIGHT; ++y) {
             if (L::At(x, y) != L::COIN || !coinPrefab) continue;
-            if (Object* o = coinPrefab(world(), mazeObject_, L::GetWorldCoordinates(x, y)))
+            if (Object* o = coinPrefab(world(), mazeObject_, L::GetWorldCoordinates(x, y))) {
                 if (auto* c = o->GetComponent<level::ExtraRun>()) c->SetMetaId(0);
+                MakeSpinningCoin(*o, coinClock_);
+            }
         }
     }
     for (auto& ref : state_->jewels) {
@@ -257,6 +264,7 @@ void MiniGame004Controller::JewelCollected() {
     if (!bigCoinInPlay_ && coinPrefab) {
         if (Object* o = coinPrefab(world(), mazeObject_, {0.0f, 0.0f})) {
             o->transform().SetLocalScale({bigCoinScale, bigCoinScale, bigCoinScale});
+            MakeSpinningCoin(*o, coinClock_);
             if (auto* c = o->GetComponent<level::ExtraRun>()) c->SetMetaId(1);
             bigCoinInPlay_ = true;
         }

@@ -18,6 +18,9 @@ class LevelState;
 namespace minigames {
 class Missile;
 }
+namespace themes {
+class LoadAnimatedSpriteFromCurrentTheme;
+}
 
 namespace minigames::maze_chase {
 
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<MazeSolver> solver_;
     engine::WeakRef<Maze> maze_;
     engine::Object* mazeObject_ = nullptr;
+    themes::LoadAnimatedSpriteFromCurrentTheme* coinClock_ = nullptr;  // on a coin far outside
     engine::WeakRef<MazePhysicsBall> ball_;
     engine::WeakRef<Missile> missile_;
     int ballsRemaining_ = NUMBER_OF_BALLS;

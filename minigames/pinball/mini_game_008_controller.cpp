@@ -15,6 +15,7 @@
 #include "minigames/hub/minigame_effects.h"
 #include "minigames/hub/minigame_frame.h"
 #include "minigames/hub/minigame_input.h"
+#include "minigames/hub/spinning_coin.h"
 #include "minigames/pinball/minigame_008_tutorial.h"
 #include "minigames/pinball/pinball_card.h"
 #include "minigames/pinball/pinball_grabber.h"
@@ -200,6 +201,9 @@ void MiniGame008Controller::HandleJewelUpdates() {
                 Object* o = coinPrefab ? coinPrefab(world(), at) : nullptr;
                 if (o) {
                     o->transform().SetLocalScale({coinScale, coinScale, coinScale});
+                    // The cycle's first coin is the clock the later ones turn with.
+                    auto* flipBook = MakeSpinningCoin(*o, nextIndex_ == 1 ? nullptr : coinClock_);
+                    if (nextIndex_ == 1) coinClock_ = flipBook;
                     if (auto* coin = o->GetComponent<level::ExtraRun>()) coins_.push_back(coin->Ref<level::ExtraRun>());
                     PlayPopSoundEffect(o->transform());
                 }

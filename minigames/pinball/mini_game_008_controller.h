@@ -18,6 +18,10 @@ class ExtraRun;
 class LevelState;
 }  // namespace level
 
+namespace themes {
+class LoadAnimatedSpriteFromCurrentTheme;
+}
+
 namespace minigames::pinball {
 
 class Minigame008Tutorial;
@@ -96,6 +100,7 @@ private:
     int jewelPhase_ = JEWEL_PHASE_COLLECTING_JEWELS;
     float jewelPhaseTimer_ = 0.0f;
     std::vector<engine::WeakRef<level::ExtraRun>> coins_;
+    themes::LoadAnimatedSpriteFromCurrentTheme* coinClock_ = nullptr;  // on the cycle's first coin
     int nextIndex_ = 0;
     int ballsRemaining_ = NUMBER_OF_BALLS;
     int ballsInPlay_ = 0;
