@@ -134,7 +134,7 @@ void BuildTokenSpinScene(engine::World& world) {
     engine::ui::Image* window = kit::Panel(world, "Window", content, {1200, 1300}, "UI.Window");
     kit::Place(*window, {0.5f, 1}, {0.5f, 1}, {0, -200}, {1200, 1300});
     Object* w = &window->object();
-    spin->title = kit::Text(world, "Title", w, {1000, 160}, "Selecting", 90, kit::Look::Title, {-0, 480},
+    spin->title = kit::Text(world, "Title", w, {1000, 160}, "Selecting", 90, kit::Look::Title, {0, 480},
                             engine::ui::TextAnchor::MiddleCenter);
     for (int n = 1; n <= 8; ++n) {
         engine::ui::RectTransform* holder = engine::ui::CreateUiObject(world, "Choice", w, {900, 800});
