@@ -84,7 +84,11 @@ void BuildComingSoonScene(engine::World& world) {
     body->SetAlignment(ui::TextAnchor::MiddleCenter);
     Look(body, false, 1);
 
-    ui::Button* back = ui::CreateButton(world, "Back", w, {760, 200}, "Main menu");
+    // A minigame drawn by a token spin that is not built yet still ends the token's visit:
+    // the button continues where the token workflow leads instead of dropping it.
+    GlobalState* g = GlobalState::instance;
+    bool continueWorkflow = g && g->IsMinigameTokenWorkflowActive();
+    ui::Button* back = ui::CreateButton(world, "Back", w, {760, 200}, continueWorkflow ? "Continue" : "Main menu");
     back->object().GetComponent<ui::RectTransform>()->SetAnchoredPosition({0, -360});
     if (auto* image = back->object().GetComponent<ui::Image>()) {
         image->SetSlicedBySprite();
@@ -95,7 +99,16 @@ void BuildComingSoonScene(engine::World& world) {
         text->SetColor(Color::White());  // the theme's gradient shades it
         Look(text, false, 2);
     }
-    back->onClick.AddListener([] { GlobalState::LoadScene(scenes::MAIN_MENU); });
+    back->onClick.AddListener([continueWorkflow] {
+        GlobalState* app = GlobalState::instance;
+        if (!continueWorkflow || !app) {
+            GlobalState::LoadScene(scenes::MAIN_MENU);
+            return;
+        }
+        std::string next = app->GetNextSceneAfterMinigameTokenWorkflow();
+        app->ClearMinigameTokenWorkflow();
+        GlobalState::LoadScene(next.empty() ? scenes::MINIGAME_MENU : next);
+    });
 }
 
 }  // namespace app

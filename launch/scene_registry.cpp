@@ -17,6 +17,7 @@
 #include "menus/menu_scenes.h"
 #include "menus/showcases/showcase_scenes.h"
 #include "level/file/level_scene_builder.h"
+#include "minigames/minigame_scenes.h"
 
 namespace launch {
 
@@ -44,6 +45,8 @@ void RegisterScenes(engine::Runtime& runtime) {
     });
     menus::RegisterMenuScenes(scenes);
     menus::RegisterShowcaseScenes(scenes);
+    minigames::RegisterMinigameScenes(scenes);
+#include "minigames/minigame_scenes.h"
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
     level::RegisterLevelScenes(scenes, content / "levels");

@@ -5,6 +5,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input.h"
+#include "engine/input/sdl/sdl_gamepad.h"
 #include "engine/input/sdl/sdl_input.h"
 #include "engine/render/null/null_device.h"
 #include "engine/render/render_system.h"
@@ -75,12 +76,15 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime,
                 sdl->WindowSizeInPoints(w, h);
                 return Vec2{static_cast<float>(w), static_cast<float>(h)};
             });
-        window->SetListener([translator, renderPtr, inputPtr](const SDL_Event& event) {
+        auto gamepads = std::make_shared<input::SdlGamepadTranslator>(*in);
+        gamepads->Open();
+        window->SetListener([translator, gamepads, renderPtr, inputPtr](const SDL_Event& event) {
             // The game area may just have changed size (resize, full screen).
             renderPtr->RefreshLayout();
             inputPtr->SetScreenSize(renderPtr->layout().gameArea.width,
                                     renderPtr->layout().gameArea.height);
             translator->Handle(event);
+            gamepads->Handle(event);
         });
         services.window = &runtime.AddSystem(std::move(window));
     }

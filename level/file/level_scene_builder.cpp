@@ -127,11 +127,12 @@ void BuildBackdrop(engine::World& world, const LevelFile& file) {
     tiles->GetComponent<engine::render::SpriteRenderer>()->SetTiledSize(size);
 }
 
-// The header names the level as every menu does ("One Cup: 3"); a file outside the 90 levels
-// keeps its own title.
+// The header names a puzzle level as every menu does ("One Cup: 3"); any other scene built
+// from a level record (a minigame) keeps its own title.
 std::string HeaderTitle(const LevelFile& file) {
-    std::string name = app::SceneCatalogue::LevelDisplayName(file.levelNum);
-    if (!name.empty()) return name;
+    app::SceneCatalogue catalogue;
+    if (catalogue.GetLevelNumFromLevelName(file.scene) == file.levelNum && file.levelNum != 0)
+        return app::SceneCatalogue::LevelDisplayName(file.levelNum);
     return file.title.empty() ? file.scene : file.title;
 }
 
@@ -165,8 +166,10 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     Vec2 below{file.minimumAreaCenter.x,
                file.minimumAreaCenter.y - file.minimumAreaSize.y * 0.5f - 2.0f};
     parts::BuildOffScreen(world, machine, below, {file.minimumAreaSize.x + 8.0f, 2.0f});
-    LevelUI* screen = options.withScreen ? BuildLevelUI(world, file, HeaderTitle(file), file.title)
-                                         : nullptr;
+    const std::string header = HeaderTitle(file);
+    // The banner names the level's idea; a scene whose header already says its name has none.
+    const std::string banner = header == file.title ? std::string() : file.title;
+    LevelUI* screen = options.withScreen ? BuildLevelUI(world, file, header, banner) : nullptr;
     if (screen && file.showPointer) {
         // The hand that follows the finger (recordings, tutorials); the level state shows it.
         Object* hand = world.CreateObject("Pointer");

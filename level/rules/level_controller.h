@@ -7,6 +7,7 @@ class Object;
 namespace level {
 
 class ExtraRun;
+class LevelState;
 
 // The rules object of a minigame scene: hooks the level state calls at fixed moments, all
 // empty here. Every minigame that needs rules derives its own. Shared by reference (the scene
@@ -40,6 +41,13 @@ public:
     virtual void JewelCollected() {}
     // A missile hit something.
     virtual void OnMissileCollision(engine::Object& /*missile*/, engine::Object& /*otherObject*/) {}
+
+    // The level state that calls these hooks; set before OnAwake, null before that.
+    LevelState* GetLevelState() const { return levelState_; }
+
+private:
+    friend class LevelState;
+    LevelState* levelState_ = nullptr;
 };
 
 }  // namespace level

@@ -72,7 +72,10 @@ void LevelState::Awake() {
             chosen->SetActive(true);
         }
     }
-    if (levelController) levelController->OnAwake();
+    if (levelController) {
+        levelController->levelState_ = this;
+        levelController->OnAwake();
+    }
 }
 
 void LevelState::Start() {

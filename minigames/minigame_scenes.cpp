@@ -1,0 +1,21 @@
+#include "minigames/minigame_scenes.h"
+
+#include "app/scene_catalogue.h"
+#include "engine/core/scene_manager.h"
+#include "minigames/breakout/breakout_scene.h"
+#include "minigames/hub/hub_scenes.h"
+#include "minigames/hub/minigame_frame.h"
+#include "minigames/maze_chase/maze_scene.h"
+#include "minigames/pinball/pinball_scene.h"
+
+namespace minigames {
+
+void RegisterMinigameScenes(engine::SceneManager& scenes) {
+    scenes.Register(app::scenes::MINIGAME_MENU, BuildMinigameMenuScene);
+    scenes.Register(app::scenes::MINIGAME_TOKEN_SPIN, BuildTokenSpinScene);
+    scenes.Register("MiniGame.003", [](engine::World& world) { breakout::BuildBreakoutScene(world); });
+    scenes.Register("MiniGame.004", [](engine::World& world) { maze_chase::BuildMazeScene(world); });
+    scenes.Register("MiniGame.008", [](engine::World& world) { pinball::BuildPinballScene(world); });
+}
+
+}  // namespace minigames
