@@ -301,6 +301,7 @@ TEST_F(LevelScreenNavigation, TheHeaderCoinCountChangesOnlyWhenTold) {
 TEST_F(LevelScreenTest, TheHeaderNamesTheLevelAndTheBannerItsIdea) {
     LevelFile f = TwoSwitchesAside(1);
     f.levelNum = 34;
+    f.scene = "TwoCup.004";
     f.title = "Choose a side";
     LevelState& s = Build(f, true, true);
     auto& screen = dynamic_cast<LevelUI&>(s.GetLevelScreen());
