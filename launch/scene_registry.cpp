@@ -3,7 +3,6 @@
 #include "app/application_object.h"
 
 #include "app/app_config.h"
-#include "app/coming_soon_scene.h"
 #include "app/global_state.h"
 #include "app/scene_music.h"
 #include "audio/music_manager.h"
@@ -14,6 +13,7 @@
 #include "showcase/showcase.h"
 #include "engine/core/runtime.h"
 #include "engine/core/world.h"
+#include "menus/coming_soon_scene.h"
 #include "menus/menu_scenes.h"
 #include "menus/showcases/showcase_scenes.h"
 #include "level/file/level_scene_builder.h"
@@ -33,7 +33,7 @@ void RegisterScenes(engine::Runtime& runtime) {
         demo::DressPhysicsDemo(world);
         world.CreateObject("Music")->AddComponent<SceneMusic>()->song = audio::MusicManager::SONG_MENU;
     });
-    scenes.Register(COMING_SOON_SCENE, BuildComingSoonScene);
+    scenes.Register(COMING_SOON_SCENE, menus::BuildComingSoonScene);
     scenes.Register(showcase::SHOWCASE_SCENE, [](engine::World& world) {
         AddApplicationObject(world);
         showcase::ShowcaseOptions options;

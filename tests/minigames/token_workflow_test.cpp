@@ -9,7 +9,7 @@
 #include <set>
 
 #include "app/application_object.h"
-#include "app/coming_soon_scene.h"
+#include "menus/coming_soon_scene.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/storage.h"
 #include "engine/ui/button.h"
@@ -39,7 +39,7 @@ protected:
         level::RegisterLevelScenes(runtime->scenes(), level::test::LevelsDir());
         menus::RegisterMenuScenes(runtime->scenes());
         RegisterMinigameScenes(runtime->scenes());
-        runtime->scenes().Register(app::COMING_SOON_SCENE, app::BuildComingSoonScene);
+        runtime->scenes().Register(app::COMING_SOON_SCENE, menus::BuildComingSoonScene);
         script = new ScriptedInput();
         input->AddSource(std::unique_ptr<ScriptedInput>(script));
     }

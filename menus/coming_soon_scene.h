@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class World;
+}
+
+namespace menus {
+
+// The screen shown for a scene name that has no builder yet: it names what is still on the
+// workbench, silences the music (UnderConstruction), and leads on with its button or the back
+// key — to the main menu, or, when a minigame token's visit drew a game not built yet, on to
+// where the token's workflow continues.
+class ComingSoonScreen : public engine::Component {
+public:
+    // What the player asked for, in the words of the menus: "Two Cups: 4", "Minigame 4".
+    static std::string DisplayName(const std::string& sceneName);
+
+    void Leave();
+
+protected:
+    void Update() override;
+
+private:
+    bool leaving_ = false;
+};
+
+void BuildComingSoonScene(engine::World& world);
+
+}  // namespace menus

@@ -1,0 +1,48 @@
+// The screen of what is not built yet: it silences the music, and its button and the back key
+// both lead on with a click, to the main menu or on along a minigame token's visit.
+#include <gtest/gtest.h>
+
+#include "audio/music_manager.h"
+#include "menus/coming_soon_scene.h"
+#include "tests/menus/menu_fixture.h"
+
+namespace menus::test {
+namespace {
+
+using ComingSoon = MenuFixture;
+
+TEST_F(ComingSoon, SilencesTheMusicAndTheBackKeyLeadsToTheMainMenuWithAClick) {
+    Open("Menu.Main");
+    Step(5);
+    ASSERT_NE(music->currentSong(), audio::MusicManager::SONG_NONE);
+    app::GlobalState::LoadScene("MiniGame.005");  // not built: the coming-soon screen instead
+    Step(3);
+    EXPECT_EQ(ActiveScene(), "Menu.ComingSoon");
+    EXPECT_EQ(music->currentSong(), audio::MusicManager::SONG_NONE);
+    ResetClicks();
+    PressBack();
+    Step(3);
+    EXPECT_EQ(ActiveScene(), "Menu.Main");
+    EXPECT_GE(Clicks(), 1);
+}
+
+TEST_F(ComingSoon, ATokensVisitContinuesWhereItsWorkflowLeads) {
+    global->ActivateMinigameTokenWorkflow("Level.002");
+    app::GlobalState::LoadScene("MiniGame.005");
+    Step(3);
+    ComingSoonScreen* screen = FindComponent<ComingSoonScreen>();
+    ASSERT_NE(screen, nullptr);
+    screen->Leave();
+    Step(3);
+    EXPECT_EQ(ActiveScene(), "Level.002");
+    EXPECT_FALSE(global->IsMinigameTokenWorkflowActive());
+}
+
+TEST(ComingSoonNames, WhatThePlayerAskedForInTheMenusWords) {
+    EXPECT_EQ(ComingSoonScreen::DisplayName("TwoCup.004"), "Two Cups: 4");
+    EXPECT_EQ(ComingSoonScreen::DisplayName("MiniGame.005"), "Minigame 5");
+    EXPECT_EQ(ComingSoonScreen::DisplayName("Menu.Nowhere"), "This part of the workshop");
+}
+
+}  // namespace
+}  // namespace menus::test
