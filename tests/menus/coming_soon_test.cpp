@@ -32,7 +32,7 @@ TEST_F(ComingSoon, ATokensVisitContinuesWhereItsWorkflowLeads) {
     Step(3);
     ComingSoonScreen* screen = FindComponent<ComingSoonScreen>();
     ASSERT_NE(screen, nullptr);
-    screen->Leave();
+    TapObject("Back");
     Step(3);
     EXPECT_EQ(ActiveScene(), "Level.002");
     EXPECT_FALSE(global->IsMinigameTokenWorkflowActive());

@@ -177,6 +177,7 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
         EXPECT_FALSE(gameScreen->keepPlayingButton->object().activeInHierarchy());
         Tap(Centre(gameScreen->continueAfterMinigameTokenButton->object()));
     } else {
+        Frames(10);  // the screen settles before the finger goes down
         TapObject("Back");
     }
     ASSERT_TRUE(SceneIs("Level.002", 2.0f));
