@@ -51,6 +51,18 @@ std::string DisplayName(const std::string& sceneName) {
 }  // namespace
 
 void BuildComingSoonScene(engine::World& world) {
+    BuildComingSoonScreen(world, "Coming soon",
+                          DisplayName(ComingSoonTarget()) + "\nis still on the workbench.\nIt will roll in soon!");
+}
+
+void BuildRefusedLevelScene(engine::World& world, const std::string& sceneName,
+                            const std::string& reason) {
+    ComingSoonTarget() = sceneName;
+    BuildComingSoonScreen(world, "Coming soon",
+                          DisplayName(sceneName) + "\ncould not be loaded:\n" + reason);
+}
+
+void BuildComingSoonScreen(engine::World& world, const std::string& heading, const std::string& text) {
     namespace ui = engine::ui;
     AddApplicationObject(world);
 
@@ -72,14 +84,13 @@ void BuildComingSoonScene(engine::World& world) {
     Themed(window, Theme::ATLAS_UI, "UI.Window");
     engine::Object* w = &window->object();
 
-    ui::Label* title = ui::CreateLabel(world, "Title", w, {1000, 200}, "Coming soon", 120);
+    ui::Label* title = ui::CreateLabel(world, "Title", w, {1000, 200}, heading, 120);
     title->rectTransform().SetAnchoredPosition({0, 370});
     title->SetAlignment(ui::TextAnchor::MiddleCenter);
     Look(title, true, 1);
 
-    std::string wanted = DisplayName(ComingSoonTarget());
-    ui::Label* body = ui::CreateLabel(world, "Body", w, {1000, 420},
-                                      wanted + "\nis still on the workbench.\nIt will roll in soon!", 64);
+    // A long refusal (a level file's field message) gets a smaller type to fit the window.
+    ui::Label* body = ui::CreateLabel(world, "Body", w, {1000, 420}, text, text.size() > 90 ? 44.0f : 64.0f);
     body->rectTransform().SetAnchoredPosition({0, 40});
     body->SetAlignment(ui::TextAnchor::MiddleCenter);
     Look(body, false, 1);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/platform/storage.h"
@@ -50,6 +51,9 @@ class AtlasCache {
     // The stored atlas, or nothing when there is none or it is unusable.
     std::optional<PackedAtlas> Load(const std::filesystem::path& atlasFolder, AtlasScale scale,
                                     std::uint64_t key) const;
+    // The atlas a cache file's bytes hold, or nothing when they are not one for `key` (also when
+    // its pages would decode to more than 512 MB, whatever the checksum says).
+    static std::optional<PackedAtlas> Decode(std::span<const std::uint8_t> bytes, std::uint64_t key);
     // Writes the atlas, then removes the folder's files of other keys at the same scale. False
     // when it cannot be written (the atlas is still good in memory).
     bool Store(const std::filesystem::path& atlasFolder, AtlasScale scale, std::uint64_t key,

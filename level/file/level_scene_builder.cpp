@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/application_object.h"
+#include "app/coming_soon_scene.h"
+#include "app/scene_catalogue.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -212,7 +214,18 @@ int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::pat
         std::string error;
         auto file = LoadLevelFile(path, &error);
         if (!file) {
-            std::fprintf(stderr, "gizmodrome: level skipped: %s\n", error.c_str());
+            std::fprintf(stderr, "gizmodrome: level refused: %s\n", error.c_str());
+            // A file named for a level of the catalogue shows why on the level's own screen;
+            // any other name (a menu's, say) is never registered.
+            const std::string scene = path.stem().string();
+            if (app::SceneCatalogue().GetLevelNumFromLevelName(scene) != 0 && !scenes.Has(scene)) {
+                const std::string reason = error.substr(error.find(": ") == std::string::npos
+                                                            ? 0
+                                                            : error.find(": ") + 2);
+                scenes.Register(scene, [scene, reason](engine::World& world) {
+                    app::BuildRefusedLevelScene(world, scene, reason);
+                });
+            }
             continue;
         }
         scenes.Register(file->scene,
