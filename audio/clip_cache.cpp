@@ -52,9 +52,16 @@ std::string ClipCache::FileName(std::uint64_t key) {
 engine::audio::AudioClipPtr ClipCache::Load(std::uint64_t key, std::string name) const {
     // Bounded and type-checked: a folder, a device or a forged giant in the clip's place is a
     // miss (the clip is rendered again and the entry rewritten), never an allocation of its size.
-    auto bytes = storage_.ReadAll(FileName(key), engine::platform::FileCaps::CLIP);
-    if (!bytes) return nullptr;
-    return Decode(*bytes, key, std::move(name));
+    engine::platform::ReadFailure failure;
+    auto bytes = storage_.ReadAll(FileName(key), engine::platform::FileCaps::CLIP, &failure);
+    engine::audio::AudioClipPtr clip;
+    if (bytes) clip = Decode(*bytes, key, std::move(name));
+    if (!clip && (bytes || failure.kind != engine::platform::ReadFailure::Kind::Missing)) {
+        // Dropped, so the clip rendered instead can be stored in its place.
+        std::error_code ec;
+        std::filesystem::remove_all(storage_.Folder() / FileName(key), ec);
+    }
+    return clip;
 }
 
 std::uint64_t ClipCache::PayloadChecksum(std::span<const std::uint8_t> payload) {

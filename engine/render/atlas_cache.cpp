@@ -248,10 +248,20 @@ std::optional<PackedAtlas> AtlasCache::Load(const std::filesystem::path& atlasFo
                                             AtlasScale scale, std::uint64_t key) const {
     // Bounded and type-checked: a folder or a forged giant in the entry's place is a miss, and
     // the atlas is packed and stored again.
-    auto file = storage_.ReadAll(FileName(atlasFolder, scale, key), platform::FileCaps::ATLAS);
-    if (!file) return std::nullopt;
-    return Decode(*file, key);
+    const std::string name = FileName(atlasFolder, scale, key);
+    platform::ReadFailure failure;
+    auto file = storage_.ReadAll(name, platform::FileCaps::ATLAS, &failure);
+    std::optional<PackedAtlas> atlas;
+    if (file) atlas = Decode(*file, key);
+    if (!atlas && (file || failure.kind != platform::ReadFailure::Kind::Missing)) {
+        // Dropped, so the atlas packed instead can be stored in its place.
+        std::error_code ec;
+        std::filesystem::remove_all(storage_.Folder() / name, ec);
+    }
+    return atlas;
 }
+
+std::uint64_t AtlasCache::Checksum(std::span<const std::uint8_t> bytes) { return Hash(bytes); }
 
 std::optional<PackedAtlas> AtlasCache::Decode(std::span<const std::uint8_t> bytes,
                                               std::uint64_t key) {
