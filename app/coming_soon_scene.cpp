@@ -58,8 +58,7 @@ void BuildComingSoonScene(engine::World& world) {
 void BuildRefusedLevelScene(engine::World& world, const std::string& sceneName,
                             const std::string& reason) {
     ComingSoonTarget() = sceneName;
-    BuildComingSoonScreen(world, "Coming soon",
-                          DisplayName(sceneName) + "\ncould not be loaded:\n" + reason);
+    BuildComingSoonScreen(world, "Not loaded", DisplayName(sceneName) + "\ncould not be loaded:\n" + reason);
 }
 
 void BuildComingSoonScreen(engine::World& world, const std::string& heading, const std::string& text) {

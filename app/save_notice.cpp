@@ -23,11 +23,14 @@ engine::Object* ShowSaveNotice(engine::World& world, const std::string& text) {
     root->AddComponent<SaveNotice>();
 
     ui::Image* band = ui::CreateImage(world, "Band", root, {1440, 220}, Color(0.55f, 0.08f, 0.06f, 0.92f));
-    // Across the top, below the safe-area edge of most phones.
-    band->rectTransform().Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -120}, {0, 220});
+    // Across the screen above the bottom bar, clear of every screen's header.
+    band->rectTransform().Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 330}, {0, 220});
     ui::Label* line = ui::CreateLabel(world, "Text", &band->object(), {1320, 200}, text, 52);
     line->SetAlignment(ui::TextAnchor::MiddleCenter);
     line->SetColor(Color::White());
+    // Told, never in the way: touches go through to the buttons below.
+    band->SetRaycastTarget(false);
+    line->SetRaycastTarget(false);
     return root;
 }
 

@@ -161,6 +161,9 @@ bool Storage::WriteAll(std::string_view name, std::span<const std::uint8_t> byte
                                 std::to_string(counter++));
     if (!WriteAndSync(temporary, bytes, failure)) {
         if (!failure || failure->error != EEXIST) std::filesystem::remove(temporary, ec);
+        // The log names the file the player's progress belongs to, then the step that failed.
+        if (failure) failure->message = target->string() + ": " + std::strerror(failure->error) +
+                                        " (writing " + temporary.filename().string() + ")";
         return false;
     }
     errno = 0;

@@ -76,6 +76,7 @@ TEST_F(Fixture, AFailedSaveIsShownOnceAndRetriedAtTheNextSavePoint) {
     auto* line = notice->object().GetComponentInChildren<engine::ui::Label>();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), "Progress could not be saved: the save file cannot be written");
+    EXPECT_FALSE(line->raycastTarget()) << "the notice never takes a touch from the screen below";
     EXPECT_NE(g.GetPersistentState().LastSaveFailure().message.find(save.string()), std::string::npos);
     // Gone after a few seconds.
     runtime->StepFrames(static_cast<int>(SaveNotice::SHOW_SECONDS * 70));
