@@ -10,20 +10,15 @@
 #include <map>
 #include <vector>
 
+#include "fuzz/corpus_files.h"
 #include "fuzz/hostile_reader_checks.h"
 
 namespace fuzz {
 namespace {
 
-std::filesystem::path CorpusFolder() {
-    const char* source = std::getenv("GIZMO_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : ".") / "fuzz" / "corpus";
-}
+using fuzz::CorpusFolder;
 
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) { return fuzz::ReadCorpusFile(path); }
 
 using Check = std::string (*)(std::span<const std::uint8_t>);
 
@@ -35,16 +30,9 @@ TEST(HostileCorpus, EveryFilePassesItsReadersChecks) {
     };
     for (const auto& [target, check] : targets) {
         SCOPED_TRACE(target);
-        const auto folder = CorpusFolder() / target;
-        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-        int files = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            SCOPED_TRACE(entry.path().filename().string());
-            EXPECT_EQ(check(ReadFile(entry.path())), "");
-            ++files;
-        }
-        EXPECT_GE(files, 4) << "the corpus of " << target << " is missing";
+        const auto files = CorpusFiles(target.c_str());
+        for (const auto& file : files) EXPECT_EQ(check(ReadFile(file)), "") << file.filename();
+        EXPECT_GE(files.size(), 4u) << "the corpus of " << target << " is missing";
     }
 }
 
