@@ -159,6 +159,8 @@ bool Storage::WriteAll(std::string_view name, std::span<const std::uint8_t> byte
     const std::string temporaryPrefix = "." + std::string(name) + ".tmp";
     auto temporary = folder_ / (temporaryPrefix + std::to_string(::getpid()) + "." +
                                 std::to_string(counter++));
+    // Before this write, so the temporaries of writers killed one after the other never pile up.
+    RemoveLeftovers(temporaryPrefix);
     if (!WriteAndSync(temporary, bytes, failure)) {
         if (!failure || failure->error != EEXIST) std::filesystem::remove(temporary, ec);
         // The log names the file the player's progress belongs to, then the step that failed.
@@ -178,7 +180,6 @@ bool Storage::WriteAll(std::string_view name, std::span<const std::uint8_t> byte
         ::fsync(dir);
         ::close(dir);
     }
-    RemoveLeftovers(temporaryPrefix);
     return true;
 }
 

@@ -52,7 +52,7 @@ public:
     // `failure`. The temporary file is created new (O_EXCL) under a name unique to this process
     // and write, and never through a link. A target that is a symbolic link is refused rather
     // than replaced: renaming over the link would leave its target holding the old bytes while
-    // the folder held the new ones. After a success, temporary files of the same name left by
+    // the folder held the new ones. Before each write, temporary files of the same name left by
     // this process or by a process that no longer runs are removed; a live writer's are left.
     bool WriteAll(std::string_view name, std::span<const std::uint8_t> bytes,
                   WriteFailure* failure = nullptr);

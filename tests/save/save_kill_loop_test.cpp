@@ -49,7 +49,7 @@ TEST(SaveKillLoop, NothingTornNothingLost) {
     std::mt19937 random(12345);
     std::uint32_t before = 0;  // coins on disk before the round
     int duringWrite = 0, maxLeftovers = 0;
-    int roundsWithoutSave = 0;  // a killed writer's temporary goes at the next successful save
+    bool everAcknowledged = false;
     long saves = 0;
     for (int k = 0; k < kills; ++k) {
         int pipe[2];
@@ -80,8 +80,12 @@ TEST(SaveKillLoop, NothingTornNothingLost) {
 
         engine::platform::Storage storage(folder);
         const auto bytes = storage.ReadAll(PersistentStateSaverV1::NEW_DATA_FILENAME);
-        if (started == 0) continue;  // killed before its first save: nothing to hold yet
-        ASSERT_TRUE(bytes.has_value()) << "round " << k << ": no save file";
+        everAcknowledged = everAcknowledged || round.acknowledged > 0;
+        if (!bytes) {
+            // Only before the first save ever seen to succeed (a kill mid-way through it).
+            ASSERT_FALSE(everAcknowledged) << "round " << k << ": the save file is gone";
+            continue;
+        }
         const auto record = SaveFileFormat::Read(*bytes);
         ASSERT_TRUE(record.has_value()) << "round " << k << ": a torn save file";
         PersistentStateSaverV1 reader(false, storage, [] { return 0.0f; });
@@ -94,8 +98,8 @@ TEST(SaveKillLoop, NothingTornNothingLost) {
             leftovers += entry.path().filename().string().starts_with(".");
         }
         maxLeftovers = std::max(maxLeftovers, leftovers);
-        roundsWithoutSave = round.acknowledged > 0 ? 0 : roundsWithoutSave + 1;
-        ASSERT_LE(leftovers, 1 + roundsWithoutSave) << "round " << k << ": temporaries of killed writers pile up";
+        // Only the last killed writer's temporary may be left: the next write removes it.
+        ASSERT_LE(leftovers, 1) << "round " << k << ": temporaries of killed writers pile up";
     }
     std::fflush(stdout);
     std::printf("save kill loop: %d kills, %d during a write, %ld saves committed, %u coins on disk, "
