@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -65,9 +66,19 @@ engine::audio::AudioClipPtr ClipCache::Load(std::uint64_t key, std::string name)
 }
 
 std::uint64_t ClipCache::PayloadChecksum(std::span<const std::uint8_t> payload) {
-    return Digest()
-        .Add(std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()))
-        .Value();
+    // FNV-1a over 64-bit words with a shift folded in, so every bit reaches the result: eight
+    // times the speed of byte-wise FNV (a song is megabytes, loaded on the worker thread).
+    constexpr std::uint64_t PRIME = 0x100000001B3ull;
+    std::uint64_t hash = 0xCBF29CE484222325ull ^ payload.size();
+    std::size_t at = 0;
+    for (; at + 8 <= payload.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, payload.data() + at, sizeof word);
+        hash = (hash ^ word) * PRIME;
+        hash ^= hash >> 29;
+    }
+    for (; at < payload.size(); ++at) hash = (hash ^ payload[at]) * PRIME;
+    return hash;
 }
 
 engine::audio::AudioClipPtr ClipCache::Decode(std::span<const std::uint8_t> bytes,

@@ -18,7 +18,7 @@ namespace audio {
 // asked for again.
 //
 // File (little-endian): "GZCL", format version (u32), key (u64), channels (u32), sample rate
-// (u32), frames (u64), checksum of the samples (u64, FNV-1a), then frames x channels signed
+// (u32), frames (u64), checksum of the samples (u64, PayloadChecksum), then frames x channels signed
 // 16-bit samples. Files are written whole and atomically (Storage), so a crash never leaves a
 // torn clip; a file that is not a regular file, is larger than FileCaps::CLIP, or whose header,
 // size or checksum does not match is a miss, and the clip is rendered and stored again. Safe to

@@ -43,10 +43,15 @@ def atlas_hash(b, seed=0):
     return h ^ (h >> 32)
 
 
-def fnv(b):
-    """The clip cache's checksum: FNV-1a over the length (8 bytes) then the bytes."""
-    h = 0xCBF29CE484222325
-    for c in struct.pack("<Q", len(b)) + b:
+def clip_checksum(b):
+    """The clip cache's checksum (ClipCache::PayloadChecksum): FNV-1a over 64-bit words."""
+    h = 0xCBF29CE484222325 ^ len(b)
+    at = 0
+    while at + 8 <= len(b):
+        h = ((h ^ struct.unpack_from("<Q", b, at)[0]) * 0x100000001B3) & M64
+        h ^= h >> 29
+        at += 8
+    for c in b[at:]:
         h = ((h ^ c) * 0x100000001B3) & M64
     return h
 
@@ -66,7 +71,7 @@ def atlas(pages, sprites, warnings, tokens, key=0x1234, seal=True):
 def clip(channels, rate, samples, key=0x42, frames=None, seal=True):
     payload = b"".join(struct.pack("<h", s) for s in samples)
     frames = len(samples) // channels if frames is None else frames
-    return b"GZCL" + struct.pack("<IQIIQQ", 2, key, channels, rate, frames, fnv(payload) if seal else 1) + payload
+    return b"GZCL" + struct.pack("<IQIIQQ", 2, key, channels, rate, frames, clip_checksum(payload) if seal else 1) + payload
 
 
 SPRITE = (b"dot", 0, (0, 0, 2, 2), (0, 0, 0.5, 1, 0.5, 0.5, 100, 0, 0, 0, 0))
