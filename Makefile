@@ -4,7 +4,7 @@ BUILD  := build/$(PRESET)
 JOBS   ?= $(shell nproc)
 ARGS   ?=
 
-.PHONY: setup configure build run test bench asan fuzz format clean levels-report package
+.PHONY: setup configure build run test bench asan fuzz soak-saves format clean levels-report package
 
 setup:
 	@bash scripts/setup.sh
@@ -44,6 +44,11 @@ asan:
 
 fuzz:
 	@bash scripts/fuzz.sh $(ARGS)
+
+# The long kill -9 loop during saves (`make test` runs 40 kills): KILLS=N sets the count.
+KILLS ?= 2000
+soak-saves: build
+	@GIZMO_SOAK_KILLS=$(KILLS) $(BUILD)/tests/save/test_save --gtest_filter='SaveKillLoop.*'
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

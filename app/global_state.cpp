@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app_config.h"
+#include "app/save_notice.h"
 #include "app/utilities.h"
 #include "audio/clip_renderer.h"
 #include "audio/music_manager.h"
@@ -55,11 +56,14 @@ void GlobalState::Establish() {
     themes_ = themes::ThemeList::Load(config.contentFolder / "themes");
     EstablishAudio();
     std::uint32_t stored = persistentState_->GetCurrentTheme();
-    if (config.startTheme >= 0) stored = static_cast<std::uint32_t>(config.startTheme);
+    // A theme asked for that is not installed is no reason to forget the stored choice.
+    const bool asked = config.startTheme >= 0 &&
+                       static_cast<std::size_t>(config.startTheme) < themes_.size();
+    if (asked) stored = static_cast<std::uint32_t>(config.startTheme);
     if (stored >= themes_.size() || !SetTheme(static_cast<std::uint8_t>(stored))) {
         SetTheme(0);
         persistentState_->SetCurrentTheme(0);
-    } else if (config.startTheme >= 0 && persistentState_->IsThemeUnlocked(stored)) {
+    } else if (asked && persistentState_->IsThemeUnlocked(stored)) {
         // A theme asked for at start that the player owns becomes the chosen one, as if picked
         // in the theme window (which shows the stored choice as "In use").
         persistentState_->SetCurrentTheme(stored);
@@ -139,15 +143,23 @@ void GlobalState::Update() {
 
 void GlobalState::OnApplicationPause(bool paused) {
     if (paused) {
-        persistentState_->Save();
+        SaveProgress();
         device_.SetScreenWaitingForUserInput();
     }
     if (!IsGameCurrentlyPaused()) SetTimeScaleNormal();
 }
 
 void GlobalState::OnApplicationQuit() {
-    if (persistentState_) persistentState_->Save();
+    if (persistentState_) SaveProgress();
     device_.SetScreenWaitingForUserInput();
+}
+
+bool GlobalState::SaveProgress() {
+    const bool saved = persistentState_->Save();
+    if (auto notice = saveWatch_.Record(saved, persistentState_->LastSaveFailure())) {
+        ShowSaveNotice(world(), *notice);
+    }
+    return saved;
 }
 
 // ---- coins ------------------------------------------------------------------------------
@@ -208,7 +220,7 @@ bool GlobalState::SpendCoinsAndUnlockTheme(std::uint8_t themeNumber, std::uint32
     if (!store.UnlockTheme(themeNumber)) return false;
     store.SetNumCoins(balance - coinsPrice);
     store.SetCurrentTheme(themeNumber);
-    store.Save();
+    SaveProgress();
     SetTheme(themeNumber);
     return true;
 }

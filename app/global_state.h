@@ -13,6 +13,7 @@
 #include "app/medal_rules.h"
 #include "app/navigation.h"
 #include "app/play_clock.h"
+#include "app/save_watch.h"
 #include "app/web_links.h"
 #include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
 #include "audio/audio_context.h"
@@ -254,6 +255,8 @@ private:
     bool OpenWebPath(const std::string& path) const { return links_.OpenWebPath(path); }
     ShowcaseFacts ShowcaseFactsNow() const;
     themes::Theme::AtlasLoader AtlasLoader() const;
+    // A save point: writes the progress and tells the player once when that fails.
+    bool SaveProgress();
 
     std::unique_ptr<engine::platform::Storage> storage_;
     std::unique_ptr<save::PersistentStateSaverV1> persistentState_;
@@ -262,6 +265,7 @@ private:
     themes::ThemeList themes_;
     SceneCatalogue catalogue_;
     Settings settings_;
+    SaveWatch saveWatch_;
 
     std::unique_ptr<PlayClock> clock_;
     DeviceWatch device_;

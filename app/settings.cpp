@@ -1,8 +1,9 @@
 #include "app/settings.h"
 
-#include <fstream>
+#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/platform/bounded_file.h"
 
 namespace app {
 
@@ -38,11 +39,18 @@ Settings Settings::FromJsonText(const std::string& text) {
 }
 
 Settings Settings::Load(const std::filesystem::path& configFolder) {
-    std::ifstream in(configFolder / FILE_NAME);
-    if (!in) return Settings{};
-    std::stringstream text;
-    text << in.rdbuf();
-    return FromJsonText(text.str());
+    // A settings file linked to /dev/zero, a folder or a giant is ignored (the defaults hold)
+    // and named in the log, rather than read until memory runs out.
+    engine::platform::ReadFailure failure;
+    auto text = engine::platform::ReadBoundedText(configFolder / FILE_NAME,
+                                                  engine::platform::FileCaps::SETTINGS, &failure);
+    if (!text) {
+        if (failure.kind != engine::platform::ReadFailure::Kind::Missing) {
+            std::fprintf(stderr, "gizmodrome: settings ignored: %s\n", failure.message.c_str());
+        }
+        return Settings{};
+    }
+    return FromJsonText(*text);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/content_folder.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/storage.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/ui_system.h"
 #include "menus/showcases/low_battery_warning.h"
 #include "menus/theme_manager/theme_manager_window.h"
+#include "themes/theme_list.h"
 
 namespace launch {
 
@@ -88,6 +90,22 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     }
     AppConfig config;
     Configure(config, options);
+    if (options.theme >= 0) {
+        const std::size_t installed = themes::ThemeList::Load(config.contentFolder / "themes").size();
+        if (static_cast<std::size_t>(options.theme) >= installed) {
+            std::fprintf(stderr, "gizmodrome: --theme %d: the installed themes are 0 to %zu\n",
+                         options.theme, installed == 0 ? std::size_t{0} : installed - 1);
+            return 2;
+        }
+    }
+    // One game per data folder, held until the process ends: a second one would undo the first
+    // one's progress when it saved. It stops here, before anything is read or written.
+    std::string lockError;
+    auto dataLock = engine::platform::DataFolderLock::Acquire(config.dataFolder, &lockError);
+    if (!dataLock) {
+        std::fprintf(stderr, "gizmodrome: %s\n", lockError.c_str());
+        return 1;
+    }
 
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.headless = options.headless;

@@ -49,7 +49,7 @@ void RegisterScenes(engine::Runtime& runtime) {
 #include "minigames/minigame_scenes.h"
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
-    level::RegisterLevelScenes(scenes, content / "levels");
+    level::RegisterLevelScenes(scenes, content / "levels", menus::BuildRefusedLevelScene);
 }
 
 }  // namespace launch

@@ -48,7 +48,10 @@ void ComingSoonScreen::Leave() {
     GlobalState::LoadScene(next.empty() ? app::scenes::MINIGAME_MENU : next);
 }
 
-void BuildComingSoonScene(engine::World& world) {
+namespace {
+
+// The screen itself: a heading and a body text in a window, and the way on.
+void BuildScreen(engine::World& world, const std::string& heading, const std::string& text) {
     MenuFrameOptions options;
     options.showNavBar = false;
     MenuFrame frame = BuildMenuFrame(world, options);
@@ -58,10 +61,10 @@ void BuildComingSoonScene(engine::World& world) {
     engine::ui::Image* window = kit::Panel(world, "Window", &frame.contentSpacer->object(), {1200, 1100}, "UI.Window");
     kit::Place(window->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 1100});
     engine::Object* w = &window->object();
-    kit::Text(world, "Title", w, {1000, 200}, "Coming soon", 120, kit::Look::Title, {0, 370});
-    std::string wanted = ComingSoonScreen::DisplayName(app::ComingSoonTarget());
-    kit::Text(world, "Body", w, {1000, 420}, wanted + "\nis still on the workbench.\nIt will roll in soon!", 64,
-              kit::Look::OnPanel, {0, 40}, engine::ui::TextAnchor::MiddleCenter, true);
+    kit::Text(world, "Title", w, {1000, 200}, heading, 120, kit::Look::Title, {0, 370});
+    // A long refusal (a level file's field message) gets a smaller type to fit the window.
+    kit::Text(world, "Body", w, {1000, 420}, text, text.size() > 90 ? 44.0f : 64.0f, kit::Look::OnPanel,
+              {0, 40}, engine::ui::TextAnchor::MiddleCenter, true);
 
     // A minigame drawn by a token spin that is not built yet still ends the token's visit.
     GlobalState* g = GlobalState::instance;
@@ -73,6 +76,18 @@ void BuildComingSoonScene(engine::World& world) {
                                                continueWorkflow ? "Continue" : "Main menu", style,
                                                [screen] { screen->Leave(); });
     kit::Place(*back, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -360}, {760, 200});
+}
+
+}  // namespace
+
+void BuildComingSoonScene(engine::World& world) {
+    BuildScreen(world, "Coming soon",
+                ComingSoonScreen::DisplayName(app::ComingSoonTarget()) + "\nis still on the workbench.\nIt will roll in soon!");
+}
+
+void BuildRefusedLevelScene(engine::World& world, const std::string& sceneName, const std::string& reason) {
+    app::ComingSoonTarget() = sceneName;
+    BuildScreen(world, "Not loaded", ComingSoonScreen::DisplayName(sceneName) + "\ncould not be loaded:\n" + reason);
 }
 
 }  // namespace menus

@@ -29,5 +29,8 @@ private:
 };
 
 void BuildComingSoonScene(engine::World& world);
+// The same screen for a level whose file the game refused: it names the level and the reason
+// (the field and what is wrong), so a bad file never hangs or crashes the game.
+void BuildRefusedLevelScene(engine::World& world, const std::string& sceneName, const std::string& reason);
 
 }  // namespace menus

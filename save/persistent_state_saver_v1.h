@@ -55,6 +55,8 @@ public:
     // over the old save). True on success; false without a state, with 65536 or more data
     // points, or when storage fails, in which case the file on disk is as it was.
     bool Save();
+    // Why the last Save failed (the path and the system's error); empty after a success.
+    const engine::platform::WriteFailure& LastSaveFailure() const { return lastSaveFailure; }
     // A state exists. False means the save file could not be read and nothing will be saved.
     bool CanWriteToState() const { return state.has_value(); }
     // This run's state came from the old file.
@@ -207,6 +209,7 @@ private:
 
     std::optional<PersistentStateV1> state;
     std::exception_ptr exceptionThrown;
+    engine::platform::WriteFailure lastSaveFailure;
     bool testMode = false;
     bool fileWasMigrated = false;
     engine::platform::Storage& storage;

@@ -1,5 +1,6 @@
 // The file side of the progress store: obtaining the state at construction (current file, else
 // migration of the old file, else a new state) and writing it back.
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 
@@ -82,28 +83,32 @@ void PersistentStateSaverV1::CreateState(std::uint32_t signature) {
 
 std::optional<PersistentStateV1> PersistentStateSaverV1::Deserialize(
     const engine::platform::Storage& storage, std::string_view name) {
-    const auto bytes = storage.ReadAll(name);
+    const auto bytes = storage.ReadAll(name, engine::platform::FileCaps::SAVE);
     if (!bytes) return std::nullopt;
     return SaveFileFormat::Read(*bytes);
 }
 
 bool PersistentStateSaverV1::Serialize(std::string_view name) {
+    lastSaveFailure = {EINVAL, GetNewDataFilename() + ": no progress to write"};
     if (!state) return false;
     const auto bytes = SaveFileFormat::Write(*state);
     if (!bytes) return false;
     try {
         // Storage writes a temporary file beside the save, flushes it and renames it over the
         // save, so a crash at any point leaves either the previous save or the new one.
-        return storage.WriteAll(name, *bytes);
-    } catch (const std::exception&) {
+        lastSaveFailure = {};
+        return storage.WriteAll(name, *bytes, &lastSaveFailure);
+    } catch (const std::exception& e) {
+        lastSaveFailure = {EIO, GetNewDataFilename() + ": " + e.what()};
         return false;  // the in-memory state is unchanged; the next Save tries again
     }
 }
 
 void PersistentStateSaverV1::LoadState(std::string_view name) {
     try {
-        const auto bytes = storage.ReadAll(name);
-        if (!bytes) throw std::runtime_error("cannot read " + std::string(name));
+        engine::platform::ReadFailure failure;
+        const auto bytes = storage.ReadAll(name, engine::platform::FileCaps::OLD_SAVE, &failure);
+        if (!bytes) throw std::runtime_error("cannot read " + failure.message);
         state = OldSaveFormat::Read(*bytes);
     } catch (...) {
         exceptionThrown = std::current_exception();

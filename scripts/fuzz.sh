@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A long libFuzzer session on the save-file and daily catalogue readers (clang, the fuzz preset).
+# A long libFuzzer session on the readers of files from disk (clang, the fuzz preset).
 #
 #   bash scripts/fuzz.sh [target] [seconds]
 #
-# target   a target name (save_current, save_nrbf, daily_catalogue) or the start of one ("save" runs two);
+# target   a target name (save_current, save_nrbf, daily_catalogue, daily_response, settings,
+#          level_file, clip_cache, atlas_cache, scripted_input) or the start of one ("save" runs both save targets);
 #          every target when left out
 # seconds  how long each target runs; 300 when left out
 #
@@ -27,7 +28,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 cmake --preset fuzz >/dev/null
-cmake --build build/fuzz --target "${targets[@]/#/fuzz_}"
+cmake --build build/fuzz --parallel "${JOBS:-6}" --target "${targets[@]/#/fuzz_}"
 
 status=0
 summary=()

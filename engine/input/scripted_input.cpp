@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/platform/bounded_file.h"
 
 namespace engine::input {
 
@@ -35,6 +35,21 @@ bool Number(const Json& e, const char* field, double& out) {
     return std::isfinite(out);
 }
 
+// A coordinate inside the bounds a screen can have (the game area is at most a few thousand
+// pixels; a little room either side for drags that leave it).
+bool Coordinate(const Json& e, const char* field, double& out) {
+    return Number(e, field, out) && std::fabs(out) <= ScriptedInput::MAX_COORDINATE;
+}
+
+// A whole number in [low, high]; 2^32 is not finger 0 and 1e9 is not a count of steps.
+bool Whole(const Json& e, const char* field, double low, double high, int& out) {
+    double value = 0;
+    if (!Number(e, field, value) || value != std::floor(value) || value < low || value > high)
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 }  // namespace
 
 bool ScriptedInput::Parse(std::string_view json, std::vector<Event>& out, std::string* error) {
@@ -48,22 +63,30 @@ bool ScriptedInput::Parse(std::string_view json, std::vector<Event>& out, std::s
         if (error) *error = "expected a list of events";
         return false;
     }
+    if (doc.size() > MAX_EVENTS) {
+        if (error) *error = "more than " + std::to_string(MAX_EVENTS) + " events";
+        return false;
+    }
     std::vector<Event> events;
     for (std::size_t i = 0; i < doc.size(); ++i) {
         const Json& e = doc[i];
         if (!e.is_object()) return Fail(error, i, "not an object");
         double t = 0;
-        if (!Number(e, "t", t) || t < 0)
-            return Fail(error, i, "needs a time \"t\" of 0 or more seconds");
+        if (!Number(e, "t", t) || t < 0 || t > MAX_SECONDS)
+            return Fail(error, i, "needs a time \"t\" of 0 to " + std::to_string(int(MAX_SECONDS)) + " seconds");
         if (!e.contains("type") || !e["type"].is_string())
             return Fail(error, i, "needs a \"type\"");
         std::string type = e["type"].get<std::string>();
         int finger = 0;
-        if (e.contains("finger")) {
-            if (!e["finger"].is_number_integer() || e["finger"].get<int>() < 0) {
-                return Fail(error, i, "\"finger\" must be a whole number of 0 or more");
+        if (e.contains("finger") && !Whole(e, "finger", 0, MAX_FINGER, finger)) {
+            return Fail(error, i, "\"finger\" must be a whole number from 0 to " + std::to_string(MAX_FINGER));
+        }
+        for (const char* field : {"x", "y", "toX", "toY"}) {
+            double value = 0;
+            if (e.contains(field) && !Coordinate(e, field, value)) {
+                return Fail(error, i, std::string("\"") + field + "\" must be a number within " +
+                                          std::to_string(int(MAX_COORDINATE)) + " pixels");
             }
-            finger = e["finger"].get<int>();
         }
         double x = 0, y = 0;
         bool hasXY = Number(e, "x", x) && Number(e, "y", y);
@@ -88,15 +111,19 @@ bool ScriptedInput::Parse(std::string_view json, std::vector<Event>& out, std::s
             if (!hasXY || !Number(e, "toX", toX) || !Number(e, "toY", toY)) {
                 return Fail(error, i, "\"drag\" needs \"x\", \"y\", \"toX\" and \"toY\"");
             }
-            if (e.contains("duration") && (!Number(e, "duration", duration) || duration <= 0)) {
-                return Fail(error, i, "\"duration\" must be a positive number of seconds");
+            if (e.contains("duration") &&
+                (!Number(e, "duration", duration) || duration <= 0 || duration > MAX_DRAG_SECONDS)) {
+                return Fail(error, i, "\"duration\" must be above 0 and at most " +
+                                          std::to_string(int(MAX_DRAG_SECONDS)) + " seconds");
             }
             int steps = std::max(1, static_cast<int>(std::lround(duration / MOVE_STEP)));
-            if (e.contains("steps")) {
-                if (!e["steps"].is_number_integer() || e["steps"].get<int>() < 1) {
-                    return Fail(error, i, "\"steps\" must be a whole number of 1 or more");
-                }
-                steps = e["steps"].get<int>();
+            if (e.contains("steps") && !Whole(e, "steps", 1, MAX_DRAG_STEPS, steps)) {
+                return Fail(error, i, "\"steps\" must be a whole number from 1 to " + std::to_string(MAX_DRAG_STEPS));
+            }
+            // Many drags of many steps each would still add up; the whole script is capped too.
+            if (events.size() + static_cast<std::size_t>(steps) > MAX_EVENTS) {
+                if (error) *error = "more than " + std::to_string(MAX_EVENTS) + " events once drags are spread out";
+                return false;
             }
             Vec2 to{static_cast<float>(toX), static_cast<float>(toY)};
             add(t, Type::Down, p, true);
@@ -125,16 +152,15 @@ bool ScriptedInput::Parse(std::string_view json, std::vector<Event>& out, std::s
 }
 
 bool ScriptedInput::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + file.string();
+    platform::ReadFailure failure;
+    auto text = platform::ReadBoundedText(file, platform::FileCaps::SCRIPTED_INPUT, &failure);
+    if (!text) {
+        if (error) *error = "cannot read " + failure.message;
         return false;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
     std::vector<Event> events;
     std::string why;
-    if (!Parse(ss.str(), events, &why)) {
+    if (!Parse(*text, events, &why)) {
         if (error) *error = file.string() + ": " + why;
         return false;
     }

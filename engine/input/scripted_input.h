@@ -38,8 +38,20 @@ namespace engine::input {
 // corner, y down (the touches the game reads are y up; the conversion uses the screen height
 // at the moment the event is delivered). Events are delivered in the first frame whose time
 // has reached theirs, in time order (file order among equal times).
+//
+// Bounded, so a script can never cost more than its own length suggests: at most MAX_EVENTS
+// events after drags are spread out, drags of at most MAX_DRAG_STEPS moves over at most
+// MAX_DRAG_SECONDS, times up to MAX_SECONDS, fingers 0 to MAX_FINGER (whole numbers only) and
+// coordinates within MAX_COORDINATE pixels.
 class ScriptedInput : public InputSource {
   public:
+    static constexpr std::size_t MAX_EVENTS = 1'000'000;
+    static constexpr int MAX_DRAG_STEPS = 100'000;
+    static constexpr double MAX_DRAG_SECONDS = 3600.0;
+    static constexpr double MAX_SECONDS = 86400.0;
+    static constexpr int MAX_FINGER = 63;
+    static constexpr double MAX_COORDINATE = 100'000.0;
+
     enum class Type { Down, Move, Up, Cancel, KeyDown, KeyUp };
     struct Event {
         double t = 0.0;

@@ -16,6 +16,9 @@ constexpr char MAGIC[4] = {'G', 'Z', 'A', 'T'};
 constexpr std::uint32_t MAX_PAGES = 256;
 constexpr std::uint32_t MAX_SPRITES = 1 << 16;
 constexpr std::uint32_t MAX_PAGE_SIDE = 1 << 15;
+// Every page's pixels together: the run-length code lets a few bytes claim a huge page, so the
+// decoded size is capped before the buffer is made (the game's atlases use a few tens of MB).
+constexpr std::size_t MAX_PIXEL_BYTES = std::size_t{512} << 20;
 
 // A 64-bit hash over bytes, eight at a time on four independent lanes so that checking a page
 // of pixels costs far less than reading it from disk. Stable for one build on one machine,
@@ -243,15 +246,33 @@ std::string AtlasCache::FileName(const std::filesystem::path& atlasFolder, Atlas
 
 std::optional<PackedAtlas> AtlasCache::Load(const std::filesystem::path& atlasFolder,
                                             AtlasScale scale, std::uint64_t key) const {
-    auto file = storage_.ReadAll(FileName(atlasFolder, scale, key));
-    if (!file || file->size() < sizeof MAGIC + 8) return std::nullopt;
-    std::span<const std::uint8_t> body(file->data(), file->size() - 8);
+    // Bounded and type-checked: a folder or a forged giant in the entry's place is a miss, and
+    // the atlas is packed and stored again.
+    const std::string name = FileName(atlasFolder, scale, key);
+    platform::ReadFailure failure;
+    auto file = storage_.ReadAll(name, platform::FileCaps::ATLAS, &failure);
+    std::optional<PackedAtlas> atlas;
+    if (file) atlas = Decode(*file, key);
+    if (!atlas && (file || failure.kind != platform::ReadFailure::Kind::Missing)) {
+        // Dropped, so the atlas packed instead can be stored in its place.
+        std::error_code ec;
+        std::filesystem::remove_all(storage_.Folder() / name, ec);
+    }
+    return atlas;
+}
+
+std::uint64_t AtlasCache::Checksum(std::span<const std::uint8_t> bytes) { return Hash(bytes); }
+
+std::optional<PackedAtlas> AtlasCache::Decode(std::span<const std::uint8_t> bytes,
+                                              std::uint64_t key) {
+    if (bytes.size() < sizeof MAGIC + 8) return std::nullopt;
+    std::span<const std::uint8_t> body(bytes.data(), bytes.size() - 8);
     Reader r(body);
     if (std::memcmp(body.data(), MAGIC, sizeof MAGIC) != 0) return std::nullopt;
     r.Skip(sizeof MAGIC);
     if (r.U32() != FORMAT_VERSION || r.U64() != key || !r.ok) return std::nullopt;
     // The whole file before any of it is believed: a flipped bit in the pixels is a miss too.
-    Reader trailer(std::span<const std::uint8_t>(file->data() + body.size(), 8));
+    Reader trailer(std::span<const std::uint8_t>(bytes.data() + body.size(), 8));
     if (trailer.U64() != Hash(body)) return std::nullopt;
 
     std::uint32_t pageCount = r.U32(), spriteCount = r.U32(), warningCount = r.U32();
@@ -265,6 +286,7 @@ std::optional<PackedAtlas> AtlasCache::Load(const std::filesystem::path& atlasFo
         if (w == 0 || h == 0 || w > MAX_PAGE_SIDE || h > MAX_PAGE_SIDE) return std::nullopt;
         atlas.pages.push_back({static_cast<int>(w), static_cast<int>(h), pixelBytes});
         pixelBytes += static_cast<std::size_t>(w) * h * 4;
+        if (pixelBytes > MAX_PIXEL_BYTES) return std::nullopt;
     }
     for (std::uint32_t i = 0; i < spriteCount && r.ok; ++i) {
         PackedSprite& s = atlas.sprites.emplace_back();

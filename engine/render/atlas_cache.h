@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/platform/storage.h"
@@ -30,7 +31,9 @@ namespace engine::render {
 //   checksum (u64) of every byte before it
 // Texts are a length (u32) and that many bytes. A file whose magic, version, key, sizes,
 // rectangles, pixel count or checksum do not match is a miss: damage never shows as wrong
-// pixels. Files are written whole and atomically (Storage::WriteAll).
+// pixels. So is anything that is not a regular file of at most FileCaps::ATLAS bytes; a bad
+// entry is removed on the miss, so the atlas packed instead takes its place. Files are written
+// whole and atomically (Storage::WriteAll).
 class AtlasCache {
   public:
     // Bump when what a folder packs into changes without its files changing (a packing or
@@ -50,6 +53,11 @@ class AtlasCache {
     // The stored atlas, or nothing when there is none or it is unusable.
     std::optional<PackedAtlas> Load(const std::filesystem::path& atlasFolder, AtlasScale scale,
                                     std::uint64_t key) const;
+    // The atlas a cache file's bytes hold, or nothing when they are not one for `key` (also when
+    // its pages would decode to more than 512 MB, whatever the checksum says).
+    static std::optional<PackedAtlas> Decode(std::span<const std::uint8_t> bytes, std::uint64_t key);
+    // The trailing checksum of a file whose other bytes are `bytes`.
+    static std::uint64_t Checksum(std::span<const std::uint8_t> bytes);
     // Writes the atlas, then removes the folder's files of other keys at the same scale. False
     // when it cannot be written (the atlas is still good in memory).
     bool Store(const std::filesystem::path& atlasFolder, AtlasScale scale, std::uint64_t key,

@@ -1,14 +1,16 @@
 #include "level/file/level_file.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/constants.h"
+#include "app/scene_catalogue.h"
+#include "engine/platform/bounded_file.h"
 
 namespace level {
 
@@ -24,6 +26,21 @@ struct Failure {
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw Failure{where + ": " + what};
 }
+
+// A bound as a reader would write it: "0.05", "300", "-50".
+std::string Text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+struct Range {
+    double low, high;
+};
+
+using L = LevelLimits;
+constexpr Range COORDINATE{-L::COORDINATE, L::COORDINATE};
+constexpr Range DEGREES{-L::DEGREES, L::DEGREES};
 
 const std::set<std::string>& PartTypes() {
     static const std::set<std::string> types = {
@@ -60,11 +77,57 @@ void Read(const json& object, const char* key, const std::string& where, T& out,
     }
 }
 
+// A number of the file, checked before it becomes a float: finite and inside [low, high].
+double Number(const json& value, const std::string& where, double low, double high) {
+    if (!value.is_number()) Fail(where, "has the wrong type");
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || number < low || number > high) {
+        Fail(where, "must be a number from " + Text(low) + " to " + Text(high));
+    }
+    return number;
+}
+
+void ReadReal(const json& object, const char* key, const std::string& where, float& out,
+              Range range, bool required = false) {
+    auto it = object.find(key);
+    if (it == object.end()) {
+        if (required) Fail(where + "." + key, "missing");
+        return;
+    }
+    out = static_cast<float>(Number(*it, where + "." + key, range.low, range.high));
+}
+
+// Counts and numbers of the file: whole numbers only ("levelNum": 1.5 is not level 1).
+void ReadWhole(const json& object, const char* key, const std::string& where, int& out, int low,
+               int high, bool required = false) {
+    auto it = object.find(key);
+    if (it == object.end()) {
+        if (required) Fail(where + "." + key, "missing");
+        return;
+    }
+    const double number = Number(*it, where + "." + key, low, high);
+    if (number != std::floor(number)) Fail(where + "." + key, "must be a whole number");
+    out = static_cast<int>(number);
+}
+
 engine::Vec2 ReadPoint(const json& value, const std::string& where) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
         Fail(where, "must be [x, y]");
     }
-    return {value[0].get<float>(), value[1].get<float>()};
+    return {static_cast<float>(Number(value[0], where + "[0]", -LevelLimits::COORDINATE, LevelLimits::COORDINATE)),
+            static_cast<float>(Number(value[1], where + "[1]", -LevelLimits::COORDINATE, LevelLimits::COORDINATE))};
+}
+
+// A list of the file, no longer than `most`.
+const json& ReadList(const json& object, const char* key, const std::string& where,
+                     std::size_t most) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_array()) Fail(where + "." + key, "must be a list");
+    if (it->size() > most) {
+        Fail(where + "." + key, "has " + std::to_string(it->size()) + " entries; at most " +
+                                    std::to_string(most) + " are allowed");
+    }
+    return *it;
 }
 
 std::string ReadColor(const json& object, const std::string& where) {
@@ -110,30 +173,27 @@ PartSpec ReadPart(const json& p, const std::string& where) {
         if (engine::Vec2::Distance(part.from, part.to) < 0.05f)
             Fail(where, "a plank must be at least 0.05 long");
     } else {
-        Read(p, "x", where, part.position.x, true);
-        Read(p, "y", where, part.position.y, true);
+        ReadReal(p, "x", where, part.position.x, COORDINATE, true);
+        ReadReal(p, "y", where, part.position.y, COORDINATE, true);
     }
-    Read(p, "rotation", where, part.rotation);
+    ReadReal(p, "rotation", where, part.rotation, DEGREES);
     part.color = ReadColor(p, where);
     Read(p, "pointedLeft", where, part.pointedLeft);
     Read(p, "opensLeft", where, part.opensLeft);
     Read(p, "moveRight", where, part.moveRight);
-    Read(p, "totalMovementX", where, part.totalMovementX);
-    Read(p, "frameMovementX", where, part.frameMovementX);
+    ReadReal(p, "totalMovementX", where, part.totalMovementX, {0.0, L::COORDINATE});
+    ReadReal(p, "frameMovementX", where, part.frameMovementX, {L::MIN_FRAME_MOVEMENT, 1.0});
     Read(p, "startUpwards", where, part.startUpwards);
-    Read(p, "height", where, part.height);
-    Read(p, "secondsPerCycle", where, part.secondsPerCycle);
+    ReadReal(p, "height", where, part.height, {0.0, L::COORDINATE});
+    ReadReal(p, "secondsPerCycle", where, part.secondsPerCycle, {L::MIN_PERIOD, L::MAX_PERIOD});
     Read(p, "spinClockwise", where, part.spinClockwise);
-    Read(p, "secondsPerRotation", where, part.secondsPerRotation);
+    ReadReal(p, "secondsPerRotation", where, part.secondsPerRotation,
+             {L::MIN_PERIOD, L::MAX_PERIOD});
     Read(p, "count", where, part.count);
-    Read(p, "secondsPerBall", where, part.secondsPerBall);
+    ReadReal(p, "secondsPerBall", where, part.secondsPerBall, {0.1, 60.0});
     Read(p, "alternate", where, part.alternate);
     if (part.type == "SpawnBall" && (part.count < 1 || part.count > 20))
         Fail(where + ".count", "must be 1..20");
-    if (part.secondsPerBall < 0.1f) Fail(where + ".secondsPerBall", "must be at least 0.1");
-    if (part.secondsPerCycle <= 0.0f) Fail(where + ".secondsPerCycle", "must be above 0");
-    if (part.secondsPerRotation <= 0.0f) Fail(where + ".secondsPerRotation", "must be above 0");
-    if (part.frameMovementX <= 0.0f) Fail(where + ".frameMovementX", "must be above 0");
     return part;
 }
 
@@ -166,67 +226,73 @@ LevelFile ReadLevel(const json& j) {
     CheckKeys(j, top, keys);
     LevelFile f;
     Read(j, "scene", top, f.scene, true);
-    Read(j, "levelNum", top, f.levelNum, true);
-    if (f.levelNum < 1 || f.levelNum > 90) Fail("level.levelNum", "must be 1..90");
+    ReadWhole(j, "levelNum", top, f.levelNum, 1, app::SceneCatalogue::NUM_LEVELS, true);
+    // A level file can only be the level of its number: never a menu or another game's scene.
+    const auto sceneOfNumber = app::SceneCatalogue().GetLevelNameFromLevelNum(f.levelNum);
+    if (!sceneOfNumber || f.scene != *sceneOfNumber) {
+        Fail("level.scene", "must be \"" + sceneOfNumber.value_or("") + "\", the scene of level " +
+                                std::to_string(f.levelNum));
+    }
     Read(j, "title", top, f.title);
     Read(j, "idea", top, f.idea);
-    Read(j, "yellowBallTarget", top, f.yellowBallTarget);
-    Read(j, "redBallTarget", top, f.redBallTarget);
-    Read(j, "initialTwoSidedSwitchCount", top, f.initialTwoSidedSwitchCount);
-    Read(j, "initialOneSidedSwitchCount", top, f.initialOneSidedSwitchCount);
-    Read(j, "initialRedirectorCount", top, f.initialRedirectorCount);
-    Read(j, "piecesToUseGoal", top, f.piecesToUseGoal, true);
-    Read(j, "maxRunSeconds", top, f.maxRunSeconds, true);
-    if (f.maxRunSeconds <= 0.0f) Fail("level.maxRunSeconds", "must be above 0");
-    Read(j, "minCameraSize", top, f.minCameraSize);
+    ReadWhole(j, "yellowBallTarget", top, f.yellowBallTarget, 0, L::MAX_MARBLES);
+    ReadWhole(j, "redBallTarget", top, f.redBallTarget, 0, L::MAX_MARBLES);
+    ReadWhole(j, "initialTwoSidedSwitchCount", top, f.initialTwoSidedSwitchCount, 0, L::MAX_PIECES);
+    ReadWhole(j, "initialOneSidedSwitchCount", top, f.initialOneSidedSwitchCount, 0, L::MAX_PIECES);
+    ReadWhole(j, "initialRedirectorCount", top, f.initialRedirectorCount, 0, L::MAX_PIECES);
+    ReadWhole(j, "piecesToUseGoal", top, f.piecesToUseGoal, 0, 3 * L::MAX_PIECES, true);
+    ReadReal(j, "maxRunSeconds", top, f.maxRunSeconds, {L::MIN_RUN_SECONDS, L::MAX_RUN_SECONDS}, true);
+    ReadReal(j, "minCameraSize", top, f.minCameraSize, {L::MIN_SIZE, L::COORDINATE});
     Read(j, "nextLevel", top, f.nextLevel);
     Read(j, "associatedMenu", top, f.associatedMenu);
     if (j.contains("minimumArea")) {
         const json& a = j["minimumArea"];
         CheckKeys(a, "level.minimumArea", {"x", "y", "width", "height"});
-        Read(a, "x", "level.minimumArea", f.minimumAreaCenter.x, true);
-        Read(a, "y", "level.minimumArea", f.minimumAreaCenter.y, true);
-        Read(a, "width", "level.minimumArea", f.minimumAreaSize.x, true);
-        Read(a, "height", "level.minimumArea", f.minimumAreaSize.y, true);
-        if (f.minimumAreaSize.x <= 0.0f || f.minimumAreaSize.y <= 0.0f)
-            Fail("level.minimumArea", "needs a size");
+        ReadReal(a, "x", "level.minimumArea", f.minimumAreaCenter.x, COORDINATE, true);
+        ReadReal(a, "y", "level.minimumArea", f.minimumAreaCenter.y, COORDINATE, true);
+        ReadReal(a, "width", "level.minimumArea", f.minimumAreaSize.x, {L::MIN_SIZE, 2 * L::COORDINATE}, true);
+        ReadReal(a, "height", "level.minimumArea", f.minimumAreaSize.y, {L::MIN_SIZE, 2 * L::COORDINATE}, true);
     }
     Read(j, "makeCameraFollowOnRun", top, f.makeCameraFollowOnRun);
     Read(j, "showPointer", top, f.showPointer);
     Read(j, "resetObjectsOnStopRun", top, f.resetObjectsOnStopRun);
     Read(j, "createBottomNavBarSpace", top, f.createBottomNavBarSpace);
     Read(j, "allowAndroidBackButton", top, f.allowAndroidBackButton);
-    Read(j, "uiHeaderScreenPct", top, f.uiHeaderScreenPct);
+    ReadReal(j, "uiHeaderScreenPct", top, f.uiHeaderScreenPct, {0.0, 100.0});
 
-    if (!j.contains("parts") || !j["parts"].is_array()) Fail("level.parts", "must be a list");
-    for (std::size_t i = 0; i < j["parts"].size(); ++i) {
-        f.parts.push_back(ReadPart(j["parts"][i], "level.parts[" + std::to_string(i) + "]"));
-    }
-    if (j.contains("attachments")) {
-        if (!j["attachments"].is_array()) Fail("level.attachments", "must be a list");
-        for (std::size_t i = 0; i < j["attachments"].size(); ++i) {
-            f.attachments.push_back(
-                ReadPoint(j["attachments"][i], "level.attachments[" + std::to_string(i) + "]"));
+    const json& parts = ReadList(j, "parts", top, L::MAX_PARTS);
+    int marbles = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string where = "level.parts[" + std::to_string(i) + "]";
+        f.parts.push_back(ReadPart(parts[i], where));
+        if (f.parts.back().type == "Ball" && ++marbles > L::MAX_MARBLES) {
+            Fail(where, "one marble too many: at most " + std::to_string(L::MAX_MARBLES) +
+                            " are allowed");
         }
     }
-    if (!j.contains("solution") || !j["solution"].is_array())
-        Fail("level.solution", "must be a list");
+    if (j.contains("attachments")) {
+        const json& attachments = ReadList(j, "attachments", top, L::MAX_ATTACHMENTS);
+        for (std::size_t i = 0; i < attachments.size(); ++i) {
+            f.attachments.push_back(
+                ReadPoint(attachments[i], "level.attachments[" + std::to_string(i) + "]"));
+        }
+    }
+    const json& solution = ReadList(j, "solution", top, L::MAX_ATTACHMENTS);
     std::set<int> used;
     std::map<std::string, int> needed;
-    for (std::size_t i = 0; i < j["solution"].size(); ++i) {
+    for (std::size_t i = 0; i < solution.size(); ++i) {
         const std::string where = "level.solution[" + std::to_string(i) + "]";
-        const json& s = j["solution"][i];
+        const json& s = solution[i];
         CheckKeys(s, where, {"attachment", "piece", "cycles"});
         SolutionPiece piece;
-        Read(s, "attachment", where, piece.attachment, true);
+        ReadWhole(s, "attachment", where, piece.attachment, 0, L::MAX_ATTACHMENTS, true);
         Read(s, "piece", where, piece.piece, true);
-        Read(s, "cycles", where, piece.cycles);
+        ReadWhole(s, "cycles", where, piece.cycles, 0, L::MAX_CYCLES);
         if (piece.attachment < 0 || piece.attachment >= static_cast<int>(f.attachments.size())) {
             Fail(where + ".attachment", "names no attachment point");
         }
         if (!used.insert(piece.attachment).second) Fail(where + ".attachment", "is used twice");
         if (!IsPieceKind(piece.piece)) Fail(where + ".piece", "is not a piece kind");
-        if (piece.cycles < 0) Fail(where + ".cycles", "must be 0 or more");
         ++needed[piece.piece];
         f.solution.push_back(piece);
     }
@@ -264,15 +330,14 @@ std::optional<LevelFile> ParseLevelFile(std::string_view text, std::string* erro
 }
 
 std::optional<LevelFile> LoadLevelFile(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + file.string();
+    engine::platform::ReadFailure failure;
+    auto text = engine::platform::ReadBoundedText(file, engine::platform::FileCaps::LEVEL, &failure);
+    if (!text) {
+        if (error) *error = "cannot read " + failure.message;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string reason;
-    auto level = ParseLevelFile(text.str(), &reason);
+    auto level = ParseLevelFile(*text, &reason);
     if (!level && error) *error = file.filename().string() + ": " + reason;
     return level;
 }

@@ -11,6 +11,25 @@
 
 namespace level {
 
+// What a level file may ask for. The caps keep a frame and the level checker bounded (tens of
+// marbles and hundreds of parts cost milliseconds a step; 50,000 planks or thousands of marbles
+// cost minutes), the ranges keep Box2D's numbers usable and every periodic part's loop short.
+struct LevelLimits {
+    static constexpr double COORDINATE = 50.0;  // world units either way (the screen shows ~5)
+    static constexpr double DEGREES = 360.0;
+    static constexpr double MIN_PERIOD = 0.1;   // seconds per cycle or rotation
+    static constexpr double MAX_PERIOD = 600.0;
+    static constexpr double MIN_FRAME_MOVEMENT = 1e-4;
+    static constexpr double MIN_SIZE = 0.1;
+    static constexpr double MIN_RUN_SECONDS = 0.1;
+    static constexpr double MAX_RUN_SECONDS = 300.0;
+    static constexpr int MAX_PARTS = 500;
+    static constexpr int MAX_MARBLES = 100;
+    static constexpr int MAX_ATTACHMENTS = 100;
+    static constexpr int MAX_PIECES = 100;  // of each kind in the inventory
+    static constexpr int MAX_CYCLES = 100;
+};
+
 // One machine part of a level file. Which fields matter depends on the type:
 //   "Plank"            from, to (a wall when mostly upright)
 //   "Peg"              x, y
@@ -82,7 +101,9 @@ struct LevelFile : LevelConfig {
 };
 
 // Parses a level file; nothing and a reason (the field and what is wrong) on any error: bad
-// JSON, a missing or mistyped field, an unknown part type, a solution that names a missing
+// JSON, a missing or mistyped field, a number out of LevelLimits' ranges, not finite or (for a
+// count) not whole, too many parts, marbles or attachment points, a scene name other than the
+// catalogue's for the level's number, an unknown part type, a solution that names a missing
 // attachment point, uses a point twice or needs more pieces of a kind than the inventory has.
 std::optional<LevelFile> ParseLevelFile(std::string_view json, std::string* error = nullptr);
 std::optional<LevelFile> LoadLevelFile(const std::filesystem::path& file,

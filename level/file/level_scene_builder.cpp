@@ -223,13 +223,25 @@ int PlacePieces(LevelState& levelState, const std::vector<SolutionPiece>& pieces
     return placed;
 }
 
-int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder) {
+int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder,
+                        const RefusedLevelScene& refused) {
     int count = 0;
     for (const auto& path : ListLevelFiles(folder)) {
         std::string error;
         auto file = LoadLevelFile(path, &error);
         if (!file) {
-            std::fprintf(stderr, "gizmodrome: level skipped: %s\n", error.c_str());
+            std::fprintf(stderr, "gizmodrome: level refused: %s\n", error.c_str());
+            // A file named for a level of the catalogue shows why on the level's own screen;
+            // any other name (a menu's, say) is never registered.
+            const std::string scene = path.stem().string();
+            if (refused && app::SceneCatalogue().GetLevelNumFromLevelName(scene) != 0 && !scenes.Has(scene)) {
+                const std::string reason = error.substr(error.find(": ") == std::string::npos
+                                                            ? 0
+                                                            : error.find(": ") + 2);
+                scenes.Register(scene, [scene, reason, refused](engine::World& world) {
+                    refused(world, scene, reason);
+                });
+            }
             continue;
         }
         scenes.Register(file->scene,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <filesystem>
 
 #include "level/file/level_file.h"
@@ -47,6 +49,11 @@ int PlacePieces(LevelState& levelState, const std::vector<SolutionPiece>& pieces
 
 // Registers the scene of every level file in the folder under its scene name. Files that do
 // not parse are skipped and reported on stderr. Answers how many were registered.
-int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder);
+// The screen of a level whose file the game refused, naming the level and the reason; the
+// composition root hands over the menus' one.
+using RefusedLevelScene =
+    std::function<void(engine::World& world, const std::string& scene, const std::string& reason)>;
+int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder,
+                        const RefusedLevelScene& refused = {});
 
 }  // namespace level

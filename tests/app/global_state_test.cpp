@@ -52,7 +52,8 @@ TEST_F(Fixture, AThemeAskedForAtStartIsShownAndStoredWhenOwned) {
     };
     // Themes 0 and 1 are always owned; Gamma (2) is locked in a new save. (The cases share
     // one save file: the locked one comes first, while the stored choice is still theme 0.)
-    for (Case c : {Case{2, "Gamma", 0}, Case{1, "Beta", 1}}) {
+    // A theme beyond the installed ones leaves the stored choice (Beta, from the case before).
+    for (Case c : {Case{2, "Gamma", 0}, Case{1, "Beta", 1}, Case{9, "Beta", 1}}) {
         SCOPED_TRACE(c.asked);
         SetUp();
         config.startTheme = c.asked;

@@ -52,7 +52,7 @@ TEST(SpawnerFile, FaultsAreNamed) {
         {"\"count\": 3", "\"count\": 21", "parts[0].count: must be 1..20"},
         {"\"count\": 3", "\"count\": \"three\"", "parts[0].count: has the wrong type"},
         {"\"secondsPerBall\": 0.5", "\"secondsPerBall\": 0.05",
-         "parts[0].secondsPerBall: must be at least 0.1"},
+         "parts[0].secondsPerBall: must be a number from 0.1 to 60"},
         {"\"alternate\": true", "\"alternate\": 1", "parts[0].alternate: has the wrong type"},
     };
     for (const Case& c : cases) {

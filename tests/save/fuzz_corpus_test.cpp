@@ -8,37 +8,27 @@
 #include <iterator>
 #include <vector>
 
+#include "fuzz/corpus_files.h"
 #include "fuzz/save_reader_checks.h"
 
 namespace save {
 namespace {
 
-std::filesystem::path CorpusFolder() {
-    const char* source = std::getenv("GIZMO_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : ".") / "fuzz" / "corpus";
-}
+using fuzz::CorpusFolder;
 
-std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-}
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) { return fuzz::ReadCorpusFile(path); }
 
 TEST(FuzzCorpusTest, EveryCorpusFilePassesBothReadersChecks) {
     for (const char* target : {"save_current", "save_nrbf"}) {
         SCOPED_TRACE(target);
-        const auto folder = CorpusFolder() / target;
-        ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
-        int files = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            SCOPED_TRACE(entry.path().filename().string());
-            const auto bytes = ReadFile(entry.path());
+        const auto files = fuzz::CorpusFiles(target);
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.filename().string());
+            const auto bytes = ReadFile(file);
             EXPECT_EQ(fuzz::CheckCurrentReader(bytes), "");
             EXPECT_EQ(fuzz::CheckNrbfReader(bytes), "");
-            ++files;
         }
-        EXPECT_GE(files, 5) << "the corpus of " << target << " is missing";
+        EXPECT_GE(files.size(), 5u) << "the corpus of " << target << " is missing";
     }
 }
 

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/platform/storage.h"
+
 namespace engine::render {
 
 namespace {
@@ -72,25 +74,13 @@ bool EncodePng(const Image& image, std::vector<std::uint8_t>& png, std::string* 
 bool WritePng(const Image& image, const std::filesystem::path& file, std::string* error) {
     std::vector<std::uint8_t> png;
     if (!EncodePng(image, png, error)) return false;
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write " + temporary.string();
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        if (error) *error = "cannot rename to " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
+    // Through the data folder's atomic writer: a temporary name of this process created new
+    // (never a fixed "<out>.tmp" that a link could send elsewhere), then renamed into place.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    platform::Storage storage(folder);
+    platform::WriteFailure failure;
+    if (!storage.WriteAll(file.filename().string(), png, &failure)) {
+        if (error) *error = "cannot write " + failure.message;
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -301,6 +302,62 @@ TEST_F(AtlasCacheTest, SealedFilesOfImpossibleAtlasesAreMisses) {
         flaw.apply(flawed);
         ASSERT_TRUE(store.Store(folder, AtlasScale::Lo, 7, flawed));
         EXPECT_FALSE(store.Load(folder, AtlasScale::Lo, 7));
+    }
+}
+
+// What stands in a cache file's place and is no cache file: dropped and rebuilt, never fatal.
+TEST_F(AtlasCacheTest, EntriesThatAreNoCacheFilesAreDroppedAndRebuilt) {
+    bool hit = false;
+    const Shot fresh = Cached(AtlasScale::Lo, hit);
+    ASSERT_EQ(CacheFiles().size(), 1u);
+    const std::filesystem::path file = CacheFiles().front();
+    std::vector<std::uint8_t> good(std::filesystem::file_size(file));
+    std::ifstream(file, std::ios::binary)
+        .read(reinterpret_cast<char*>(good.data()), static_cast<std::streamsize>(good.size()));
+
+    // A sealed file (right key, right checksum) of 256 pages of 32768 x 32768, each one run:
+    // a few kilobytes claiming a terabyte of pixels.
+    auto forged = [&] {
+        std::vector<std::uint8_t> b(good.begin(), good.begin() + 16);  // magic, version, key
+        auto u32 = [&b](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        };
+        u32(256), u32(1), u32(0);
+        for (int p = 0; p < 256; ++p) u32(32768), u32(32768);
+        u32(1), b.push_back('x'), u32(0);
+        for (std::uint32_t v : {0u, 0u, 1u, 1u}) u32(v);
+        for (float v : {0.f, 0.f, 1.f, 1.f, .5f, .5f, 100.f, 0.f, 0.f, 0.f, 0.f}) u32(std::bit_cast<std::uint32_t>(v));
+        for (int p = 0; p < 256; ++p) u32(0x80000000u | (1u << 30)), u32(0xFFFFFFFFu);
+        const std::uint64_t sum = AtlasCache::Checksum(b);
+        u32(static_cast<std::uint32_t>(sum)), u32(static_cast<std::uint32_t>(sum >> 32));
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a folder (tellg gave INT64_MAX)",
+         [&] {
+             std::filesystem::create_directory(file);
+             std::ofstream(file / "inside") << "x";
+         }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a forged giant", [&] {
+             const auto bytes = forged();
+             std::ofstream(file, std::ios::binary)
+                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        c.make();
+        EXPECT_EQ(Cached(AtlasScale::Lo, hit), fresh);
+        EXPECT_FALSE(hit);
+        EXPECT_TRUE(std::filesystem::is_regular_file(file)) << "rebuilt in its place";
+        EXPECT_EQ(Cached(AtlasScale::Lo, hit), fresh);
+        EXPECT_TRUE(hit);
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 // A level with one attachment point at the origin, one piece of the kind given in its
 // inventory and the machine parts given (JSON part objects).
 level::LevelFile Fixture(const std::string& kindCount, const std::string& parts) {
-    std::string json = R"({"scene": "Fixture.001", "levelNum": 1, "yellowBallTarget": 1,
+    std::string json = R"({"scene": "Level.001", "levelNum": 1, "yellowBallTarget": 1,
         "piecesToUseGoal": 0, "maxRunSeconds": 5, )" +
                        kindCount + R"(, "parts": [)" + parts + R"(],
         "attachments": [[0, 0]], "solution": []})";
@@ -91,7 +91,7 @@ TEST(PieceClearance, FindsPiecesThatRunIntoTheMachine) {
 
 TEST(PieceClearance, TriesEveryKindOnEveryPointAndNamesWhatItHits) {
     // Two points: the wall crosses only the first; both kinds are offered.
-    std::string json = R"({"scene": "Fixture.002", "levelNum": 2, "yellowBallTarget": 1,
+    std::string json = R"({"scene": "Level.002", "levelNum": 2, "yellowBallTarget": 1,
         "piecesToUseGoal": 0, "maxRunSeconds": 5, "initialTwoSidedSwitchCount": 1,
         "initialRedirectorCount": 1, "parts": [)" +
                        Plank(0.1f, -0.3f, 0.1f, 0.3f) + R"(],
