@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "menus/menu_scenes.h"
 #include "level/file/level_scene_builder.h"
+#include "daily/scenes/daily_scenes.h"
 
 namespace launch {
 
@@ -42,6 +43,7 @@ void RegisterScenes(engine::Runtime& runtime) {
         showcase::BuildShowcase(world, options);
     });
     menus::RegisterMenuScenes(scenes);
+    daily::RegisterDailyScenes(scenes);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
     level::RegisterLevelScenes(scenes, content / "levels");

@@ -1,0 +1,259 @@
+#include "daily/scenes/hop_board_view.h"
+
+#include <cmath>
+
+#include "app/global_state.h"
+#include "app/scene_catalogue.h"
+#include "daily/scenes/daily_banner.h"
+#include "daily/scenes/hop_ball.h"
+#include "daily/scenes/hop_seat.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "level/parts/level_sounds.h"
+#include "level/rules/level_state.h"
+#include "save/persistent_state_saver_v1.h"
+
+namespace daily {
+
+namespace {
+
+// World units from a carried marble's centre within which it lands on a seat.
+constexpr float LANDING_RADIUS = 0.15f;
+
+}  // namespace
+
+level::LevelState* HopBoardView::State() const {
+    return level::LevelState::Of(runtime());
+}
+
+HopSeat* HopBoardView::SeatAt(BoardCell seat) const {
+    if (seat.row < 0 || seat.row >= HopBoard::SIZE || seat.col < 0 || seat.col >= HopBoard::SIZE) {
+        return nullptr;
+    }
+    return seats[static_cast<std::size_t>(HopBoard::SIZE * seat.row + seat.col)];
+}
+
+void HopBoardView::Start() {
+    board_ = makeBoard ? makeBoard(runtime()) : nullptr;
+    if (!board_) {
+        // The catalogue holds no peg-jump board at this index (replaced since the menu).
+        app::GlobalState::LoadScene(app::scenes::DAILY_PUZZLE_MENU);
+        return;
+    }
+    ApplyEvents();
+}
+
+void HopBoardView::Update() {
+    if (!board_) return;
+    app::GlobalState* g = app::GlobalState::instance;
+    const bool paused = g && g->IsGameCurrentlyPaused();
+    level::LevelState* state = State();
+    const BoardInput input = BoardInput::Read(runtime(), state ? state->GetMainCamera() : nullptr);
+    HandleTouches(input, paused);
+    if (!paused) HandleKeys(input);
+    board_->Advance(runtime().time().deltaTime());
+    ApplyEvents();
+    if (undoButton && undoButton->interactable() != board_->CanUndo()) {
+        undoButton->SetInteractable(board_->CanUndo());
+    }
+}
+
+// ---- the finger -------------------------------------------------------------------------
+
+void HopBoardView::HandleTouches(const BoardInput& input, bool paused) {
+    if (!fingerDrag_) {
+        if (!input.began || !input.world || keyDrag_) return;
+        for (HopSeat* seat : seats) {
+            if (!seat || !seat->ball || !seat->marble->activeSelf()) continue;
+            if (!seat->ball->Contains(*input.world)) continue;
+            if (!board_->Pick(seat->Cell())) return;
+            fingerDrag_ = true;
+            dragStartPointer_ = *input.world;
+            dragStartMarble_ = HopSeat::Position(seat->Cell());
+            toSeat_.reset();
+            ApplyEvents();
+            return;
+        }
+        return;
+    }
+    if (input.ended || paused) {
+        fingerDrag_ = false;
+        DropHeld();
+        return;
+    }
+    if (input.moved && input.world) DragTo(dragStartMarble_ + (*input.world - dragStartPointer_));
+}
+
+void HopBoardView::DragTo(engine::Vec2 world) {
+    const auto from = board_->DraggedSeat();
+    HopSeat* held = from ? SeatAt(*from) : nullptr;
+    if (!held) return;
+    const std::optional<BoardCell> previous = toSeat_;
+    toSeat_.reset();
+    engine::Vec2 shown = world;
+    for (BoardCell landing : board_->AvailableSeatTargets(*from)) {
+        const engine::Vec2 d = world - HopSeat::Position(landing);
+        if (std::sqrt(d.x * d.x + d.y * d.y) > LANDING_RADIUS) continue;
+        toSeat_ = landing;
+        shown = HopSeat::Position(landing);  // snaps onto the landing seat
+        break;
+    }
+    held->ball->MoveTo(shown);
+    if (toSeat_ != previous) PlaySeatSound(toSeat_ ? *toSeat_ : *from);
+}
+
+void HopBoardView::DropHeld() {
+    const auto from = board_->DraggedSeat();
+    if (HopSeat* held = from ? SeatAt(*from) : nullptr) held->ball->Return();
+    ShowTargets(std::nullopt);
+    board_->Drop(toSeat_);
+    toSeat_.reset();
+    ApplyEvents();
+}
+
+// ---- the keys ---------------------------------------------------------------------------
+
+void HopBoardView::HandleKeys(const BoardInput& input) {
+    if (fingerDrag_) return;
+    if (cursor_.Apply(input)) {
+        if (cursorPicture) {
+            const engine::Vec2 at = HopSeat::Position(cursor_.cell());
+            cursorPicture->transform().SetPosition({at.x, at.y, 0.0f});
+            cursorPicture->SetActive(true);
+        }
+        if (keyDrag_) DragTo(HopSeat::Position(cursor_.cell()));
+    }
+    if (!input.space) return;
+    if (keyDrag_) {
+        keyDrag_ = false;
+        DropHeld();
+    } else if (board_->Pick(cursor_.cell())) {
+        keyDrag_ = true;
+        toSeat_.reset();
+        ApplyEvents();
+    }
+}
+
+// ---- what the rules did -----------------------------------------------------------------
+
+void HopBoardView::UndoLastMove() {
+    if (!board_) return;
+    board_->UndoLastMove();
+    ApplyEvents();
+}
+
+void HopBoardView::ApplyEvents() {
+    for (const BoardEvent& e : board_->TakeEvents()) ApplyEvent(e);
+    SyncSeats();
+}
+
+void HopBoardView::ApplyEvent(const BoardEvent& e) {
+    level::LevelState* state = State();
+    HopSeat* seat = SeatAt({e.row, e.col});
+    const float pan = seat && state ? state->GetStereoPan(seat->object().transform()) : 0.0f;
+    engine::Random& random = runtime().random();
+    switch (e.kind) {
+        case HopBoard::EVENT_MARBLE_PICKED_UP:
+            if (seat) {
+                seat->ball->Lift();
+                seat->ShowPointer(false);
+                PlaySeatSound(seat->Cell());
+            }
+            ShowTargets(BoardCell{e.row, e.col});
+            break;
+        case HopBoard::EVENT_MARBLE_RETURNED:
+            if (seat) PlaySeatSound(seat->Cell());
+            break;
+        case HopBoard::EVENT_MARBLE_REMOVED:
+            if (seat) seat->MarbleCollected();
+            level::PlaySoundEffect("ballHitBall", 1.0f, random.Range(0.95f, 1.05f), pan);
+            break;
+        case HopBoard::EVENT_COIN_COLLECTED:
+            if (seat) seat->CoinCollected();
+            level::PlaySoundEffect("coinCollect", 1.0f, 1.0f, pan);
+            if (state) {
+                state->AddToCoinsEarned(1);
+                state->UpdateMinigameScore();
+            }
+            break;
+        case HopBoard::EVENT_COIN_VANISHED:
+            if (seat) seat->CoinCollected();
+            break;
+        case HopBoard::EVENT_ROUND_ADDED:
+            if (chancesAdded) {
+                chancesAdded->object().SetActive(false);
+                chancesAdded->SetText("+1");
+                chancesAdded->object().SetActive(true);
+            }
+            level::PlaySoundEffect("matchComplete", 0.9f, 1.0f, 0.0f);
+            [[fallthrough]];
+        case HopBoard::EVENT_ROUNDS_CHANGED:
+            if (chancesLeft) chancesLeft->SetText("Rounds: " + std::to_string(e.value));
+            break;
+        case HopBoard::EVENT_TRAIL_LAID:
+            if (e.text == "pop") level::PlaySoundEffect("pop", 1.0f, 1.0f, 0.0f);
+            break;
+        case HopBoard::EVENT_NOT_ALLOWED:
+            level::PlaySoundEffect("matchReset", 0.8f, 1.0f, 0.0f);
+            break;
+        case HopBoard::EVENT_BANNER:
+            if (banner) banner->Show(e.text);
+            break;
+        case HopBoard::EVENT_TUTORIAL_SHOWN:
+            if (board_->IsDailyPuzzle()) {
+                if (banner) banner->ShowInstruction(e.text);
+            } else if (seat) {
+                seat->ShowPointer(true);
+            }
+            break;
+        case HopBoard::EVENT_TUTORIAL_DONE:
+            if (app::GlobalState* g = app::GlobalState::instance) {
+                const int bit = board_->IsDailyPuzzle() ? HopBoard::DAILY_PUZZLE_TUTORIAL_FLAG_BIT
+                                                        : HopBoard::MINIGAME_006_TUTORIAL_FLAG_BIT;
+                g->GetPersistentState().SetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,
+                                                static_cast<std::uint8_t>(bit), true);
+            }
+            if (banner && board_->IsDailyPuzzle()) banner->EndInstruction();
+            for (HopSeat* s : seats) s->ShowPointer(false);
+            break;
+        case HopBoard::EVENT_PUZZLE_SOLVED:
+            if (state) state->SetDailyPuzzleComplete(true);
+            break;
+        case HopBoard::EVENT_PUZZLE_NOT_SOLVED:
+            if (state) state->SetDailyPuzzleComplete(false);
+            break;
+        case HopBoard::EVENT_MINIGAME_COMPLETE:
+            if (state) state->SetMinigameComplete();
+            break;
+        case HopBoard::EVENT_UI_CLICK:
+            level::PlayUIClick();
+            break;
+        default:  // jumps and resets show in the seats' sync that follows
+            break;
+    }
+}
+
+void HopBoardView::SyncSeats() {
+    for (HopSeat* seat : seats) {
+        if (seat) seat->ShowContent(board_->At(seat->Cell()));
+    }
+}
+
+void HopBoardView::ShowTargets(std::optional<BoardCell> from) {
+    for (HopSeat* seat : seats) seat->ShowSeatTarget(false);
+    if (!from) return;
+    for (BoardCell landing : board_->AvailableSeatTargets(*from)) {
+        if (HopSeat* seat = SeatAt(landing)) seat->ShowSeatTarget(true);
+    }
+}
+
+void HopBoardView::PlaySeatSound(BoardCell at) {
+    level::LevelState* state = State();
+    HopSeat* seat = SeatAt(at);
+    const float pan = seat && state ? state->GetStereoPan(seat->object().transform()) : 0.0f;
+    level::PlaySoundEffect("ballHitSeat", 0.9f, runtime().random().Range(0.98f, 1.02f), pan);
+}
+
+}  // namespace daily

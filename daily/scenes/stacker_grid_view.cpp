@@ -1,0 +1,287 @@
+#include "daily/scenes/stacker_grid_view.h"
+
+#include <cmath>
+
+#include "app/global_state.h"
+#include "app/scene_catalogue.h"
+#include "daily/scenes/daily_banner.h"
+#include "daily/scenes/daily_scene_frame.h"
+#include "daily/scenes/stacker_item.h"
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/ui/label.h"
+#include "level/parts/level_sounds.h"
+#include "level/rules/level_state.h"
+#include "save/persistent_state_saver_v1.h"
+
+namespace daily {
+
+namespace {
+
+// A drag moves the item on once the finger has gone this share of a cell towards a neighbour.
+constexpr float DRAG_SHARE = 0.6f;
+
+}  // namespace
+
+engine::Vec2 StackerGridView::GetCellPosition(BoardCell cell) {
+    return {(static_cast<float>(cell.col) - 2.0f) * SPACING,
+            (static_cast<float>(cell.row) - 4.0f) * SPACING + SPACING * 0.5f};
+}
+
+StackerItem*& StackerGridView::Slot(BoardCell cell) {
+    return items_[static_cast<std::size_t>(cell.row * GRID_COLS + cell.col)];
+}
+
+StackerItem* StackerGridView::ItemAt(BoardCell cell) const {
+    if (cell.row < 0 || cell.row >= GRID_ROWS || cell.col < 0 || cell.col >= GRID_COLS) {
+        return nullptr;
+    }
+    return items_[static_cast<std::size_t>(cell.row * GRID_COLS + cell.col)];
+}
+
+bool StackerGridView::ItemsAreReady() const {
+    for (const StackerItem* item : items_) {
+        if (item && item->IsMoving()) return false;
+    }
+    return true;
+}
+
+void StackerGridView::PlayRestSoundEffect() {
+    if (restSoundEffectPlayed_) return;
+    restSoundEffectPlayed_ = true;
+    level::PlaySoundEffect("ballHitBall", 0.3f, 1.0f, 0.0f);
+}
+
+void StackerGridView::Start() {
+    items_.assign(static_cast<std::size_t>(GRID_ROWS * GRID_COLS), nullptr);
+    grid_ = makeGrid ? makeGrid(runtime()) : nullptr;
+    if (!grid_) {
+        // The catalogue holds no stacker at this index (replaced since the menu).
+        app::GlobalState::LoadScene(app::scenes::DAILY_PUZZLE_MENU);
+        return;
+    }
+    ApplyEvents();
+}
+
+void StackerGridView::Update() {
+    if (!grid_) return;
+    app::GlobalState* g = app::GlobalState::instance;
+    const bool paused = g && g->IsGameCurrentlyPaused();
+    level::LevelState* state = level::LevelState::Of(runtime());
+    const BoardInput input = BoardInput::Read(runtime(), state ? state->GetMainCamera() : nullptr);
+    HandleTouches(input, paused);
+    if (!paused) {
+        HandleKeys(input);
+        grid_->Advance(runtime().time().deltaTime());
+        // The settle loop: one pass each time every item has come to rest.
+        if (grid_->IsSettling() && ItemsAreReady()) grid_->RunPass();
+    }
+    ApplyEvents();
+    if (movesAddedTimer_ > 0.0f) {
+        movesAddedTimer_ -= runtime().time().deltaTime();
+        if (movesAddedTimer_ <= 0.0f && chancesAdded) chancesAdded->object().SetActive(false);
+    }
+    restSoundEffectPlayed_ = false;
+}
+
+// ---- input ------------------------------------------------------------------------------
+
+std::optional<BoardCell> StackerGridView::CellAt(engine::Vec2 world) const {
+    const int col = static_cast<int>(std::floor(world.x / SPACING + 2.5f));
+    const int row = static_cast<int>(std::floor((world.y - SPACING * 0.5f) / SPACING + 4.5f));
+    if (row < 0 || row >= GRID_ROWS || col < 0 || col >= GRID_COLS) return std::nullopt;
+    return BoardCell{row, col};
+}
+
+void StackerGridView::BeginDrag(BoardCell cell) {
+    StackerItem* item = ItemAt(cell);
+    if (!item || item->IsMoving() || !grid_->BeginDrag(cell)) return;
+    item->SetDragged(true);
+}
+
+void StackerGridView::EndDrag() {
+    if (const auto cell = grid_->DraggedCell()) {
+        if (StackerItem* item = ItemAt(*cell)) item->SetDragged(false);
+    }
+    grid_->EndDrag();
+}
+
+void StackerGridView::HandleTouches(const BoardInput& input, bool paused) {
+    if (!fingerDrag_) {
+        if (!input.began || !input.world || keyDrag_ || !grid_->CanDraggingBegin()) return;
+        const auto cell = CellAt(*input.world);
+        if (!cell) return;
+        BeginDrag(*cell);
+        fingerDrag_ = grid_->DraggedCell().has_value();
+        dragStartPointer_ = *input.world;
+        return;
+    }
+    if (input.ended || paused || !grid_->DraggedCell()) {
+        fingerDrag_ = false;
+        EndDrag();
+        return;
+    }
+    if (!input.moved || !input.world) return;
+    const engine::Vec2 d = *input.world - dragStartPointer_;
+    const BoardCell from = *grid_->DraggedCell();
+    BoardCell to = from;
+    if (std::abs(d.x) >= std::abs(d.y) && std::abs(d.x) >= SPACING * DRAG_SHARE) {
+        to.col += d.x > 0 ? 1 : -1;
+    } else if (std::abs(d.y) > std::abs(d.x) && std::abs(d.y) >= SPACING * DRAG_SHARE) {
+        to.row += d.y > 0 ? 1 : -1;
+    }
+    if (to == from) return;
+    StackerItem* item = ItemAt(from);
+    if (grid_->DragOnto(to)) {
+        fingerDrag_ = false;
+        if (item) item->SetDragged(false);
+    }
+}
+
+void StackerGridView::HandleKeys(const BoardInput& input) {
+    if (fingerDrag_) return;
+    if (cursor_.Apply(input) && cursorPicture) {
+        const engine::Vec2 at = GetCellPosition(cursor_.cell());
+        cursorPicture->transform().SetPosition({at.x, at.y, 0.0f});
+        cursorPicture->SetActive(true);
+    }
+    if (!input.space) return;
+    if (!keyDrag_) {
+        if (!grid_->CanDraggingBegin()) return;
+        BeginDrag(cursor_.cell());
+        keyDrag_ = grid_->DraggedCell().has_value();
+        return;
+    }
+    keyDrag_ = false;
+    const BoardCell from = *grid_->DraggedCell();
+    StackerItem* item = ItemAt(from);
+    if (grid_->DragOnto(cursor_.cell())) {
+        if (item) item->SetDragged(false);
+    } else {
+        EndDrag();
+    }
+}
+
+// ---- what the rules did -----------------------------------------------------------------
+
+void StackerGridView::ApplyEvents() {
+    // The two halves of a swap come in one batch.
+    lastSwap_.reset();
+    for (const BoardEvent& e : grid_->TakeEvents()) ApplyEvent(e);
+}
+
+void StackerGridView::CreateItem(const BoardEvent& e) {
+    if (!makeItem) return;
+    StackerItem* item = makeItem(e.value);
+    if (!item) return;
+    item->grid = this;
+    const BoardCell cell{e.row, e.col};
+    const engine::Vec2 at = GetCellPosition(cell);
+    const bool placed = e.toRow < 0;  // the minigame tutorial's board does not fall
+    const float above =
+        placed ? 0.0f : FALL_START_HEIGHT - SPACING * static_cast<float>(e.toRow);
+    item->object().transform().SetPosition({at.x, at.y + above, 0.0f});
+    item->MoveTo(cell, e.delay, true);
+    if (placed) item->MoveTo(cell, 0.0f, false);
+    Slot(cell) = item;
+}
+
+void StackerGridView::ShowMovesAdded(int moves) {
+    if (!chancesAdded) return;
+    chancesAdded->object().SetActive(false);
+    chancesAdded->SetText("+" + std::to_string(moves));
+    chancesAdded->object().SetActive(true);
+    movesAddedTimer_ = MOVES_ADDED_SECONDS;
+}
+
+void StackerGridView::ApplyEvent(const BoardEvent& e) {
+    level::LevelState* state = level::LevelState::Of(runtime());
+    const BoardCell at{e.row, e.col}, to{e.toRow, e.toCol};
+    switch (e.kind) {
+        case StackerGrid::EVENT_ITEM_CREATED:
+            CreateItem(e);
+            break;
+        case StackerGrid::EVENT_ITEM_SWAPPED:
+            // A swap of two items comes as two events, one per item: both move at the first.
+            if (lastSwap_ && lastSwap_->first == to && lastSwap_->second == at) {
+                lastSwap_.reset();
+                break;
+            }
+            lastSwap_ = std::make_pair(at, to);
+            std::swap(Slot(at), Slot(to));
+            if (StackerItem* moved = Slot(to)) moved->MoveTo(to, 0.0f, false);
+            if (StackerItem* other = Slot(at)) other->MoveTo(at, 0.0f, false);
+            break;
+        case StackerGrid::EVENT_ITEM_FELL:
+            if (StackerItem* falling = Slot(at)) {
+                Slot(at) = nullptr;
+                Slot(to) = falling;
+                falling->MoveTo(to, e.delay, true);
+            }
+            break;
+        case StackerGrid::EVENT_ITEM_CLEARED:
+            if (StackerItem* cleared = Slot(at)) {
+                Slot(at) = nullptr;
+                cleared->ClearItem();
+            }
+            break;
+        case StackerGrid::EVENT_MOVES_CHANGED:
+            if (chancesLeft) {
+                chancesLeft->SetText(grid_->IsDailyPuzzle() ? DailyMovesText(e.value)
+                                                            : MinigameMovesText(e.value));
+            }
+            break;
+        case StackerGrid::EVENT_MOVES_ADDED:
+            ShowMovesAdded(e.value);
+            break;
+        case StackerGrid::EVENT_COIN_EARNED:
+            if (state) {
+                state->AddToCoinsEarned(1);
+                state->UpdateMinigameScore();
+            }
+            break;
+        case StackerGrid::EVENT_MATCH_SOUND:
+            level::PlaySoundEffect("matchComplete", 0.9f, 1.0f, 0.0f);
+            break;
+        case StackerGrid::EVENT_COIN_SOUND:
+            level::PlaySoundEffect("coinCollect", 1.0f, 1.0f, 0.0f);
+            break;
+        case StackerGrid::EVENT_JEWEL_SOUND:
+            level::PlaySoundEffect("jewelCollect", 0.6f, 1.0f, 0.0f);
+            break;
+        case StackerGrid::EVENT_EXPLOSION_SOUND:
+            level::PlaySoundEffect("explosion", 1.0f, runtime().random().Range(0.95f, 1.05f), 0.0f);
+            break;
+        case StackerGrid::EVENT_SWAP_SOUND:
+            level::PlaySoundEffect("swapItem", 1.0f, 1.0f, 0.0f);
+            break;
+        case StackerGrid::EVENT_BANNER:
+            if (banner) banner->Show(e.text);
+            break;
+        case StackerGrid::EVENT_TUTORIAL_SHOWN:
+            if (banner && grid_->IsDailyPuzzle()) banner->ShowInstruction(e.text);
+            break;
+        case StackerGrid::EVENT_TUTORIAL_DONE:
+            if (app::GlobalState* g = app::GlobalState::instance) {
+                const int bit = grid_->IsDailyPuzzle() ? StackerGrid::DAILY_PUZZLE_002_TUTORIAL_FLAG_BIT
+                                                       : StackerGrid::MINIGAME_007_TUTORIAL_FLAG_BIT;
+                g->GetPersistentState().SetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,
+                                                static_cast<std::uint8_t>(bit), true);
+            }
+            if (banner && grid_->IsDailyPuzzle()) banner->EndInstruction();
+            break;
+        case StackerGrid::EVENT_PUZZLE_SOLVED:
+            if (state) state->SetDailyPuzzleComplete(true);
+            break;
+        case StackerGrid::EVENT_PUZZLE_NOT_SOLVED:
+            if (state) state->SetDailyPuzzleComplete(false);
+            break;
+        case StackerGrid::EVENT_MINIGAME_COMPLETE:
+            if (state) state->SetMinigameComplete();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace daily
