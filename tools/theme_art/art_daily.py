@@ -44,7 +44,8 @@ def seat(s, t):
         s.add(circle(c, c, 44, fill="none", stroke=t.wood_hi, stroke_width=3, opacity="0.7"))
     else:
         s.add(glow(s, lambda f: circle(c, c, 40, fill="none", stroke=f, stroke_width=5), t.accent, 4, 0.7))
-        s.add(circle(c, c, 40, fill=t.bg_hole, opacity="0.9"))
+        # a hole whatever the board's colour: darker than the tray, its rim lit
+        s.add(circle(c, c, 40, fill=s.radial(c, c, 40, [(0, "#000000", 0.5), (1, "#000000", 0.25)])))
         s.add(circle(c, c, 40, fill="none", stroke=t.accent, stroke_width=3))
         s.add(circle(c, c, 6, fill=t.accent_hi, opacity="0.6"))
 
