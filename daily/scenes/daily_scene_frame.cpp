@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "daily/scenes/board_view.h"
 #include "daily/scenes/catalogue_links.h"
 #include "daily/scenes/daily_banner.h"
 #include "engine/core/object.h"
@@ -93,6 +94,12 @@ BoardSceneFrame BuildBoardSceneFrame(engine::World& world, BoardSceneSpec spec) 
     }
     if (daily) frame.state->object().AddComponent<CatalogueLinks>();
     return frame;
+}
+
+void BoardSceneFrame::Connect(BoardView& view) const {
+    view.banner = banner;
+    view.chancesLeft = chancesLeft;
+    view.chancesAdded = chancesAdded;
 }
 
 std::string DailyMovesText(int moves) {

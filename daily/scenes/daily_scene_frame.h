@@ -21,6 +21,7 @@ class PlayMode;
 
 namespace daily {
 
+class BoardView;
 class DailyBanner;
 
 // What a board scene is given to build its frame with: the scene's name, the kind of visit
@@ -53,6 +54,9 @@ struct BoardSceneFrame {
     engine::ui::Label* chancesAdded = nullptr;
     engine::ui::Button* undoButton = nullptr;
     DailyBanner* banner = nullptr;
+
+    // Gives a board's view the frame's banner and texts.
+    void Connect(BoardView& view) const;
 };
 
 // Builds the frame in its own construction scope: the caller adds the board inside a scope of

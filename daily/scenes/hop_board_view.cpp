@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/global_state.h"
-#include "app/scene_catalogue.h"
 #include "daily/scenes/daily_banner.h"
 #include "daily/scenes/hop_ball.h"
 #include "daily/scenes/hop_seat.h"
@@ -13,7 +11,6 @@
 #include "engine/ui/label.h"
 #include "level/parts/level_sounds.h"
 #include "level/rules/level_state.h"
-#include "save/persistent_state_saver_v1.h"
 
 namespace daily {
 
@@ -24,10 +21,6 @@ constexpr float LANDING_RADIUS = 0.15f;
 
 }  // namespace
 
-level::LevelState* HopBoardView::State() const {
-    return level::LevelState::Of(runtime());
-}
-
 HopSeat* HopBoardView::SeatAt(BoardCell seat) const {
     if (seat.row < 0 || seat.row >= HopBoard::SIZE || seat.col < 0 || seat.col >= HopBoard::SIZE) {
         return nullptr;
@@ -35,26 +28,12 @@ HopSeat* HopBoardView::SeatAt(BoardCell seat) const {
     return seats[static_cast<std::size_t>(HopBoard::SIZE * seat.row + seat.col)];
 }
 
-void HopBoardView::Start() {
+bool HopBoardView::MakeRules() {
     board_ = makeBoard ? makeBoard(runtime()) : nullptr;
-    if (!board_) {
-        // The catalogue holds no peg-jump board at this index (replaced since the menu).
-        app::GlobalState::LoadScene(app::scenes::DAILY_PUZZLE_MENU);
-        return;
-    }
-    ApplyEvents();
+    return board_ != nullptr;
 }
 
-void HopBoardView::Update() {
-    if (!board_) return;
-    app::GlobalState* g = app::GlobalState::instance;
-    const bool paused = g && g->IsGameCurrentlyPaused();
-    level::LevelState* state = State();
-    const BoardInput input = BoardInput::Read(runtime(), state ? state->GetMainCamera() : nullptr);
-    HandleTouches(input, paused);
-    if (!paused) HandleKeys(input);
-    board_->Advance(runtime().time().deltaTime());
-    ApplyEvents();
+void HopBoardView::AfterEvents(float) {
     if (undoButton && undoButton->interactable() != board_->CanUndo()) {
         undoButton->SetInteractable(board_->CanUndo());
     }
@@ -118,11 +97,7 @@ void HopBoardView::DropHeld() {
 void HopBoardView::HandleKeys(const BoardInput& input) {
     if (fingerDrag_) return;
     if (cursor_.Apply(input)) {
-        if (cursorPicture) {
-            const engine::Vec2 at = HopSeat::Position(cursor_.cell());
-            cursorPicture->transform().SetPosition({at.x, at.y, 0.0f});
-            cursorPicture->SetActive(true);
-        }
+        ShowCursorAt(HopSeat::Position(cursor_.cell()));
         if (keyDrag_) DragTo(HopSeat::Position(cursor_.cell()));
     }
     if (!input.space) return;
@@ -182,11 +157,7 @@ void HopBoardView::ApplyEvent(const BoardEvent& e) {
             if (seat) seat->CoinCollected();
             break;
         case HopBoard::EVENT_ROUND_ADDED:
-            if (chancesAdded) {
-                chancesAdded->object().SetActive(false);
-                chancesAdded->SetText("+1");
-                chancesAdded->object().SetActive(true);
-            }
+            ShowChancesAdded("+1");
             level::PlaySoundEffect("matchComplete", 0.9f, 1.0f, 0.0f);
             [[fallthrough]];
         case HopBoard::EVENT_ROUNDS_CHANGED:
@@ -209,12 +180,8 @@ void HopBoardView::ApplyEvent(const BoardEvent& e) {
             }
             break;
         case HopBoard::EVENT_TUTORIAL_DONE:
-            if (app::GlobalState* g = app::GlobalState::instance) {
-                const int bit = board_->IsDailyPuzzle() ? HopBoard::DAILY_PUZZLE_TUTORIAL_FLAG_BIT
-                                                        : HopBoard::MINIGAME_006_TUTORIAL_FLAG_BIT;
-                g->GetPersistentState().SetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,
-                                                static_cast<std::uint8_t>(bit), true);
-            }
+            SetTutorialFlag(board_->IsDailyPuzzle() ? HopBoard::DAILY_PUZZLE_TUTORIAL_FLAG_BIT
+                                                    : HopBoard::MINIGAME_006_TUTORIAL_FLAG_BIT);
             if (banner && board_->IsDailyPuzzle()) banner->EndInstruction();
             for (HopSeat* s : seats) s->ShowPointer(false);
             break;

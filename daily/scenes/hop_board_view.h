@@ -6,24 +6,14 @@
 #include <optional>
 
 #include "daily/boards/hop_board.h"
-#include "daily/scenes/board_input.h"
-#include "engine/core/component.h"
-#include "engine/core/vec.h"
+#include "daily/scenes/board_view.h"
 
-namespace engine {
-class Object;
-}
 namespace engine::ui {
 class Button;
-class Label;
-}  // namespace engine::ui
-namespace level {
-class LevelState;
 }
 
 namespace daily {
 
-class DailyBanner;
 class HopSeat;
 
 // The peg-jump board in its scene: holds the rules (HopBoard) and turns the player's touches
@@ -32,18 +22,13 @@ class HopSeat;
 // view serves the daily puzzle and the minigame; the board it starts with comes from
 // `makeBoard`, which answers none when the scene cannot be played (a daily index without a
 // peg-jump board), and then the player goes back to the daily puzzle menu.
-class HopBoardView : public engine::Component {
+class HopBoardView : public BoardView {
 public:
     using BoardFactory = std::function<std::unique_ptr<HopBoard>(engine::Runtime&)>;
 
     BoardFactory makeBoard;
     std::array<HopSeat*, HopBoard::SIZE * HopBoard::SIZE> seats{};
-    DailyBanner* banner = nullptr;
-    engine::ui::Label* chancesLeft = nullptr;
-    engine::ui::Label* chancesAdded = nullptr;
     engine::ui::Button* undoButton = nullptr;
-    // The keyboard cursor's picture, shown from the first arrow.
-    engine::Object* cursorPicture = nullptr;
 
     // The rules; null before the scene started or when it could not be played.
     HopBoard* board() const { return board_.get(); }
@@ -52,28 +37,24 @@ public:
     void UndoLastMove();
 
 protected:
-    void Start() override;
-    void Update() override;
+    bool MakeRules() override;
+    void HandleTouches(const BoardInput& input, bool paused) override;
+    void HandleKeys(const BoardInput& input) override;
+    void AdvanceRules(float seconds) override { board_->Advance(seconds); }
+    void ApplyEvents() override;
+    void AfterEvents(float seconds) override;
 
 private:
-    void HandleTouches(const BoardInput& input, bool paused);
-    void HandleKeys(const BoardInput& input);
     void DragTo(engine::Vec2 world);
     void DropHeld();
-    void ApplyEvents();
     void ApplyEvent(const BoardEvent& e);
     void SyncSeats();
     void ShowTargets(std::optional<BoardCell> from);
     void PlaySeatSound(BoardCell seat);
-    level::LevelState* State() const;
 
     std::unique_ptr<HopBoard> board_;
     BoardCursor cursor_{HopBoard::SIZE, HopBoard::SIZE, false};
-    // The drag of the marble being carried: by finger (pointer and marble at its start) or by
-    // the keyboard cursor; the landing seat under it.
-    bool fingerDrag_ = false;
-    bool keyDrag_ = false;
-    engine::Vec2 dragStartPointer_;
+    // Where the carried marble was when the finger took it; the landing seat under it.
     engine::Vec2 dragStartMarble_;
     std::optional<BoardCell> toSeat_;
 };

@@ -1,8 +1,8 @@
 #include "daily/scenes/hop_scene.h"
 
-#include "app/global_state.h"
 #include "app/scene_catalogue.h"
 #include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
+#include "daily/scenes/daily_puzzle_source.h"
 #include "daily/scenes/daily_scene_frame.h"
 #include "daily/scenes/hop_ball.h"
 #include "daily/scenes/hop_seat.h"
@@ -12,7 +12,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "level/rules/play_mode.h"
-#include "save/persistent_state_saver_v1.h"
 #include "themes/theme.h"
 #include "themes/themed_picture.h"
 
@@ -79,13 +78,8 @@ HopBoardView* BuildHopScene(engine::World& world, const std::string& scene,
                             std::unique_ptr<level::PlayMode> mode,
                             HopBoardView::BoardFactory makeBoard, bool withUndoButton) {
     engine::World::ConstructionScope scope(world);
-    BoardSceneSpec spec;
-    spec.scene = scene;
-    spec.mode = std::move(mode);
-    spec.areaSize = AREA;
-    spec.areaCenter = AREA_CENTER;
-    spec.withUndoButton = withUndoButton;
-    BoardSceneFrame frame = BuildBoardSceneFrame(world, std::move(spec));
+    BoardSceneFrame frame = BuildBoardSceneFrame(
+        world, {scene, std::move(mode), AREA, AREA_CENTER, withUndoButton});
 
     themes::AddThemedPicture(*frame.board, Theme::ATLAS_TRACK_COMPONENTS, "Daily.Tray", {1, 1},
                              ORDER_TRAY);
@@ -100,32 +94,23 @@ HopBoardView* BuildHopScene(engine::World& world, const std::string& scene,
     view->cursorPicture = themes::AddThemedPicture(*frame.board, Theme::ATLAS_TRACK_OTHER,
                                                    "Selector", {0.5f, 0.5f}, ORDER_CURSOR);
     view->cursorPicture->SetActive(false);
-    view->banner = frame.banner;
-    view->chancesLeft = frame.chancesLeft;
-    view->chancesAdded = frame.chancesAdded;
+    frame.Connect(*view);
     view->undoButton = frame.undoButton;
     if (frame.undoButton) frame.undoButton->onClick.AddListener([view] { view->UndoLastMove(); });
     return view;
 }
 
 std::unique_ptr<HopBoard> DailyHopBoard(engine::Runtime&) {
-    app::GlobalState* g = app::GlobalState::instance;
-    if (!g) return nullptr;
-    const std::uint16_t index = g->GetDailyPuzzleIndex();
-    const DailyPuzzlePersistentStateSaverV1& catalogue = g->GetDailyPuzzlePersistentState();
-    if (!catalogue.HopV1_IsValid(index)) return nullptr;
+    const auto puzzle = DailyPuzzleSource::Current(HopBoard::DAILY_PUZZLE_TUTORIAL_FLAG_BIT);
+    if (!puzzle || !puzzle->catalogue->HopV1_IsValid(puzzle->index)) return nullptr;
     std::uint32_t marbles = 0;
-    for (int row = 0; row < HopBoard::SIZE; ++row) {
-        for (int col = 0; col < HopBoard::SIZE; ++col) {
-            if (catalogue.HopV1_IsMarbleSet(index, row, col)) {
-                marbles |= 1u << (HopBoard::SIZE * row + col);
-            }
+    for (int k = 0; k < HopBoard::SIZE * HopBoard::SIZE; ++k) {
+        if (puzzle->catalogue->HopV1_IsMarbleSet(puzzle->index, k / HopBoard::SIZE,
+                                                 k % HopBoard::SIZE)) {
+            marbles |= 1u << k;
         }
     }
-    const bool tutorialCompleted =
-        g->GetPersistentState().GetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,
-                                        HopBoard::DAILY_PUZZLE_TUTORIAL_FLAG_BIT);
-    return HopBoard::DailyPuzzle(marbles, tutorialCompleted);
+    return HopBoard::DailyPuzzle(marbles, puzzle->tutorialCompleted);
 }
 
 void BuildDailyHopScene(engine::World& world) {

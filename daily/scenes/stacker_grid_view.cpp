@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "app/global_state.h"
-#include "app/scene_catalogue.h"
 #include "daily/scenes/daily_banner.h"
 #include "daily/scenes/daily_scene_frame.h"
 #include "daily/scenes/stacker_item.h"
@@ -12,7 +10,6 @@
 #include "engine/ui/label.h"
 #include "level/parts/level_sounds.h"
 #include "level/rules/level_state.h"
-#include "save/persistent_state_saver_v1.h"
 
 namespace daily {
 
@@ -52,33 +49,20 @@ void StackerGridView::PlayRestSoundEffect() {
     level::PlaySoundEffect("ballHitBall", 0.3f, 1.0f, 0.0f);
 }
 
-void StackerGridView::Start() {
+bool StackerGridView::MakeRules() {
     items_.assign(static_cast<std::size_t>(GRID_ROWS * GRID_COLS), nullptr);
     grid_ = makeGrid ? makeGrid(runtime()) : nullptr;
-    if (!grid_) {
-        // The catalogue holds no stacker at this index (replaced since the menu).
-        app::GlobalState::LoadScene(app::scenes::DAILY_PUZZLE_MENU);
-        return;
-    }
-    ApplyEvents();
+    return grid_ != nullptr;
 }
 
-void StackerGridView::Update() {
-    if (!grid_) return;
-    app::GlobalState* g = app::GlobalState::instance;
-    const bool paused = g && g->IsGameCurrentlyPaused();
-    level::LevelState* state = level::LevelState::Of(runtime());
-    const BoardInput input = BoardInput::Read(runtime(), state ? state->GetMainCamera() : nullptr);
-    HandleTouches(input, paused);
-    if (!paused) {
-        HandleKeys(input);
-        grid_->Advance(runtime().time().deltaTime());
-        // The settle loop: one pass each time every item has come to rest.
-        if (grid_->IsSettling() && ItemsAreReady()) grid_->RunPass();
-    }
-    ApplyEvents();
+void StackerGridView::AdvanceRules(float seconds) {
+    grid_->Advance(seconds);
+    if (grid_->IsSettling() && ItemsAreReady()) grid_->RunPass();
+}
+
+void StackerGridView::AfterEvents(float seconds) {
     if (movesAddedTimer_ > 0.0f) {
-        movesAddedTimer_ -= runtime().time().deltaTime();
+        movesAddedTimer_ -= seconds;
         if (movesAddedTimer_ <= 0.0f && chancesAdded) chancesAdded->object().SetActive(false);
     }
     restSoundEffectPlayed_ = false;
@@ -140,11 +124,7 @@ void StackerGridView::HandleTouches(const BoardInput& input, bool paused) {
 
 void StackerGridView::HandleKeys(const BoardInput& input) {
     if (fingerDrag_) return;
-    if (cursor_.Apply(input) && cursorPicture) {
-        const engine::Vec2 at = GetCellPosition(cursor_.cell());
-        cursorPicture->transform().SetPosition({at.x, at.y, 0.0f});
-        cursorPicture->SetActive(true);
-    }
+    if (cursor_.Apply(input)) ShowCursorAt(GetCellPosition(cursor_.cell()));
     if (!input.space) return;
     if (!keyDrag_) {
         if (!grid_->CanDraggingBegin()) return;
@@ -186,16 +166,8 @@ void StackerGridView::CreateItem(const BoardEvent& e) {
     Slot(cell) = item;
 }
 
-void StackerGridView::ShowMovesAdded(int moves) {
-    if (!chancesAdded) return;
-    chancesAdded->object().SetActive(false);
-    chancesAdded->SetText("+" + std::to_string(moves));
-    chancesAdded->object().SetActive(true);
-    movesAddedTimer_ = MOVES_ADDED_SECONDS;
-}
-
 void StackerGridView::ApplyEvent(const BoardEvent& e) {
-    level::LevelState* state = level::LevelState::Of(runtime());
+    level::LevelState* state = State();
     const BoardCell at{e.row, e.col}, to{e.toRow, e.toCol};
     switch (e.kind) {
         case StackerGrid::EVENT_ITEM_CREATED:
@@ -232,7 +204,8 @@ void StackerGridView::ApplyEvent(const BoardEvent& e) {
             }
             break;
         case StackerGrid::EVENT_MOVES_ADDED:
-            ShowMovesAdded(e.value);
+            ShowChancesAdded("+" + std::to_string(e.value));
+            movesAddedTimer_ = MOVES_ADDED_SECONDS;
             break;
         case StackerGrid::EVENT_COIN_EARNED:
             if (state) {
@@ -262,12 +235,8 @@ void StackerGridView::ApplyEvent(const BoardEvent& e) {
             if (banner && grid_->IsDailyPuzzle()) banner->ShowInstruction(e.text);
             break;
         case StackerGrid::EVENT_TUTORIAL_DONE:
-            if (app::GlobalState* g = app::GlobalState::instance) {
-                const int bit = grid_->IsDailyPuzzle() ? StackerGrid::DAILY_PUZZLE_002_TUTORIAL_FLAG_BIT
-                                                       : StackerGrid::MINIGAME_007_TUTORIAL_FLAG_BIT;
-                g->GetPersistentState().SetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,
-                                                static_cast<std::uint8_t>(bit), true);
-            }
+            SetTutorialFlag(grid_->IsDailyPuzzle() ? StackerGrid::DAILY_PUZZLE_002_TUTORIAL_FLAG_BIT
+                                                   : StackerGrid::MINIGAME_007_TUTORIAL_FLAG_BIT);
             if (banner && grid_->IsDailyPuzzle()) banner->EndInstruction();
             break;
         case StackerGrid::EVENT_PUZZLE_SOLVED:

@@ -6,20 +6,10 @@
 #include <vector>
 
 #include "daily/boards/stacker_grid.h"
-#include "daily/scenes/board_input.h"
-#include "engine/core/component.h"
-#include "engine/core/vec.h"
-
-namespace engine {
-class Object;
-}
-namespace engine::ui {
-class Label;
-}
+#include "daily/scenes/board_view.h"
 
 namespace daily {
 
-class DailyBanner;
 class StackerItem;
 
 // The stacker in its scene: holds the rules (StackerGrid), makes an item for every item the
@@ -28,7 +18,7 @@ class StackerItem;
 // theme's sounds, the moves text, the banner and the level state's end of the game. The same
 // view serves the daily puzzle and the minigame; `makeGrid` answers none when the scene cannot
 // be played, and then the player goes back to the daily puzzle menu.
-class StackerGridView : public engine::Component {
+class StackerGridView : public BoardView {
 public:
     using GridFactory = std::function<std::unique_ptr<StackerGrid>(engine::Runtime&)>;
 
@@ -47,10 +37,6 @@ public:
     GridFactory makeGrid;
     // Makes an item of a kind (the scene's item template), parented under the board.
     std::function<StackerItem*(int kind)> makeItem;
-    DailyBanner* banner = nullptr;
-    engine::ui::Label* chancesLeft = nullptr;
-    engine::ui::Label* chancesAdded = nullptr;
-    engine::Object* cursorPicture = nullptr;
 
     StackerGrid* grid() const { return grid_.get(); }
     StackerItem* ItemAt(BoardCell cell) const;
@@ -60,27 +46,26 @@ public:
     void PlayRestSoundEffect();
 
 protected:
-    void Start() override;
-    void Update() override;
+    bool MakeRules() override;
+    void HandleTouches(const BoardInput& input, bool paused) override;
+    void HandleKeys(const BoardInput& input) override;
+    // The timed steps, and the settle loop: one pass each time every item has come to rest.
+    void AdvanceRules(float seconds) override;
+    void ApplyEvents() override;
+    // The notice of extra moves runs down; the landing sound may play again next frame.
+    void AfterEvents(float seconds) override;
 
 private:
-    void HandleTouches(const BoardInput& input, bool paused);
-    void HandleKeys(const BoardInput& input);
     void BeginDrag(BoardCell cell);
     void EndDrag();
-    void ApplyEvents();
     void ApplyEvent(const BoardEvent& e);
     void CreateItem(const BoardEvent& e);
-    void ShowMovesAdded(int moves);
     std::optional<BoardCell> CellAt(engine::Vec2 world) const;
     StackerItem*& Slot(BoardCell cell);
 
     std::unique_ptr<StackerGrid> grid_;
     std::vector<StackerItem*> items_;  // [row * GRID_COLS + col]
     BoardCursor cursor_{GRID_ROWS, GRID_COLS, true};
-    bool fingerDrag_ = false;
-    bool keyDrag_ = false;
-    engine::Vec2 dragStartPointer_;
     // The two cells of the swap whose first half was just shown.
     std::optional<std::pair<BoardCell, BoardCell>> lastSwap_;
     bool restSoundEffectPlayed_ = false;

@@ -1,8 +1,8 @@
 #include "daily/scenes/stacker_scene.h"
 
-#include "app/global_state.h"
 #include "app/scene_catalogue.h"
 #include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
+#include "daily/scenes/daily_puzzle_source.h"
 #include "daily/scenes/daily_scene_frame.h"
 #include "daily/scenes/shrink_away.h"
 #include "daily/scenes/stacker_item.h"
@@ -10,7 +10,6 @@
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/rules/play_mode.h"
-#include "save/persistent_state_saver_v1.h"
 #include "themes/theme.h"
 #include "themes/themed_picture.h"
 
@@ -65,12 +64,8 @@ StackerGridView* BuildStackerScene(engine::World& world, const std::string& scen
                                    std::unique_ptr<level::PlayMode> mode,
                                    StackerGridView::GridFactory makeGrid) {
     engine::World::ConstructionScope scope(world);
-    BoardSceneSpec spec;
-    spec.scene = scene;
-    spec.mode = std::move(mode);
-    spec.areaSize = AREA;
-    spec.areaCenter = AREA_CENTER;
-    BoardSceneFrame frame = BuildBoardSceneFrame(world, std::move(spec));
+    BoardSceneFrame frame =
+        BuildBoardSceneFrame(world, {scene, std::move(mode), AREA, AREA_CENTER, false});
 
     Object* board = frame.board;
     for (int row = 0; row < StackerGridView::GRID_ROWS; ++row) {
@@ -86,29 +81,21 @@ StackerGridView* BuildStackerScene(engine::World& world, const std::string& scen
     view->cursorPicture = themes::AddThemedPicture(*board, Theme::ATLAS_TRACK_OTHER, "Selector",
                                                    {0.42f, 0.42f}, ORDER_CURSOR);
     view->cursorPicture->SetActive(false);
-    view->banner = frame.banner;
-    view->chancesLeft = frame.chancesLeft;
-    view->chancesAdded = frame.chancesAdded;
+    frame.Connect(*view);
     return view;
 }
 
 std::unique_ptr<StackerGrid> DailyStackerGrid(engine::Runtime&) {
-    app::GlobalState* g = app::GlobalState::instance;
-    if (!g) return nullptr;
-    const std::uint16_t index = g->GetDailyPuzzleIndex();
-    const DailyPuzzlePersistentStateSaverV1& catalogue = g->GetDailyPuzzlePersistentState();
-    if (!catalogue.StacksV1_IsValid(index)) return nullptr;
+    const auto puzzle = DailyPuzzleSource::Current(StackerGrid::DAILY_PUZZLE_002_TUTORIAL_FLAG_BIT);
+    if (!puzzle || !puzzle->catalogue->StacksV1_IsValid(puzzle->index)) return nullptr;
     std::vector<int> kinds;
-    for (int row = 0; row < StackerGrid::DAILY_SIZE; ++row) {
-        for (int col = 0; col < StackerGrid::DAILY_SIZE; ++col) {
-            kinds.push_back(catalogue.StacksV1_GetItem(index, row, col));
-        }
+    for (int k = 0; k < StackerGrid::DAILY_SIZE * StackerGrid::DAILY_SIZE; ++k) {
+        kinds.push_back(puzzle->catalogue->StacksV1_GetItem(puzzle->index, k / StackerGrid::DAILY_SIZE,
+                                                            k % StackerGrid::DAILY_SIZE));
     }
-    const bool tutorialCompleted =
-        g->GetPersistentState().GetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,
-                                        StackerGrid::DAILY_PUZZLE_002_TUTORIAL_FLAG_BIT);
     return StackerGrid::DailyPuzzle(StackerGridView::GRID_ROWS, StackerGridView::GRID_COLS, kinds,
-                                    catalogue.StacksV1_GetMovesAllowed(index), tutorialCompleted);
+                                    puzzle->catalogue->StacksV1_GetMovesAllowed(puzzle->index),
+                                    puzzle->tutorialCompleted);
 }
 
 void BuildDailyStackerScene(engine::World& world) {

@@ -121,6 +121,19 @@ protected:
         Frames(2);
     }
 
+    // Solved: Next (after the token modal) leads to the catalogue's next valid puzzle in its
+    // board's scene, and the save file holds the solved day completed.
+    void ExpectNextLeadsOnAndTheDaySaved(std::uint16_t index) {
+        PressNextAfterSolving();
+        if (HasFatalFailure()) return;
+        const std::uint16_t next = Catalogue().GetNextValidDailyPuzzleIndex(index, false);
+        EXPECT_EQ(Global().GetDailyPuzzleIndex(), next);
+        EXPECT_EQ(ActiveScene(), CatalogueScene(next));
+        const auto [attempted, completed] = SavedDay(index);
+        EXPECT_TRUE(attempted);
+        EXPECT_TRUE(completed);
+    }
+
     // What the save file on disk says of a puzzle, as a fresh start reads it (every scene
     // change writes it): attempted, completed.
     std::pair<bool, bool> SavedDay(std::uint16_t index) {

@@ -63,14 +63,7 @@ TEST_F(HopScene, SolvedByTouchesCompletesTheDayAndLeadsToTheNextPuzzle) {
     EXPECT_TRUE(StepUntil([&] { return Store().HasDailyPuzzleBeenCompleted(index); }, 1.0f));
     EXPECT_FALSE(View().undoButton->interactable());
 
-    PressNextAfterSolving();
-    if (HasFatalFailure()) return;
-    const std::uint16_t next = Catalogue().GetNextValidDailyPuzzleIndex(index, false);
-    EXPECT_EQ(Global().GetDailyPuzzleIndex(), next);
-    EXPECT_EQ(ActiveScene(), CatalogueScene(next));
-    const auto [attempted, completed] = SavedDay(index);
-    EXPECT_TRUE(attempted);
-    EXPECT_TRUE(completed);
+    ExpectNextLeadsOnAndTheDaySaved(index);
 }
 
 TEST_F(HopScene, UndoButtonTakesBackTheJumps) {

@@ -64,14 +64,7 @@ TEST_F(StackerScene, ClearedByTouchesCompletesTheDayAndLeadsToTheNextPuzzle) {
     Frames(150);
     EXPECT_EQ(runtime->world().FindObjectOfType<StackerItem>(), nullptr);
 
-    PressNextAfterSolving();
-    if (HasFatalFailure()) return;
-    const std::uint16_t next = Catalogue().GetNextValidDailyPuzzleIndex(index, false);
-    EXPECT_EQ(Global().GetDailyPuzzleIndex(), next);
-    EXPECT_EQ(ActiveScene(), CatalogueScene(next));
-    const auto [attempted, completed] = SavedDay(index);
-    EXPECT_TRUE(attempted);
-    EXPECT_TRUE(completed);
+    ExpectNextLeadsOnAndTheDaySaved(index);
 }
 
 TEST_F(StackerScene, OutOfMovesEndsUnsolvedAndTheDayIsOnlyAttempted) {
