@@ -54,9 +54,9 @@ def seat(s, t):
 def seat_target(s, t):
     c = 64
     if t.crafted("seat_target"):
-        s.add(circle(c, c, 54, fill=t.go, opacity="0.25"))
-        s.add(circle(c, c, 54, fill="none", stroke=t.go_dark, stroke_width=9, opacity="0.35"))
-        s.add(circle(c, c, 54, fill="none", stroke=t.go_hi, stroke_width=6, stroke_dasharray="20 10"))
+        s.add(circle(c, c, 54, fill=t.go, opacity="0.35"))
+        s.add(circle(c, c, 54, fill="none", stroke=t.go_dark, stroke_width=11, opacity="0.55"))
+        s.add(circle(c, c, 54, fill="none", stroke=t.go_hi, stroke_width=7, stroke_dasharray="20 10"))
     else:
         hexd = pts_d(regular_pts(c, c, 56, 8, -90))
         s.add(path(hexd, fill=t.go, opacity="0.18"))
