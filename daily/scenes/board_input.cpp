@@ -26,6 +26,7 @@ BoardInput BoardInput::Read(const engine::Runtime& runtime, const engine::render
         in.up = (keys->GetKeyDown(Key::Up) ? 1 : 0) - (keys->GetKeyDown(Key::Down) ? 1 : 0);
         in.right = (keys->GetKeyDown(Key::Right) ? 1 : 0) - (keys->GetKeyDown(Key::Left) ? 1 : 0);
         in.space = keys->GetKeyDown(Key::Space);
+        in.undo = keys->GetKeyDown(Key::Backspace);
     }
     return in;
 }

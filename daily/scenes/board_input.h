@@ -16,7 +16,7 @@ namespace daily {
 
 // What the player did to a board in this frame, read once per frame by the board's view: the
 // first finger (or the mouse) in world units through the scene camera, and the keys (arrows
-// move the keyboard cursor, Space picks up and puts down). Touches that land on the level
+// move the keyboard cursor, Space picks up and puts down, Backspace undoes). Touches that land on the level
 // screen's controls are not the board's.
 struct BoardInput {
     // A finger went down on the board this frame.
@@ -32,6 +32,8 @@ struct BoardInput {
     int up = 0;     // +1 up, -1 down
     int right = 0;  // +1 right, -1 left
     bool space = false;
+    // Backspace: the undo button's key.
+    bool undo = false;
 
     static BoardInput Read(const engine::Runtime& runtime, const engine::render::Camera* camera);
 };

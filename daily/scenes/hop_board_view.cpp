@@ -96,6 +96,8 @@ void HopBoardView::DropHeld() {
 
 void HopBoardView::HandleKeys(const BoardInput& input) {
     if (fingerDrag_) return;
+    // As the undo button: only while it can be pressed, and not with a marble in hand.
+    if (input.undo && !keyDrag_ && undoButton && board_->CanUndo()) UndoLastMove();
     if (cursor_.Apply(input)) {
         ShowCursorAt(HopSeat::Position(cursor_.cell()));
         if (keyDrag_) DragTo(HopSeat::Position(cursor_.cell()));

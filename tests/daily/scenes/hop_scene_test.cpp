@@ -132,6 +132,9 @@ TEST_F(HopScene, ArrowsAndSpaceJumpAMarble) {
     Key(engine::input::Key::Space);
     EXPECT_EQ(Board().MarbleMask(), PegJumps::Apply((*line)[0], start));
     EXPECT_TRUE(View().cursorPicture->activeSelf());
+    // Backspace is the undo button.
+    Key(engine::input::Key::Backspace);
+    EXPECT_EQ(Board().MarbleMask(), start);
 }
 
 }  // namespace

@@ -124,5 +124,23 @@ TEST_F(StackerScene, ArrowsAndSpaceMoveAnItem) {
     ASSERT_TRUE(WaitUntilStill());
 }
 
+TEST_F(StackerScene, NoDragWhileItemsAreStillFalling) {
+    OpenFirstStacker();
+    if (HasFatalFailure()) return;
+    // The board falls in when the scene starts: a drag now takes nothing.
+    ASSERT_FALSE(View().ItemsAreReady());
+    TouchDown(ScreenOf({0, 2}));
+    EXPECT_FALSE(Grid().DraggedCell().has_value());
+    TouchUp(ScreenOf({0, 2}));
+    ASSERT_TRUE(WaitUntilStill());
+    // A move, and at once another: refused until the first one's items are at rest.
+    const int moves = Grid().MovesRemaining();
+    Drag(ScreenOf({0, 0}), ScreenOf({1, 0}));
+    EXPECT_EQ(Grid().MovesRemaining(), moves - 1);
+    ASSERT_FALSE(View().ItemsAreReady());
+    Drag(ScreenOf({0, 4}), ScreenOf({1, 4}));
+    EXPECT_EQ(Grid().MovesRemaining(), moves - 1);
+}
+
 }  // namespace
 }  // namespace daily::test
