@@ -53,6 +53,11 @@ void BoardView::ShowChancesAdded(const std::string& text) {
     chancesAdded->object().SetActive(true);
 }
 
+bool BoardView::IsDrag(engine::Vec2 moved) {
+    constexpr float TAP_SLOP = 0.03f;
+    return moved.x * moved.x + moved.y * moved.y > TAP_SLOP * TAP_SLOP;
+}
+
 void BoardView::SetTutorialFlag(int bit) {
     if (app::GlobalState* g = app::GlobalState::instance) {
         g->GetPersistentState().SetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,

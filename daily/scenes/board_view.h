@@ -57,11 +57,15 @@ protected:
     void ShowChancesAdded(const std::string& text);
     // Sets a tutorial bit of the progress store's tutorial data point.
     static void SetTutorialFlag(int bit);
+    // A finger that went this far (world units) from where it went down drags; less is a tap.
+    static bool IsDrag(engine::Vec2 moved);
 
     // The drag in progress: by finger (where it went down) or by the keyboard cursor.
     bool fingerDrag_ = false;
     bool keyDrag_ = false;
     engine::Vec2 dragStartPointer_;
+    // The finger has gone far enough to be a drag.
+    bool dragMoved_ = false;
 
 private:
     bool playable_ = false;

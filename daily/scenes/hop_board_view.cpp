@@ -41,7 +41,27 @@ void HopBoardView::AfterEvents(float) {
 
 // ---- the finger -------------------------------------------------------------------------
 
+// A drag carries the marble and lets go over the landing seat. A tap picks the marble up and
+// leaves it picked up with its landings lit; the next tap lands it on one of them, or puts it
+// back (and picks up the marble tapped instead, if any).
 void HopBoardView::HandleTouches(const BoardInput& input, bool paused) {
+    if (tapHeld_ && paused) {
+        tapHeld_ = false;
+        DropHeld();
+        return;
+    }
+    if (tapHeld_) {
+        if (!input.began || !input.world) return;
+        tapHeld_ = false;
+        const BoardCell from = *board_->DraggedSeat();
+        toSeat_.reset();
+        for (BoardCell landing : board_->AvailableSeatTargets(from)) {
+            if (SeatAt(landing)->Covers(*input.world)) toSeat_ = landing;
+        }
+        const bool landing = toSeat_.has_value();
+        DropHeld();
+        if (landing) return;  // else the same touch may pick up another marble
+    }
     if (!fingerDrag_) {
         if (!input.began || !input.world || keyDrag_) return;
         for (HopSeat* seat : seats) {
@@ -49,6 +69,7 @@ void HopBoardView::HandleTouches(const BoardInput& input, bool paused) {
             if (!seat->ball->Contains(*input.world)) continue;
             if (!board_->Pick(seat->Cell())) return;
             fingerDrag_ = true;
+            dragMoved_ = false;
             dragStartPointer_ = *input.world;
             dragStartMarble_ = HopSeat::Position(seat->Cell());
             toSeat_.reset();
@@ -59,10 +80,18 @@ void HopBoardView::HandleTouches(const BoardInput& input, bool paused) {
     }
     if (input.ended || paused) {
         fingerDrag_ = false;
+        if (!paused && !dragMoved_) {
+            // A tap: the marble stays picked up on its seat.
+            tapHeld_ = true;
+            if (HopSeat* held = SeatAt(*board_->DraggedSeat())) held->ball->Return();
+            return;
+        }
         DropHeld();
         return;
     }
-    if (input.moved && input.world) DragTo(dragStartMarble_ + (*input.world - dragStartPointer_));
+    if (!input.moved || !input.world) return;
+    if (IsDrag(*input.world - dragStartPointer_)) dragMoved_ = true;
+    if (dragMoved_) DragTo(dragStartMarble_ + (*input.world - dragStartPointer_));
 }
 
 void HopBoardView::DragTo(engine::Vec2 world) {
@@ -95,7 +124,7 @@ void HopBoardView::DropHeld() {
 // ---- the keys ---------------------------------------------------------------------------
 
 void HopBoardView::HandleKeys(const BoardInput& input) {
-    if (fingerDrag_) return;
+    if (fingerDrag_ || tapHeld_) return;
     // As the undo button: only while it can be pressed, and not with a marble in hand.
     if (input.undo && !keyDrag_ && undoButton && board_->CanUndo()) UndoLastMove();
     if (cursor_.Apply(input)) {

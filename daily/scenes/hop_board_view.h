@@ -56,6 +56,8 @@ private:
     BoardCursor cursor_{HopBoard::SIZE, HopBoard::SIZE, false};
     // Where the carried marble was when the finger took it; the landing seat under it.
     engine::Vec2 dragStartMarble_;
+    // A tap left the marble picked up, waiting for the tap that lands it.
+    bool tapHeld_ = false;
     std::optional<BoardCell> toSeat_;
 };
 

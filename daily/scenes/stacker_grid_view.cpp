@@ -90,23 +90,50 @@ void StackerGridView::EndDrag() {
     grid_->EndDrag();
 }
 
+// A drag moves the item once the finger has gone most of a cell towards a neighbour. A tap
+// picks the item up and leaves it picked up; the next tap on a neighbour moves it there, on
+// the item itself puts it down, and anywhere else puts it down and may pick up another.
 void StackerGridView::HandleTouches(const BoardInput& input, bool paused) {
+    if (tapHeld_ && (paused || !grid_->DraggedCell())) {
+        tapHeld_ = false;
+        EndDrag();
+        return;
+    }
+    if (tapHeld_) {
+        if (!input.began || !input.world) return;
+        tapHeld_ = false;
+        const BoardCell from = *grid_->DraggedCell();
+        StackerItem* item = ItemAt(from);
+        const auto cell = CellAt(*input.world);
+        if (cell && grid_->DragOnto(*cell)) {
+            if (item) item->SetDragged(false);
+            return;
+        }
+        EndDrag();
+        if (cell && *cell == from) return;
+    }
     if (!fingerDrag_) {
         if (!input.began || !input.world || keyDrag_ || !grid_->CanDraggingBegin()) return;
         const auto cell = CellAt(*input.world);
         if (!cell) return;
         BeginDrag(*cell);
         fingerDrag_ = grid_->DraggedCell().has_value();
+        dragMoved_ = false;
         dragStartPointer_ = *input.world;
         return;
     }
     if (input.ended || paused || !grid_->DraggedCell()) {
         fingerDrag_ = false;
+        if (!paused && !dragMoved_ && grid_->DraggedCell()) {
+            tapHeld_ = true;  // a tap: the item stays picked up
+            return;
+        }
         EndDrag();
         return;
     }
     if (!input.moved || !input.world) return;
     const engine::Vec2 d = *input.world - dragStartPointer_;
+    if (IsDrag(d)) dragMoved_ = true;
     const BoardCell from = *grid_->DraggedCell();
     BoardCell to = from;
     if (std::abs(d.x) >= std::abs(d.y) && std::abs(d.x) >= SPACING * DRAG_SHARE) {
@@ -123,7 +150,7 @@ void StackerGridView::HandleTouches(const BoardInput& input, bool paused) {
 }
 
 void StackerGridView::HandleKeys(const BoardInput& input) {
-    if (fingerDrag_) return;
+    if (fingerDrag_ || tapHeld_) return;
     if (cursor_.Apply(input)) ShowCursorAt(GetCellPosition(cursor_.cell()));
     if (!input.space) return;
     if (!keyDrag_) {

@@ -68,6 +68,8 @@ private:
     BoardCursor cursor_{GRID_ROWS, GRID_COLS, true};
     // The two cells of the swap whose first half was just shown.
     std::optional<std::pair<BoardCell, BoardCell>> lastSwap_;
+    // A tap left the item picked up, waiting for the tap that moves it.
+    bool tapHeld_ = false;
     bool restSoundEffectPlayed_ = false;
     float movesAddedTimer_ = 0.0f;
 };

@@ -106,6 +106,40 @@ TEST_F(HopScene, IllegalDropReturnsTheMarble) {
     EXPECT_GE(level::SoundLog::Count("ballHitSeat"), 2);  // picked up, put back
 }
 
+TEST_F(HopScene, TapThenTapALandingJumps) {
+    OpenFirstPegJump();
+    if (HasFatalFailure()) return;
+    const std::uint32_t start = Board().MarbleMask();
+    auto line = PegSolver::Instance().SolutionLine(start);
+    ASSERT_TRUE(line && line->size() >= 2);
+    const BoardCell from = CellOf((*line)[0].from), to = CellOf((*line)[0].to);
+    // A tap picks the marble up and leaves its landings lit.
+    TouchDown(ScreenOf(from));
+    TouchUp(ScreenOf(from));
+    EXPECT_TRUE(Board().IsDraggingInProgress());
+    EXPECT_TRUE(View().SeatAt(to)->seatTarget->activeSelf());
+    // A tap on an empty seat that is no landing puts it back.
+    BoardCell nowhere{-1, -1};
+    for (HopSeat* seat : View().seats) {
+        if (Board().At(seat->Cell()) == HopBoard::SEAT_EMPTY && !seat->seatTarget->activeSelf()) {
+            nowhere = seat->Cell();
+        }
+    }
+    ASSERT_GE(nowhere.row, 0);
+    TouchDown(ScreenOf(nowhere));
+    TouchUp(ScreenOf(nowhere));
+    EXPECT_FALSE(Board().IsDraggingInProgress());
+    EXPECT_FALSE(View().SeatAt(to)->seatTarget->activeSelf());
+    EXPECT_EQ(Board().MarbleMask(), start);
+    // Picked up again, the tap on the landing jumps.
+    TouchDown(ScreenOf(from));
+    TouchUp(ScreenOf(from));
+    TouchDown(ScreenOf(to));
+    TouchUp(ScreenOf(to));
+    EXPECT_EQ(Board().MarbleMask(), PegJumps::Apply((*line)[0], start));
+    EXPECT_FALSE(Board().IsDraggingInProgress());
+}
+
 TEST_F(HopScene, ArrowsAndSpaceJumpAMarble) {
     OpenFirstPegJump();
     if (HasFatalFailure()) return;

@@ -124,6 +124,34 @@ TEST_F(StackerScene, ArrowsAndSpaceMoveAnItem) {
     ASSERT_TRUE(WaitUntilStill());
 }
 
+TEST_F(StackerScene, TapThenTapANeighbourMovesTheItem) {
+    OpenFirstStacker();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitUntilStill());
+    auto line = StackerSolver::Solution(BoardNow(), Grid().MovesRemaining());
+    ASSERT_TRUE(line && !line->empty());
+    const StackerSolver::Move& move = line->front();
+    const BoardCell from{move.fromRow, move.fromCol}, to{move.toRow, move.toCol};
+    const int moves = Grid().MovesRemaining();
+    const StackerSolver::Board before = BoardNow();
+    // Tapped twice: picked up, put down.
+    for (int i = 0; i < 2; ++i) {
+        TouchDown(ScreenOf(from));
+        TouchUp(ScreenOf(from));
+    }
+    EXPECT_FALSE(Grid().DraggedCell().has_value());
+    EXPECT_FALSE(View().ItemAt(from)->selectorSprite->activeSelf());
+    // Tapped, then its neighbour tapped: the move.
+    TouchDown(ScreenOf(from));
+    TouchUp(ScreenOf(from));
+    EXPECT_TRUE(View().ItemAt(from)->selectorSprite->activeSelf());
+    TouchDown(ScreenOf(to));
+    TouchUp(ScreenOf(to));
+    EXPECT_EQ(Grid().MovesRemaining(), moves - 1);
+    ASSERT_TRUE(WaitUntilStill());
+    EXPECT_EQ(BoardNow(), StackerSolver::Apply(before, move));
+}
+
 TEST_F(StackerScene, NoDragWhileItemsAreStillFalling) {
     OpenFirstStacker();
     if (HasFatalFailure()) return;
