@@ -16,8 +16,8 @@ namespace daily {
 
 // What the player did to a board in this frame, read once per frame by the board's view: the
 // first finger (or the mouse) in world units through the scene camera, and the keys (arrows
-// move the keyboard cursor, Space picks up and puts down, Backspace undoes). Touches that land on the level
-// screen's controls are not the board's.
+// move the keyboard cursor, Space picks up and puts down, Backspace undoes). Touches that land on
+// the level screen's controls are not the board's.
 struct BoardInput {
     // A finger went down on the board this frame.
     bool began = false;

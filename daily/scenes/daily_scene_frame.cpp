@@ -45,12 +45,12 @@ void DressBottomBar(engine::World& world, BoardSceneFrame& frame, bool withUndoB
     go->SetActive(false);
     if (frame.screen->stopButton) frame.screen->stopButton->object().SetActive(false);
 
-    frame.chancesLeft = kit::Text(world, "ChancesLeft", bar, {420, 200}, "", MOVES_FONT,
-                                  kit::Look::OnDark, {}, engine::ui::TextAnchor::MiddleCenter,
-                                  true);
+    frame.chancesLeft =
+        kit::Text(world, "ChancesLeft", bar, {420, 200}, "", MOVES_FONT, kit::Look::OnDark, {},
+                  engine::ui::TextAnchor::MiddleCenter, true);
     kit::Place(*frame.chancesLeft, {0, 0.5f}, {0, 0.5f}, {60, 0}, {420, 200});
-    frame.chancesAdded = kit::Text(world, "ChancesAdded", bar, {220, 120}, "", ADDED_FONT,
-                                   kit::Look::OnColor);
+    frame.chancesAdded =
+        kit::Text(world, "ChancesAdded", bar, {220, 120}, "", ADDED_FONT, kit::Look::OnColor);
     kit::Place(*frame.chancesAdded, {0, 0.5f}, {0, 0.5f}, {480, 0}, {220, 120});
     frame.chancesAdded->object().SetActive(false);
 

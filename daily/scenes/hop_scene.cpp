@@ -46,8 +46,8 @@ HopSeat* BuildSeat(engine::World& world, Object* board, BoardCell cell) {
     seat->seatTarget = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS,
                                                 "Daily.Seat.Target", {1, 1}, ORDER_TARGET);
     seat->seatTarget->SetActive(false);
-    seat->coin = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Coin", {1, 1},
-                                          ORDER_COIN);
+    seat->coin =
+        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Coin", {1, 1}, ORDER_COIN);
     seat->coinScaleToZero = seat->coin->AddComponent<ShrinkAway>();
     seat->coinScaleToZero->seconds = 0.25f;
     seat->coin->SetActive(false);
@@ -78,8 +78,8 @@ HopBoardView* BuildHopScene(engine::World& world, const std::string& scene,
                             std::unique_ptr<level::PlayMode> mode,
                             HopBoardView::BoardFactory makeBoard, bool withUndoButton) {
     engine::World::ConstructionScope scope(world);
-    BoardSceneFrame frame = BuildBoardSceneFrame(
-        world, {scene, std::move(mode), AREA, AREA_CENTER, withUndoButton});
+    BoardSceneFrame frame =
+        BuildBoardSceneFrame(world, {scene, std::move(mode), AREA, AREA_CENTER, withUndoButton});
 
     themes::AddThemedPicture(*frame.board, Theme::ATLAS_TRACK_COMPONENTS, "Daily.Tray", {1, 1},
                              ORDER_TRAY);

@@ -185,8 +185,7 @@ void StackerGridView::CreateItem(const BoardEvent& e) {
     const BoardCell cell{e.row, e.col};
     const engine::Vec2 at = GetCellPosition(cell);
     const bool placed = e.toRow < 0;  // the minigame tutorial's board does not fall
-    const float above =
-        placed ? 0.0f : FALL_START_HEIGHT - SPACING * static_cast<float>(e.toRow);
+    const float above = placed ? 0.0f : FALL_START_HEIGHT - SPACING * static_cast<float>(e.toRow);
     item->object().transform().SetPosition({at.x, at.y + above, 0.0f});
     item->MoveTo(cell, e.delay, true);
     if (placed) item->MoveTo(cell, 0.0f, false);

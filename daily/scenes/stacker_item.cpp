@@ -49,8 +49,8 @@ void StackerItem::Update() {
     engine::Vec3 p = object().transform().position();
     if (freeFall_) {
         fallTime_ += dt;
-        const float speed =
-            MAX_FALL_DISTANCE_PER_SECOND * std::min(fallTime_ / SECONDS_TO_REACH_FULL_FALL_SPEED, 1.0f);
+        const float speed = MAX_FALL_DISTANCE_PER_SECOND *
+                            std::min(fallTime_ / SECONDS_TO_REACH_FULL_FALL_SPEED, 1.0f);
         p.x = target_.x;
         p.y = std::max(p.y - speed * dt, target_.y);
     } else {

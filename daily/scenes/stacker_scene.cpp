@@ -31,13 +31,20 @@ constexpr float ITEM_SCALE = 0.85f;
 
 const char* SpriteOf(int kind) {
     switch (kind) {
-        case StackerGrid::ITEM_RED_MARBLE: return "Ball.Red";
-        case StackerGrid::ITEM_BLUE_MARBLE: return "Ball.Blue";
-        case StackerGrid::ITEM_GREEN_MARBLE: return "Ball.Green";
-        case StackerGrid::ITEM_COIN: return "Coin";
-        case StackerGrid::ITEM_JEWEL: return "Jewel.1";
-        case StackerGrid::ITEM_MISSILE: return "Daily.Missile";
-        default: return "Ball.Yellow";  // any other kind shows as the yellow marble
+        case StackerGrid::ITEM_RED_MARBLE:
+            return "Ball.Red";
+        case StackerGrid::ITEM_BLUE_MARBLE:
+            return "Ball.Blue";
+        case StackerGrid::ITEM_GREEN_MARBLE:
+            return "Ball.Green";
+        case StackerGrid::ITEM_COIN:
+            return "Coin";
+        case StackerGrid::ITEM_JEWEL:
+            return "Jewel.1";
+        case StackerGrid::ITEM_MISSILE:
+            return "Daily.Missile";
+        default:
+            return "Ball.Yellow";  // any other kind shows as the yellow marble
     }
 }
 
@@ -90,8 +97,8 @@ std::unique_ptr<StackerGrid> DailyStackerGrid(engine::Runtime&) {
     if (!puzzle || !puzzle->catalogue->StacksV1_IsValid(puzzle->index)) return nullptr;
     std::vector<int> kinds;
     for (int k = 0; k < StackerGrid::DAILY_SIZE * StackerGrid::DAILY_SIZE; ++k) {
-        kinds.push_back(puzzle->catalogue->StacksV1_GetItem(puzzle->index, k / StackerGrid::DAILY_SIZE,
-                                                            k % StackerGrid::DAILY_SIZE));
+        kinds.push_back(puzzle->catalogue->StacksV1_GetItem(
+            puzzle->index, k / StackerGrid::DAILY_SIZE, k % StackerGrid::DAILY_SIZE));
     }
     return StackerGrid::DailyPuzzle(StackerGridView::GRID_ROWS, StackerGridView::GRID_COLS, kinds,
                                     puzzle->catalogue->StacksV1_GetMovesAllowed(puzzle->index),

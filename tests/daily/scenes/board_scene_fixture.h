@@ -42,8 +42,7 @@ protected:
         engine::platform::Storage storage(data.path());
         const DailyPuzzlePersistentStateV1 catalogue =
             DailyPuzzleGenerator(SEED).Catalogue(START, DAYS, 1);
-        ASSERT_TRUE(
-            catalogue.Serialize(storage, DailyPuzzlePersistentStateSaverV1::DATA_FILENAME));
+        ASSERT_TRUE(catalogue.Serialize(storage, DailyPuzzlePersistentStateSaverV1::DATA_FILENAME));
         EstablishApplication();
         ASSERT_EQ(Catalogue().GetDailyPuzzleCount(), DAYS);
         RegisterDailyScenes(runtime->scenes());
@@ -106,13 +105,13 @@ protected:
     // token) put off, then the window's Next pressed; steps until another scene is active.
     void PressNextAfterSolving() {
         level::LevelUI& screen = Screen();
-        ASSERT_TRUE(StepUntil([&] { return screen.dailyPuzzleNextButton->object().activeInHierarchy(); },
-                              4.0f));
+        ASSERT_TRUE(StepUntil(
+            [&] { return screen.dailyPuzzleNextButton->object().activeInHierarchy(); }, 4.0f));
         Frames(40);  // the token modal pops up over the window
         if (screen.minigameTokenAwardedModal && screen.minigameTokenAwardedModal->activeSelf()) {
             Tap(screen.minigameTokenLaterButton->object());
-            ASSERT_TRUE(StepUntil([&] { return !screen.minigameTokenAwardedModal->activeSelf(); },
-                                  1.0f));
+            ASSERT_TRUE(
+                StepUntil([&] { return !screen.minigameTokenAwardedModal->activeSelf(); }, 1.0f));
         }
         const std::string before = ActiveScene();
         Frames(20);

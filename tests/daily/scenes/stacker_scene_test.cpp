@@ -96,8 +96,8 @@ TEST_F(StackerScene, OutOfMovesEndsUnsolvedAndTheDayIsOnlyAttempted) {
     EXPECT_FALSE(Store().HasDailyPuzzleBeenCompleted(index));
     // Leaving (the retry button reloads) writes the save file: attempted, not completed.
     level::LevelUI& screen = Screen();
-    ASSERT_TRUE(StepUntil([&] { return screen.dailyPuzzleRetryButton->object().activeInHierarchy(); },
-                          3.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] { return screen.dailyPuzzleRetryButton->object().activeInHierarchy(); }, 3.0f));
     Frames(20);
     Tap(screen.dailyPuzzleRetryButton->object());
     Frames(4);
