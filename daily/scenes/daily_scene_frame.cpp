@@ -75,21 +75,21 @@ DailyBanner* BuildBanner(engine::World& world, level::LevelUI& screen) {
 
 }  // namespace
 
-BoardSceneFrame BuildBoardSceneFrame(engine::World& world, BoardSceneSpec spec) {
+BoardSceneFrame BuildBoardSceneFrame(engine::World& world, BoardSceneSetup setup) {
     engine::World::ConstructionScope scope(world);
     level::LevelFile file;
-    file.scene = spec.scene;
-    file.minimumAreaCenter = spec.areaCenter;
-    file.minimumAreaSize = spec.areaSize;
-    const bool daily = spec.mode && spec.mode->kind() == level::PlayMode::Kind::DailyPuzzle;
+    file.scene = setup.scene;
+    file.minimumAreaCenter = setup.areaCenter;
+    file.minimumAreaSize = setup.areaSize;
+    const bool daily = setup.mode && setup.mode->kind() == level::PlayMode::Kind::DailyPuzzle;
 
     BoardSceneFrame frame;
     frame.state = level::BuildLevelScene(world, file);
-    frame.state->SetPlayMode(std::move(spec.mode));
+    frame.state->SetPlayMode(std::move(setup.mode));
     frame.screen = dynamic_cast<level::LevelUI*>(frame.state->levelUI);
     frame.board = world.CreateObject("Board");
     if (frame.screen) {
-        DressBottomBar(world, frame, spec.withUndoButton);
+        DressBottomBar(world, frame, setup.withUndoButton);
         frame.banner = BuildBanner(world, *frame.screen);
     }
     if (daily) frame.state->object().AddComponent<CatalogueLinks>();

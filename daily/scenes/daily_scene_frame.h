@@ -27,7 +27,7 @@ class DailyBanner;
 // What a board scene is given to build its frame with: the scene's name, the kind of visit
 // (a daily puzzle, or later the same board as a minigame), the world area the camera must show
 // (the board and a margin) and whether the bottom bar carries an undo button.
-struct BoardSceneSpec {
+struct BoardSceneSetup {
     std::string scene;
     std::unique_ptr<level::PlayMode> mode;
     engine::Vec2 areaSize{1.6f, 1.6f};
@@ -61,7 +61,7 @@ struct BoardSceneFrame {
 
 // Builds the frame in its own construction scope: the caller adds the board inside a scope of
 // its own so every object starts together.
-BoardSceneFrame BuildBoardSceneFrame(engine::World& world, BoardSceneSpec spec);
+BoardSceneFrame BuildBoardSceneFrame(engine::World& world, BoardSceneSetup setup);
 
 // The level screen's chancesLeft text of a daily puzzle and of a minigame.
 std::string DailyMovesText(int moves);

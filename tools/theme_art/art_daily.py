@@ -2,8 +2,8 @@
 tile and missile, and the banner that carries the boards' messages. Track sprites at 512 SVG
 pixels per world unit (seats 0.25 apart, stacker cells 0.18), the banner in canvas units."""
 
-from svg import circle, group, line, path, poly, rect, pts_d, regular_pts, star_pts
-from common import shadow, glow, sphere, specular, corner_d
+from svg import circle, path, poly, rect, pts_d, regular_pts
+from common import shadow, glow, corner_d
 from registry import sprite
 
 A = "Track.Components"
