@@ -2,6 +2,7 @@
 
 #include "app/global_state.h"
 #include "app/scene_catalogue.h"
+#include "daily/scenes/daily_banner.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/label.h"
@@ -58,10 +59,22 @@ bool BoardView::IsDrag(engine::Vec2 moved) {
     return moved.x * moved.x + moved.y * moved.y > TAP_SLOP * TAP_SLOP;
 }
 
-void BoardView::SetTutorialFlag(int bit) {
+void BoardView::EndTutorial(bool daily, int dailyBit, int minigameBit) {
     if (app::GlobalState* g = app::GlobalState::instance) {
         g->GetPersistentState().SetFlag(save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX,
-                                        static_cast<std::uint8_t>(bit), true);
+                                        static_cast<std::uint8_t>(daily ? dailyBit : minigameBit),
+                                        true);
+    }
+    if (banner && daily) banner->EndInstruction();
+}
+
+void BoardView::ReportEnd(bool minigameOver, bool solved) {
+    level::LevelState* state = State();
+    if (!state) return;
+    if (minigameOver) {
+        state->SetMinigameComplete();
+    } else {
+        state->SetDailyPuzzleComplete(solved);
     }
 }
 

@@ -55,8 +55,12 @@ protected:
     void ShowCursorAt(engine::Vec2 world);
     // "+1", "+4": the notice restarted (hidden and shown again) with its text.
     void ShowChancesAdded(const std::string& text);
-    // Sets a tutorial bit of the progress store's tutorial data point.
-    static void SetTutorialFlag(int bit);
+    // The first-visit help is done: the tutorial bit of the mode (the daily puzzle's or the
+    // minigame's) set in the progress store, and the daily instruction put away.
+    void EndTutorial(bool daily, int dailyBit, int minigameBit);
+    // The rules ended the game: the level state told the minigame is over, or whether the daily
+    // puzzle was solved.
+    void ReportEnd(bool minigameOver, bool solved);
     // A finger that went this far (world units) from where it went down drags; less is a tap.
     static bool IsDrag(engine::Vec2 moved);
 

@@ -211,19 +211,15 @@ void HopBoardView::ApplyEvent(const BoardEvent& e) {
             }
             break;
         case HopBoard::EVENT_TUTORIAL_DONE:
-            SetTutorialFlag(board_->IsDailyPuzzle() ? HopBoard::DAILY_PUZZLE_TUTORIAL_FLAG_BIT
-                                                    : HopBoard::MINIGAME_006_TUTORIAL_FLAG_BIT);
-            if (banner && board_->IsDailyPuzzle()) banner->EndInstruction();
+            EndTutorial(board_->IsDailyPuzzle(), HopBoard::DAILY_PUZZLE_TUTORIAL_FLAG_BIT,
+                        HopBoard::MINIGAME_006_TUTORIAL_FLAG_BIT);
             for (HopSeat* s : seats) s->ShowPointer(false);
             break;
         case HopBoard::EVENT_PUZZLE_SOLVED:
-            if (state) state->SetDailyPuzzleComplete(true);
-            break;
         case HopBoard::EVENT_PUZZLE_NOT_SOLVED:
-            if (state) state->SetDailyPuzzleComplete(false);
-            break;
         case HopBoard::EVENT_MINIGAME_COMPLETE:
-            if (state) state->SetMinigameComplete();
+            ReportEnd(e.kind == HopBoard::EVENT_MINIGAME_COMPLETE,
+                      e.kind == HopBoard::EVENT_PUZZLE_SOLVED);
             break;
         case HopBoard::EVENT_UI_CLICK:
             level::PlayUIClick();

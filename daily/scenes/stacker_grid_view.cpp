@@ -261,18 +261,14 @@ void StackerGridView::ApplyEvent(const BoardEvent& e) {
             if (banner && grid_->IsDailyPuzzle()) banner->ShowInstruction(e.text);
             break;
         case StackerGrid::EVENT_TUTORIAL_DONE:
-            SetTutorialFlag(grid_->IsDailyPuzzle() ? StackerGrid::DAILY_PUZZLE_002_TUTORIAL_FLAG_BIT
-                                                   : StackerGrid::MINIGAME_007_TUTORIAL_FLAG_BIT);
-            if (banner && grid_->IsDailyPuzzle()) banner->EndInstruction();
+            EndTutorial(grid_->IsDailyPuzzle(), StackerGrid::DAILY_PUZZLE_002_TUTORIAL_FLAG_BIT,
+                        StackerGrid::MINIGAME_007_TUTORIAL_FLAG_BIT);
             break;
         case StackerGrid::EVENT_PUZZLE_SOLVED:
-            if (state) state->SetDailyPuzzleComplete(true);
-            break;
         case StackerGrid::EVENT_PUZZLE_NOT_SOLVED:
-            if (state) state->SetDailyPuzzleComplete(false);
-            break;
         case StackerGrid::EVENT_MINIGAME_COMPLETE:
-            if (state) state->SetMinigameComplete();
+            ReportEnd(e.kind == StackerGrid::EVENT_MINIGAME_COMPLETE,
+                      e.kind == StackerGrid::EVENT_PUZZLE_SOLVED);
             break;
         default:
             break;

@@ -133,6 +133,20 @@ protected:
         EXPECT_TRUE(completed);
     }
 
+    // Not solved: the window's retry button comes; pressing it reloads, which writes the save
+    // file, and that holds the day attempted and not completed.
+    void ExpectRetryLeavesTheDayAttempted(std::uint16_t index) {
+        level::LevelUI& screen = Screen();
+        ASSERT_TRUE(StepUntil(
+            [&] { return screen.dailyPuzzleRetryButton->object().activeInHierarchy(); }, 3.0f));
+        Frames(20);
+        Tap(screen.dailyPuzzleRetryButton->object());
+        Frames(4);
+        const auto [attempted, completed] = SavedDay(index);
+        EXPECT_TRUE(attempted);
+        EXPECT_FALSE(completed);
+    }
+
     // What the save file on disk says of a puzzle, as a fresh start reads it (every scene
     // change writes it): attempted, completed.
     std::pair<bool, bool> SavedDay(std::uint16_t index) {

@@ -2,6 +2,7 @@
 // solved to one marble along the solver's line, the day is completed in the save file and the
 // window's Next leads on to the next day's board; undo by its button; the keyboard cursor.
 #include <bit>
+#include <vector>
 
 #include "daily/boards/hop_board.h"
 #include "daily/generator/peg_solver.h"
@@ -64,6 +65,38 @@ TEST_F(HopScene, SolvedByTouchesCompletesTheDayAndLeadsToTheNextPuzzle) {
     EXPECT_FALSE(View().undoButton->interactable());
 
     ExpectNextLeadsOnAndTheDaySaved(index);
+}
+
+// Jumps that end with more than one marble and no jump left (depth first, first found).
+bool FindStuckLine(std::uint32_t mask, std::vector<PegJump>& line) {
+    bool any = false;
+    for (const PegJump& jump : PegJumps::All()) {
+        if (!PegJumps::Applies(jump, mask)) continue;
+        any = true;
+        line.push_back(jump);
+        if (FindStuckLine(PegJumps::Apply(jump, mask), line)) return true;
+        line.pop_back();
+    }
+    return !any && std::popcount(mask) > 1;
+}
+
+TEST_F(HopScene, StuckEndsUnsolvedAndTheDayIsOnlyAttempted) {
+    OpenFirstPegJump();
+    if (HasFatalFailure()) return;
+    std::vector<PegJump> line;
+    ASSERT_TRUE(FindStuckLine(Board().MarbleMask(), line));
+    ASSERT_FALSE(line.empty());
+    for (const PegJump& jump : line) {
+        Drag(ScreenOf(CellOf(jump.from)), ScreenOf(CellOf(jump.to)));
+        Frames(3);
+    }
+    EXPECT_TRUE(View().banner->IsShown());
+    EXPECT_EQ(View().banner->Message(), "No more moves are possible!");
+    EXPECT_FALSE(View().undoButton->interactable());  // the puzzle has ended
+    // The level state is told 0.75 s after the banner.
+    ASSERT_TRUE(StepUntil([&] { return State().IsLevelComplete(); }, 1.5f));
+    EXPECT_FALSE(State().WasDailyPuzzleCompleted());
+    ExpectRetryLeavesTheDayAttempted(index);
 }
 
 TEST_F(HopScene, UndoButtonTakesBackTheJumps) {

@@ -94,16 +94,7 @@ TEST_F(StackerScene, OutOfMovesEndsUnsolvedAndTheDayIsOnlyAttempted) {
     ASSERT_TRUE(StepUntil([&] { return State().IsLevelComplete(); }, 2.0f));
     EXPECT_FALSE(State().WasDailyPuzzleCompleted());
     EXPECT_FALSE(Store().HasDailyPuzzleBeenCompleted(index));
-    // Leaving (the retry button reloads) writes the save file: attempted, not completed.
-    level::LevelUI& screen = Screen();
-    ASSERT_TRUE(StepUntil(
-        [&] { return screen.dailyPuzzleRetryButton->object().activeInHierarchy(); }, 3.0f));
-    Frames(20);
-    Tap(screen.dailyPuzzleRetryButton->object());
-    Frames(4);
-    const auto [attempted, completed] = SavedDay(index);
-    EXPECT_TRUE(attempted);
-    EXPECT_FALSE(completed);
+    ExpectRetryLeavesTheDayAttempted(index);
 }
 
 TEST_F(StackerScene, ArrowsAndSpaceMoveAnItem) {
