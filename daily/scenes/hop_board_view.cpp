@@ -146,6 +146,13 @@ void HopBoardView::HandleKeys(const BoardInput& input) {
 
 void HopBoardView::UndoLastMove() {
     if (!board_) return;
+    // A marble still in hand (picked up by a tap) goes back first: the position it was taken
+    // from is about to change under it.
+    if (board_->IsDraggingInProgress()) {
+        fingerDrag_ = keyDrag_ = tapHeld_ = false;
+        toSeat_.reset();
+        DropHeld();
+    }
     board_->UndoLastMove();
     ApplyEvents();
 }

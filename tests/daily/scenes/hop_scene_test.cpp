@@ -117,6 +117,17 @@ TEST_F(HopScene, UndoButtonTakesBackTheJumps) {
     Frames(2);
     EXPECT_EQ(Board().MarbleMask(), start);
     EXPECT_FALSE(View().undoButton->interactable());
+    // Undo with a marble picked up by a tap: the marble goes back, then the jump is undone;
+    // no marble appears or vanishes.
+    Drag(ScreenOf(CellOf((*line)[0].from)), ScreenOf(CellOf((*line)[0].to)));
+    const BoardCell held = CellOf((*line)[1].from);
+    TouchDown(ScreenOf(held));
+    TouchUp(ScreenOf(held));
+    ASSERT_TRUE(Board().IsDraggingInProgress());
+    Tap(View().undoButton->object());
+    EXPECT_FALSE(Board().IsDraggingInProgress());
+    EXPECT_EQ(Board().MarbleMask(), start);
+    Frames(2);
     // The marbles shown are the marbles of the board.
     for (HopSeat* seat : View().seats) {
         EXPECT_EQ(seat->marble->activeSelf(), Board().At(seat->Cell()) == HopBoard::SEAT_MARBLE)
