@@ -16,7 +16,8 @@
 #include "engine/core/world.h"
 #include "menus/menu_scenes.h"
 #include "level/file/level_scene_builder.h"
-#include "daily/scenes/daily_scenes.h"
+#include "daily/scenes/hop_scene.h"
+#include "daily/scenes/stacker_scene.h"
 
 namespace launch {
 
@@ -43,7 +44,8 @@ void RegisterScenes(engine::Runtime& runtime) {
         showcase::BuildShowcase(world, options);
     });
     menus::RegisterMenuScenes(scenes);
-    daily::RegisterDailyScenes(scenes);
+    scenes.Register(app::scenes::PEG_JUMP_DAILY_PUZZLE, daily::BuildDailyHopScene);
+    scenes.Register(app::scenes::STACKER_DAILY_PUZZLE, daily::BuildDailyStackerScene);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
     level::RegisterLevelScenes(scenes, content / "levels");

@@ -13,7 +13,8 @@
 #include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
 #include "daily/generator/daily_puzzle_generator.h"
 #include "daily/scenes/catalogue_links.h"
-#include "daily/scenes/daily_scenes.h"
+#include "daily/scenes/hop_scene.h"
+#include "daily/scenes/stacker_scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/key.h"
 #include "engine/platform/storage.h"
@@ -45,7 +46,8 @@ protected:
         ASSERT_TRUE(catalogue.Serialize(storage, DailyPuzzlePersistentStateSaverV1::DATA_FILENAME));
         EstablishApplication();
         ASSERT_EQ(Catalogue().GetDailyPuzzleCount(), DAYS);
-        RegisterDailyScenes(runtime->scenes());
+        runtime->scenes().Register(app::scenes::PEG_JUMP_DAILY_PUZZLE, BuildDailyHopScene);
+        runtime->scenes().Register(app::scenes::STACKER_DAILY_PUZZLE, BuildDailyStackerScene);
         runtime->scenes().Register(app::scenes::DAILY_PUZZLE_MENU, [](engine::World& world) {
             world.CreateObject("DailyPuzzleMenu");
         });
