@@ -29,6 +29,7 @@ struct AppConfig {
     Settings settings;
     bool testMode = false;                // the progress store's test-mode file names
     int startTheme = -1;                  // a theme asked for on the command line
+    int startDailyPuzzle = -1;            // a daily puzzle index asked for on the command line
     themes::Theme::AtlasLoader atlasLoader;  // turns a theme's SVG folders into atlases
     // Where rendered music and effects are kept between starts; none renders every time.
     std::optional<std::filesystem::path> audioCacheFolder;

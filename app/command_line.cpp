@@ -40,6 +40,11 @@ const std::map<std::string, Option>& Options() {
                           [](CommandLine& c, const std::string* v) { c.screenshot = *v; return !v->empty(); }, true}},
         {"--theme", {"N  switch to theme N at start",
                      [](CommandLine& c, const std::string* v) { return ParseNumber(*v, c.theme) && c.theme >= 0; }, true}},
+        {"--daily-puzzle", {"N  the catalogue's puzzle N is the one a daily board scene plays",
+                            [](CommandLine& c, const std::string* v) {
+                                return ParseNumber(*v, c.dailyPuzzle) && c.dailyPuzzle >= 0 &&
+                                       c.dailyPuzzle <= 8191;
+                            }, true}},
         {"--size", {"WxH  headless frame size in pixels (default 720x1280)",
                     [](CommandLine& c, const std::string* v) {
                         auto x = v->find('x');

@@ -18,6 +18,7 @@ struct CommandLine {
     std::string inputFile;       // scripted touches and keys (JSON) for headless runs
     std::string screenshot;      // write the last frame as PNG here
     int theme = -1;              // switch to this theme at start; negative keeps the saved one
+    int dailyPuzzle = -1;        // the daily puzzle index a daily board scene plays; negative: none
     int width = 720;             // headless frame size in pixels
     int height = 1280;
     std::string renderer;        // "sdl" or "null"; empty picks sdl

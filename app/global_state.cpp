@@ -68,6 +68,9 @@ void GlobalState::Establish() {
         // in the theme window (which shows the stored choice as "In use").
         persistentState_->SetCurrentTheme(stored);
     }
+    if (config.startDailyPuzzle >= 0) {
+        SetDailyPuzzleIndex(static_cast<std::uint16_t>(config.startDailyPuzzle));
+    }
     catalogue_.SetupLevelNameLookups();
     device_.PollBattery();
     engine::platform::SetDisplayNeverSleeps(false);

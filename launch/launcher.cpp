@@ -46,6 +46,7 @@ void Configure(AppConfig& config, const CommandLine& options) {
     config.contentFolder = engine::platform::FindContentFolder(Constants::FOLDER_NAME);
     config.settings = Settings::Load(engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME));
     config.startTheme = options.theme;
+    config.startDailyPuzzle = options.dailyPuzzle;
     config.audioCacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "audio";
     config.themeManagerPrefab = menus::BuildThemeManager;
     config.lowBatteryWarningPrefab = menus::BuildLowBatteryWarning;

@@ -18,6 +18,8 @@
 #include "menus/showcases/showcase_scenes.h"
 #include "level/file/level_scene_builder.h"
 #include "minigames/minigame_scenes.h"
+#include "daily/scenes/hop_scene.h"
+#include "daily/scenes/stacker_scene.h"
 
 namespace launch {
 
@@ -46,7 +48,8 @@ void RegisterScenes(engine::Runtime& runtime) {
     menus::RegisterMenuScenes(scenes);
     menus::RegisterShowcaseScenes(scenes);
     minigames::RegisterMinigameScenes(scenes);
-#include "minigames/minigame_scenes.h"
+    scenes.Register(app::scenes::PEG_JUMP_DAILY_PUZZLE, daily::BuildDailyHopScene);
+    scenes.Register(app::scenes::STACKER_DAILY_PUZZLE, daily::BuildDailyStackerScene);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
     level::RegisterLevelScenes(scenes, content / "levels", menus::BuildRefusedLevelScene);

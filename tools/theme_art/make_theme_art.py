@@ -28,6 +28,7 @@ from files import write_if_changed  # noqa: E402
 from registry import ATLASES, SPRITES  # noqa: E402
 import palettes  # noqa: E402
 import art_components  # noqa: E402,F401  (each module registers its sprites)
+import art_daily  # noqa: E402,F401
 import art_machinery  # noqa: E402,F401
 import art_minigames  # noqa: E402,F401
 import art_other  # noqa: E402,F401
