@@ -15,6 +15,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/world.h"
 #include "menus/menu_scenes.h"
+#include "menus/daily_calendar/daily_puzzle_scene.h"
 #include "level/file/level_scene_builder.h"
 
 namespace launch {
@@ -42,6 +43,7 @@ void RegisterScenes(engine::Runtime& runtime) {
         showcase::BuildShowcase(world, options);
     });
     menus::RegisterMenuScenes(scenes);
+    scenes.Register(app::scenes::DAILY_PUZZLE_MENU, menus::BuildDailyPuzzleScene);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
     level::RegisterLevelScenes(scenes, content / "levels");
