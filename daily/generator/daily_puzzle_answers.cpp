@@ -51,17 +51,22 @@ int DailyPuzzleAnswers::DaysUpTo(year_month_day today) const {
         std::clamp<long long>(span, 0, DailyPuzzlePersistentStateSaverV1::MAX_DAILY_PUZZLES));
 }
 
-void DailyPuzzleAnswers::Generate(int count) {
-    const int first = static_cast<int>(days_.size());
-    if (count <= first) return;
-    days_.resize(static_cast<std::size_t>(count));
-    // Days are independent: a first catalogue of some 1,500 days is shared among the cores
-    // (worker w takes every workers-th day, so the costly stacker days spread evenly).
-    const int missing = count - first;
+void DailyPuzzleAnswers::Generate(int first, int count) {
+    if (days_.size() < static_cast<std::size_t>(count)) days_.resize(static_cast<std::size_t>(count));
+    // Only the days asked for are made (a configuration is never empty, so an empty slot is a
+    // day not made yet). Days are independent: a first catalogue of some 1,500 days is shared
+    // among the cores, worker w taking every workers-th day so the costly stacker days spread.
+    std::vector<int> missing;
+    for (int i = first; i < count; ++i) {
+        if (days_[static_cast<std::size_t>(i)].empty()) missing.push_back(i);
+    }
+    if (missing.empty()) return;
+    const int size = static_cast<int>(missing.size());
     const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                   std::min(missing / 16 + 1, 16));
+                                   std::min(size / 16 + 1, 16));
     auto work = [&](int w) {
-        for (int i = first + w; i < count; i += workers) {
+        for (int k = w; k < size; k += workers) {
+            const int i = missing[static_cast<std::size_t>(k)];
             days_[static_cast<std::size_t>(i)] =
                 generator_.Configuration(year_month_day(sys_days(start_) + days(i)));
         }
@@ -90,7 +95,7 @@ std::string DailyPuzzleAnswers::Answer(const RefreshQuestion& question,
     Put16(out, static_cast<unsigned>(first));
     Put16(out, static_cast<unsigned>(count - first));
     std::lock_guard lock(mutex_);
-    Generate(count);
+    Generate(first, count);
     for (int i = first; i < count; ++i) {
         const auto& configuration = days_[static_cast<std::size_t>(i)];
         Put16(out, static_cast<unsigned>(configuration.size()));
