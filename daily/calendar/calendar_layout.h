@@ -24,20 +24,20 @@ struct CalendarLayout {
         int startDay = 1;        // days before it in the start month are never playable
         int startDayOfWeek = 0;  // column of the start month's first day, used modulo 7
         std::uint16_t selected = NULL_DAILY_PUZZLE;  // the puzzle just played, or none
-        float viewport = 0.0f;  // height of the visible part of the calendar
+        float viewport = 0.0f;                       // height of the visible part of the calendar
     };
 
     struct Month {
         int year = 0;
-        int month = 0;  // 1..12
-        std::string title;  // "February 2021"
+        int month = 0;            // 1..12
+        std::string title;        // "February 2021"
         bool showDivider = true;  // every month but the first
         // One value per grid cell in reading order, seven to a row: NULL_DAILY_PUZZLE for a
         // blank before the first, RESERVED_INVALID_DAILY_PUZZLE for a day before the start
         // date, else the day's puzzle index (possibly beyond the catalogue: a future day).
         std::vector<std::uint16_t> dailyPuzzles;
         float gridHeight = 0.0f;
-        float height = 0.0f;  // gridHeight + HEADER_HEIGHT
+        float height = 0.0f;               // gridHeight + HEADER_HEIGHT
         float scrollPositionAtTop = 0.0f;  // content offset at which the month starts
     };
 

@@ -15,6 +15,7 @@ void CalendarMonth::LateUpdate() {
     if (dailyPuzzles_.empty() || !calendarContainer_) return;
     const float offset = calendarContainer_->anchoredPosition().y - scrollPositionAtTop_;
     const bool near = offset >= -WINDOW && offset <= WINDOW;
+    if (header && header->activeSelf() != near) header->SetActive(near);
     if (near && calendarDays_.empty()) {
         CreateDays();
     } else if (!near && !calendarDays_.empty()) {

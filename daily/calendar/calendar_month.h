@@ -23,7 +23,8 @@ class CalendarDay;
 // wide. The cells exist only while the calendar's scroll position is within WINDOW units of
 // the month's top: after every frame the month makes them when the view comes near and
 // destroys them when it moves away, so a catalogue of thousands of days holds buttons for a
-// few months only.
+// few months only. Far away the header (title, divider, weekday initials) is kept but
+// switched off too, so those months cost neither drawing nor text pictures.
 class CalendarMonth : public engine::Component {
 public:
     static constexpr float WINDOW = 3000.0f;
@@ -35,11 +36,15 @@ public:
     engine::ui::RectTransform* daysGridTransform = nullptr;
     engine::ui::Label* title = nullptr;
     engine::Object* divider = nullptr;
+    // The title, divider and weekday initials together; shown only near the view.
+    engine::Object* header = nullptr;
     DayTemplate calendarDayPrefab;
     // Width of a grid column; rows are CalendarLayout::ROW_HEIGHT tall.
     float cellWidth = 180.0f;
 
-    void SetCalendarContainer(engine::ui::RectTransform* container) { calendarContainer_ = container; }
+    void SetCalendarContainer(engine::ui::RectTransform* container) {
+        calendarContainer_ = container;
+    }
     void SetScrollPositionAtTop(float position) { scrollPositionAtTop_ = position; }
     // The cell values, one per grid cell in reading order (CalendarLayout::Month::dailyPuzzles).
     void SetDailyPuzzles(std::vector<std::uint16_t> dailyPuzzles);

@@ -41,17 +41,17 @@ CalendarMonth* BuildCalendarMonth(engine::World& world, engine::Object* containe
     month->monthTransform = block;
     month->cellWidth = CALENDAR_CELL_WIDTH;
 
-    engine::ui::Image* divider = kit::Picture(world, "Divider", &block->object(),
-                                              {CALENDAR_WIDTH, 12}, "UI.Divider");
+    engine::ui::Image* divider =
+        kit::Picture(world, "Divider", &block->object(), {CALENDAR_WIDTH, 12}, "UI.Divider");
     kit::Place(*divider, {0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {CALENDAR_WIDTH, 12});
     month->divider = &divider->object();
 
-    month->title = kit::Text(world, "Title", &block->object(), {CALENDAR_WIDTH, 110}, "", 84,
-                             kit::Look::Title);
+    month->title =
+        kit::Text(world, "Title", month->header, {CALENDAR_WIDTH, 110}, "", 84, kit::Look::Title);
     kit::Place(*month->title, {0.5f, 1}, {0.5f, 0.5f}, {0, -95}, {CALENDAR_WIDTH, 110});
     for (std::size_t i = 0; i < WEEKDAY_INITIALS.size(); ++i) {
         engine::ui::Label* initial =
-            kit::Text(world, "Weekday", &block->object(), {CALENDAR_CELL_WIDTH, 70},
+            kit::Text(world, "Weekday", month->header, {CALENDAR_CELL_WIDTH, 70},
                       WEEKDAY_INITIALS[i], 52, kit::Look::OnColor);
         const float x = (static_cast<float>(i) - 3.0f) * CALENDAR_CELL_WIDTH;
         kit::Place(*initial, {0.5f, 1}, {0.5f, 0.5f}, {x, -200}, {CALENDAR_CELL_WIDTH, 70});

@@ -126,12 +126,12 @@ void DailyPuzzleMenu::CreateCalendar() {
         if (month->title) month->title->SetText(block.title);
         if (month->divider) month->divider->SetActive(block.showDivider);
         if (month->daysGridTransform) {
-            month->daysGridTransform->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical,
-                                                                block.gridHeight);
+            month->daysGridTransform->SetSizeWithCurrentAnchors(
+                engine::ui::RectTransform::Axis::Vertical, block.gridHeight);
         }
         if (month->monthTransform) {
-            month->monthTransform->SetSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical,
-                                                             block.height);
+            month->monthTransform->SetSizeWithCurrentAnchors(
+                engine::ui::RectTransform::Axis::Vertical, block.height);
             month->monthTransform->SetAnchoredPosition(
                 {month->monthTransform->anchoredPosition().x, -block.scrollPositionAtTop});
         }

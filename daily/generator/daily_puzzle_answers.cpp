@@ -52,7 +52,8 @@ int DailyPuzzleAnswers::DaysUpTo(year_month_day today) const {
 }
 
 void DailyPuzzleAnswers::Generate(int first, int count) {
-    if (days_.size() < static_cast<std::size_t>(count)) days_.resize(static_cast<std::size_t>(count));
+    if (days_.size() < static_cast<std::size_t>(count))
+        days_.resize(static_cast<std::size_t>(count));
     // Only the days asked for are made (a configuration is never empty, so an empty slot is a
     // day not made yet). Days are independent: a first catalogue of some 1,500 days is shared
     // among the cores, worker w taking every workers-th day so the costly stacker days spread.
@@ -79,8 +80,7 @@ void DailyPuzzleAnswers::Generate(int first, int count) {
 
 std::string DailyPuzzleAnswers::Answer(const RefreshQuestion& question,
                                        system_clock::time_point now) {
-    const int count =
-        DaysUpTo(LocalToday(now, question.utcOffsetHours, question.utcOffsetMinutes));
+    const int count = DaysUpTo(LocalToday(now, question.utcOffsetHours, question.utcOffsetMinutes));
     // A catalogue of this revision that is not ahead of today is continued; any other
     // (another revision, a future day from a time zone further east) starts again.
     const bool continues =

@@ -27,7 +27,8 @@ struct RefreshQuestion {
 // The answer continues the asker's catalogue when it holds the same revision and no more days
 // than exist today; otherwise it replaces the whole catalogue (first index 0). The body is
 // the catalogue's layout with the first index after the weekday. Generated boards are kept,
-// so every day is generated once per process, and only when asked for. Safe to call from several threads.
+// so every day is generated once per process, and only when asked for. Safe to call from several
+// threads.
 class DailyPuzzleAnswers {
 public:
     // The latest start the catalogue's clamp allows (a Sunday): the fewest days for a catalogue

@@ -40,9 +40,7 @@ void DailyPuzzleHookup::Establish(Saver& catalogue, const std::string& serviceAd
     links_.sceneForIndex = [saver](std::uint16_t index) {
         return DailyPuzzleMenu::GetDailyPuzzleScene(*saver, index);
     };
-    dates_.emplace([saver]() -> std::optional<year_month_day> {
-        return saver->GetPuzzleDate(0);
-    });
+    dates_.emplace([saver]() -> std::optional<year_month_day> { return saver->GetPuzzleDate(0); });
 
     engine::Services& services = runtime().services();
     services.Provide<DailyPuzzleInterface>(interface_);

@@ -55,17 +55,15 @@ void BuildDailyPuzzleScene(engine::World& world) {
     listRect->SetOffsetMin({0, STATUS_HEIGHT});
     listRect->SetOffsetMax({0, -20});
     list.scrollView->SetHorizontal(false);
-    list.content->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0},
-                      {daily::CALENDAR_WIDTH, 0});
+    list.content->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {daily::CALENDAR_WIDTH, 0});
     menu->calendarContainer = list.content;
     menu->scrollRectTransform = list.viewport;
     menu->scrollView = list.scrollView;
     menu->calendarMonthPrefab = daily::BuildCalendarMonth;
 
     engine::ui::Label* comingSoon =
-        kit::Text(world, "ComingSoon", content, {1200, 400},
-                  "New daily puzzles\nare coming soon!", 84, kit::Look::Title, {0, 200},
-                  engine::ui::TextAnchor::MiddleCenter, true);
+        kit::Text(world, "ComingSoon", content, {1200, 400}, "New daily puzzles\nare coming soon!",
+                  84, kit::Look::Title, {0, 200}, engine::ui::TextAnchor::MiddleCenter, true);
     comingSoon->object().SetActive(false);
     menu->comingSoonText = &comingSoon->object();
 
@@ -76,9 +74,9 @@ void BuildDailyPuzzleScene(engine::World& world) {
     menu->successIcon = StatusIcon(world, &strip->object(), "Success", "UI.Icon.Check");
     menu->errorIcon = StatusIcon(world, &strip->object(), "Error", "UI.Icon.Close");
 
-    engine::ui::Label* result = kit::Text(world, "Result", &strip->object(), {860, 260}, "", 60,
-                                          kit::Look::Title, {80, 0},
-                                          engine::ui::TextAnchor::MiddleCenter, true);
+    engine::ui::Label* result =
+        kit::Text(world, "Result", &strip->object(), {860, 260}, "", 60, kit::Look::Title, {80, 0},
+                  engine::ui::TextAnchor::MiddleCenter, true);
     result->object().SetActive(false);
     menu->resultText = result;
 

@@ -12,7 +12,7 @@ struct RefreshOutcome {
     std::string message;  // the daily puzzle menu's message for the code
     std::string detail;   // why a request failed, for operators ("" after a success)
     std::uint16_t revision = 0;
-    int count = 0;        // configurations held afterwards
+    int count = 0;  // configurations held afterwards
 };
 
 // Runs the game's own service client once, exactly as the daily puzzle menu starts it, over

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     tools::RefreshOutcome outcome = tools::RunRefresh(address, dataDir, timeout);
     std::printf("result %d: %s\n", outcome.resultCode, OneLine(outcome.message).c_str());
     if (!outcome.detail.empty()) std::printf("detail: %s\n", outcome.detail.c_str());
-    std::printf("revision %u, %d puzzles\n", static_cast<unsigned>(outcome.revision), outcome.count);
+    std::printf("revision %u, %d puzzles\n", static_cast<unsigned>(outcome.revision),
+                outcome.count);
     return outcome.resultCode;
 }

@@ -11,7 +11,8 @@ std::optional<int> Decimal(const httplib::Request& request, const char* name) {
     const std::string text = request.get_param_value(name);
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -47,16 +48,18 @@ void DailyPuzzleServer::Handle(const httplib::Request& request, httplib::Respons
     std::optional<daily::RefreshQuestion> question = ReadForm(request);
     if (!question) {
         response.status = 400;
-        response.set_content("the refresh form needs revision, index, utc_offset_hours and "
-                             "utc_offset_minutes in decimal\n",
-                             "text/plain");
+        response.set_content(
+            "the refresh form needs revision, index, utc_offset_hours and "
+            "utc_offset_minutes in decimal\n",
+            "text/plain");
         return;
     }
     response.set_content(answers_->Answer(*question, now_()), "application/octet-stream");
 }
 
 int DailyPuzzleServer::Start(const std::string& host, int port) {
-    const int bound = port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
+    const int bound =
+        port == 0 ? server_.bind_to_any_port(host) : (server_.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) return -1;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_.is_running(); ++i)

@@ -1,13 +1,14 @@
 // daily_service: the reference daily puzzle service, for a household or a classroom that
 // wants its own daily puzzles (the same boards for everyone on the same day).
 //
-//   daily_service [--host 0.0.0.0] [--port 8091] [--seed 1] [--revision 1] [--start 20230101]
+//   daily_service [--host 127.0.0.1] [--port 8091] [--seed 1] [--revision 1] [--start 20230101]
 //
 // Point the game at it with "dailyPuzzleServiceAddress": "http://HOST:PORT" in settings.json.
 // It answers POST /api/qel/daily/ with every day from the start date (clamped to
-// 20200101..20230101) to the asker's today, in its own time zone; a new seed or revision makes
-// every game replace its catalogue on the next refresh. Boards are made on first request and
-// kept. Plain HTTP: put a TLS proxy in front of it to serve players beyond a home network.
+// 20200101..20230101) to the asker's today, in its own time zone. A game holding another
+// revision replaces its whole catalogue, so a new seed wants a new revision. Boards are made
+// on first request and kept. It listens on loopback unless given --host (0.0.0.0 for every machine
+// on a home network); plain HTTP: put a TLS proxy in front of it to serve players beyond one.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +35,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string host = "0.0.0.0";
+    std::string host = "127.0.0.1";
     long port = 8091, revision = daily::DailyPuzzleAnswers::DEFAULT_REVISION;
     unsigned long long seed = daily::DailyPuzzleAnswers::DEFAULT_SEED;
     unsigned long start = daily::DailyPuzzleAnswers::DEFAULT_START_DATE;
@@ -68,10 +69,11 @@ int main(int argc, char** argv) {
     running = &server;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::printf("daily_service: listening on http://%s:%ld%s (seed %llu, revision %ld, puzzles "
-                "from %u)\n",
-                host.c_str(), port, tools::DailyPuzzleServer::API_PATH, seed, revision,
-                answers->startDate());
+    std::printf(
+        "daily_service: listening on http://%s:%ld%s (seed %llu, revision %ld, puzzles "
+        "from %u)\n",
+        host.c_str(), port, tools::DailyPuzzleServer::API_PATH, seed, revision,
+        answers->startDate());
     std::fflush(stdout);
     if (!server.Listen(host, static_cast<int>(port))) {
         std::fprintf(stderr, "daily_service: cannot listen on %s:%ld\n", host.c_str(), port);

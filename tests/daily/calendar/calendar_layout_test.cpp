@@ -45,7 +45,8 @@ TEST(CalendarLayout, TheFourPuzzlesFromTheFifteenthOfFebruary2021) {
     EXPECT_FALSE(month.showDivider);
     ASSERT_EQ(month.dailyPuzzles.size(), 1u + 28);
     EXPECT_EQ(month.dailyPuzzles[0], BLANK);
-    for (int d = 1; d <= 14; ++d) EXPECT_EQ(month.dailyPuzzles[static_cast<std::size_t>(d)], BEFORE);
+    for (int d = 1; d <= 14; ++d)
+        EXPECT_EQ(month.dailyPuzzles[static_cast<std::size_t>(d)], BEFORE);
     // Day 15 is puzzle 0; the days after the four entries are future days, puzzles 4..13.
     for (int d = 15; d <= 28; ++d)
         EXPECT_EQ(month.dailyPuzzles[static_cast<std::size_t>(d)], d - 15);
@@ -62,12 +63,19 @@ TEST(CalendarLayout, MonthsRunToTheLastPuzzleInTheRightColumns) {
     } cases[] = {
         // 31 days of January end exactly with the month: no February block.
         {"ends on the month's last day", Catalogue(31, 2023, 1, 1, 0), {"January 2023"}, {31}},
-        {"one more day", Catalogue(32, 2023, 1, 1, 0), {"January 2023", "February 2023"}, {31, 3 + 28}},
+        {"one more day",
+         Catalogue(32, 2023, 1, 1, 0),
+         {"January 2023", "February 2023"},
+         {31, 3 + 28}},
         // A start on the 31st of a 30-day month counts from the 1st.
         {"31st of a 30-day month", Catalogue(30, 2022, 4, 31, 5), {"April 2022"}, {5 + 30}},
-        {"leap February", Catalogue(30, 2024, 2, 1, 4), {"February 2024", "March 2024"},
+        {"leap February",
+         Catalogue(30, 2024, 2, 1, 4),
+         {"February 2024", "March 2024"},
          {4 + 29, 5 + 31}},
-        {"over the year's end", Catalogue(2, 2022, 12, 31, 4), {"December 2022", "January 2023"},
+        {"over the year's end",
+         Catalogue(2, 2022, 12, 31, 4),
+         {"December 2022", "January 2023"},
          {4 + 31, 0 + 31}},
     };
     for (const Case& c : cases) {

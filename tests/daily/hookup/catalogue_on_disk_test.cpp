@@ -40,10 +40,11 @@ std::string Answer(std::uint16_t revision, std::uint16_t firstIndex, int boards)
 class CatalogueOnDisk : public ::testing::Test {
 public:
     void SetUp() override {
-        peer.server.Post("/api/qel/daily/", [this](const httplib::Request&, httplib::Response& res) {
-            std::lock_guard lock(mutex);
-            answer(res);
-        });
+        peer.server.Post("/api/qel/daily/",
+                         [this](const httplib::Request&, httplib::Response& res) {
+                             std::lock_guard lock(mutex);
+                             answer(res);
+                         });
         ASSERT_TRUE(peer.Start());
         // A catalogue of three boards on disk to begin with.
         Saver first(storage);
@@ -129,7 +130,9 @@ TEST_F(CatalogueOnDisk, ARejectedAnswerLeavesTheFileByteForByte) {
          },
          D::RESULT_RESPONSE_SIZE_ERROR},
         {"wrong signature",
-         [](CatalogueOnDisk& t) { t.AnsweringBytes(std::string("WK\x00\x03", 4) + Answer(9, 0, 1).substr(4)); },
+         [](CatalogueOnDisk& t) {
+             t.AnsweringBytes(std::string("WK\x00\x03", 4) + Answer(9, 0, 1).substr(4));
+         },
          D::RESULT_PARSING_ERROR},
         {"truncated", [](CatalogueOnDisk& t) { t.AnsweringBytes(Answer(9, 0, 2).substr(0, 20)); },
          D::RESULT_PARSING_ERROR},
@@ -176,8 +179,8 @@ TEST_F(CatalogueOnDisk, OfflineTheHookupFillsTheCatalogueUpToTodayAndServesTheLi
     EXPECT_EQ(runtime.Service<D>(), offline);
 
     ASSERT_EQ(Refresh(*offline), D::RESULT_SUCCESS);
-    const year_month_day today = DailyPuzzleAnswers::LocalToday(
-        now, offline->utc_offset_hours, offline->utc_offset_minutes);
+    const year_month_day today =
+        DailyPuzzleAnswers::LocalToday(now, offline->utc_offset_hours, offline->utc_offset_minutes);
     const int days = static_cast<int>((sys_days(today) - sys_days(year(2023) / 1 / 1)).count()) + 1;
     EXPECT_GE(days, 1454);
     ASSERT_EQ(catalogue->GetDailyPuzzleCount(), days);

@@ -105,8 +105,7 @@ TEST(DailyPuzzleAnswers, TheStartDateAndTheNumberOfDaysAreClamped) {
     for (const Case& c : cases) {
         DailyPuzzleAnswers answers(1, 1, c.asked);
         EXPECT_EQ(answers.startDate(), c.used) << c.asked;
-        EXPECT_EQ(answers.DaysUpTo(DailyPuzzleAnswers::LocalToday(c.now, 0, 0)), c.days)
-            << c.asked;
+        EXPECT_EQ(answers.DaysUpTo(DailyPuzzleAnswers::LocalToday(c.now, 0, 0)), c.days) << c.asked;
     }
 }
 

@@ -17,10 +17,10 @@ using engine::http::HttpResult;
 
 TEST(OfflinePuzzleService, ReadsTheFormAsTheServiceDoes) {
     RefreshQuestion q = OfflinePuzzleService::ReadForm({{"revision", "4"},
-                                                       {"index", "412"},
-                                                       {"utc_offset_hours", "-9"},
-                                                       {"utc_offset_minutes", "-30"},
-                                                       {"other", "1"}});
+                                                        {"index", "412"},
+                                                        {"utc_offset_hours", "-9"},
+                                                        {"utc_offset_minutes", "-30"},
+                                                        {"other", "1"}});
     EXPECT_EQ(q.revision, 4);
     EXPECT_EQ(q.index, 412);
     EXPECT_EQ(q.utcOffsetHours, -9);

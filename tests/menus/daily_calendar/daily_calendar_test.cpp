@@ -31,8 +31,10 @@ protected:
     void SetUp() override {
         MenuFixture::SetUp();
         runtime->scenes().Register(app::scenes::DAILY_PUZZLE_MENU, BuildDailyPuzzleScene);
-        for (const char* scene : {app::scenes::PEG_JUMP_DAILY_PUZZLE, app::scenes::STACKER_DAILY_PUZZLE})
-            runtime->scenes().Register(scene, [](engine::World& w) { app::AddApplicationObject(w); });
+        for (const char* scene :
+             {app::scenes::PEG_JUMP_DAILY_PUZZLE, app::scenes::STACKER_DAILY_PUZZLE})
+            runtime->scenes().Register(scene,
+                                       [](engine::World& w) { app::AddApplicationObject(w); });
         hookup = global->object().AddComponent<daily::DailyPuzzleHookup>();
         hookup->Establish(global->GetDailyPuzzlePersistentState(), "", [this] { return now; });
     }
@@ -46,7 +48,8 @@ protected:
         EXPECT_NE(menu, nullptr);
         if (!menu) return nullptr;
         auto until = steady_clock::now() + seconds(30);
-        while (hookup->dailyPuzzleInterface()->IsRefreshInProgress() && steady_clock::now() < until) {
+        while (hookup->dailyPuzzleInterface()->IsRefreshInProgress() &&
+               steady_clock::now() < until) {
             runtime->Step(0.0);
             std::this_thread::sleep_for(microseconds(200));
         }
@@ -126,8 +129,9 @@ TEST_F(DailyCalendar, MarksFollowTheStoreAndAPlayableDayOpensItsPuzzle) {
     EXPECT_EQ(ActiveScene(), app::scenes::DAILY_PUZZLE_MENU);
     // Today, in the month the calendar opened on, under the player's finger.
     const auto today = static_cast<std::uint16_t>(future - 1);
-    const std::string expected = Catalogue().HopV1_IsValid(today) ? app::scenes::PEG_JUMP_DAILY_PUZZLE
-                                                                  : app::scenes::STACKER_DAILY_PUZZLE;
+    const std::string expected = Catalogue().HopV1_IsValid(today)
+                                     ? app::scenes::PEG_JUMP_DAILY_PUZZLE
+                                     : app::scenes::STACKER_DAILY_PUZZLE;
     Tap(CentreOf(DayOf(today)->button->object()));
     EXPECT_EQ(ActiveScene(), expected);
     EXPECT_EQ(global->GetDailyPuzzleIndex(), today);
