@@ -41,8 +41,12 @@ CalendarMonth* BuildCalendarMonth(engine::World& world, engine::Object* containe
     month->monthTransform = block;
     month->cellWidth = CALENDAR_CELL_WIDTH;
 
+    engine::ui::RectTransform* header =
+        engine::ui::CreateUiObject(world, "Header", &block->object());
+    header->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, CalendarLayout::HEADER_HEIGHT});
+    month->header = &header->object();
     engine::ui::Image* divider =
-        kit::Picture(world, "Divider", &block->object(), {CALENDAR_WIDTH, 12}, "UI.Divider");
+        kit::Picture(world, "Divider", month->header, {CALENDAR_WIDTH, 12}, "UI.Divider");
     kit::Place(*divider, {0.5f, 1}, {0.5f, 0.5f}, {0, -20}, {CALENDAR_WIDTH, 12});
     month->divider = &divider->object();
 

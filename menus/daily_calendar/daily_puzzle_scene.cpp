@@ -1,5 +1,6 @@
 #include "menus/daily_calendar/daily_puzzle_scene.h"
 
+#include "app/app_config.h"
 #include "app/scene_catalogue.h"
 #include "daily/calendar/calendar_templates.h"
 #include "daily/calendar/daily_puzzle_menu.h"
@@ -89,6 +90,14 @@ void BuildDailyPuzzleScene(engine::World& world) {
                         [menu] { menu->RefreshPuzzles(); });
     refresh->object().SetActive(false);
     menu->refreshButton = &refresh->object();
+
+    // The daily puzzles' videos, where the game has a web address to open them at.
+    if (!app::AppConfig::Of(world.runtime()).settings.webBaseAddress.empty()) {
+        engine::ui::Button* videos =
+            kit::RoundButton(world, "Videos", &strip->object(), 150, "UI.Icon.Watch",
+                             [menu] { menu->OpenYouTube(); });
+        kit::Place(*videos, {1, 0.5f}, {0.5f, 0.5f}, {-120, 0}, {150, 150});
+    }
 }
 
 }  // namespace menus

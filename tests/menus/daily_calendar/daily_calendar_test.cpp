@@ -152,12 +152,18 @@ TEST_F(DailyCalendar, DayCellsExistOnlyForMonthsNearTheView) {
     EXPECT_LE(withCells(), 6);
     EXPECT_FALSE(menu->months().back()->calendarDays().empty());
     EXPECT_TRUE(menu->months().front()->calendarDays().empty());
+    // Far away a month is a block of its height with its header switched off.
+    EXPECT_FALSE(menu->months().front()->header->activeSelf());
+    EXPECT_TRUE(menu->months().back()->header->activeSelf());
+    EXPECT_EQ(menu->months().front()->title->text(), "January 2023");
 
     // Scrolled to the top, the first months get their cells and the last ones lose theirs.
     menu->scrollView->SetContentOffset({menu->calendarContainer->anchoredPosition().x, 0});
     Step(2);
     EXPECT_FALSE(menu->months().front()->calendarDays().empty());
     EXPECT_TRUE(menu->months().back()->calendarDays().empty());
+    EXPECT_TRUE(menu->months().front()->header->activeSelf());
+    EXPECT_FALSE(menu->months().back()->header->activeSelf());
     EXPECT_LE(withCells(), 6);
 }
 
