@@ -63,8 +63,9 @@ void DailyPuzzleAnswers::Generate(int first, int count) {
     }
     if (missing.empty()) return;
     const int size = static_cast<int>(missing.size());
-    const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1,
-                                   std::min(size / 16 + 1, 16));
+    // One core is left to the game's frame loop, which keeps running meanwhile.
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int workers = std::clamp(cores - 1, 1, std::min(size / 16 + 1, 16));
     auto work = [&](int w) {
         for (int k = w; k < size; k += workers) {
             const int i = missing[static_cast<std::size_t>(k)];
