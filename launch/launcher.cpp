@@ -9,6 +9,7 @@
 #include "app/constants.h"
 #include "app/scene_catalogue.h"
 #include "app/global_state.h"
+#include "daily/hookup/daily_puzzle_hookup.h"
 #include "launch/scene_registry.h"
 #include "launch/startup_clock.h"
 #include "audio/clip_cache.h"
@@ -50,7 +51,10 @@ void Configure(AppConfig& config, const CommandLine& options) {
     config.audioCacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "audio";
     config.themeManagerPrefab = menus::BuildThemeManager;
     config.lowBatteryWarningPrefab = menus::BuildLowBatteryWarning;
-    config.addServices = analytics::AddAnalyticsManager;
+    config.addServices = [](GlobalState& globalState) {
+        analytics::AddAnalyticsManager(globalState);
+        daily::DailyPuzzleHookup::AddTo(globalState);
+    };
 }
 
 engine::render::EngineServicesOptions ServicesFor(const CommandLine& options,

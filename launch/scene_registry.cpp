@@ -16,6 +16,7 @@
 #include "menus/coming_soon_scene.h"
 #include "menus/menu_scenes.h"
 #include "menus/showcases/showcase_scenes.h"
+#include "menus/daily_calendar/daily_puzzle_scene.h"
 #include "level/file/level_scene_builder.h"
 #include "minigames/minigame_scenes.h"
 #include "daily/scenes/hop_scene.h"
@@ -50,6 +51,7 @@ void RegisterScenes(engine::Runtime& runtime) {
     minigames::RegisterMinigameScenes(scenes);
     scenes.Register(app::scenes::PEG_JUMP_DAILY_PUZZLE, daily::BuildDailyHopScene);
     scenes.Register(app::scenes::STACKER_DAILY_PUZZLE, daily::BuildDailyStackerScene);
+    scenes.Register(app::scenes::DAILY_PUZZLE_MENU, menus::BuildDailyPuzzleScene);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
     level::RegisterLevelScenes(scenes, content / "levels", menus::BuildRefusedLevelScene);

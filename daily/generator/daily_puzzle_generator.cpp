@@ -78,17 +78,18 @@ int DailyPuzzleGenerator::DifficultyFor(year_month_day date) {
     return static_cast<int>((weekday(sys_days(date)).iso_encoding() + 6) % 7);  // Monday 0
 }
 
-GeneratedPuzzle DailyPuzzleGenerator::Generate(year_month_day date) const {
+GeneratedPuzzle DailyPuzzleGenerator::Generate(year_month_day date, bool rate) const {
     const std::uint64_t stream = Mix(seed ^ Mix(static_cast<std::uint64_t>(DayNumber(date))));
     const int difficulty = DifficultyFor(date);
     GeneratedPuzzle puzzle = TypeFor(date) == Saver::DAILY_PUZZLE_HOP_V1
-                                 ? GenerateHop(stream, difficulty)
-                                 : GenerateStacker(stream, difficulty);
+                                 ? GenerateHop(stream, difficulty, rate)
+                                 : GenerateStacker(stream, difficulty, rate);
     puzzle.difficulty = difficulty;
     return puzzle;
 }
 
-GeneratedPuzzle DailyPuzzleGenerator::GenerateHop(std::uint64_t stream, int difficulty) const {
+GeneratedPuzzle DailyPuzzleGenerator::GenerateHop(std::uint64_t stream, int difficulty,
+                                                  bool rate) const {
     engine::Random random(stream);
     const PegSolver& solver = PegSolver::Instance();
     const auto d = static_cast<std::size_t>(difficulty);
@@ -110,12 +111,13 @@ GeneratedPuzzle DailyPuzzleGenerator::GenerateHop(std::uint64_t stream, int diff
     puzzle.configuration = EncodeHop(best);
     puzzle.pieces = std::popcount(best);
     puzzle.proved = solver.IsSolvable(best);
-    puzzle.solvingLines = solver.CountSolvingLines(best);
+    if (rate) puzzle.solvingLines = solver.CountSolvingLines(best);
     puzzle.randomPlaySuccess = bestChance;
     return puzzle;
 }
 
-GeneratedPuzzle DailyPuzzleGenerator::GenerateStacker(std::uint64_t stream, int difficulty) const {
+GeneratedPuzzle DailyPuzzleGenerator::GenerateStacker(std::uint64_t stream, int difficulty,
+                                                      bool rate) const {
     engine::Random random(stream);
     const auto d = static_cast<std::size_t>(difficulty);
     GeneratedPuzzle puzzle;
@@ -127,7 +129,8 @@ GeneratedPuzzle DailyPuzzleGenerator::GenerateStacker(std::uint64_t stream, int 
         if (!fewest || *fewest == 0) continue;
         puzzle.movesAllowed = *fewest + STACKER_MARGIN[d];
         puzzle.fewestMoves = *fewest;
-        puzzle.solvingFirstMoves = StackerSolver::SolvingFirstMoves(board, puzzle.movesAllowed);
+        if (rate)
+            puzzle.solvingFirstMoves = StackerSolver::SolvingFirstMoves(board, puzzle.movesAllowed);
         puzzle.pieces = 3 * STACKER_KINDS[d];
         puzzle.proved = true;
         puzzle.configuration = EncodeStacker(board, puzzle.movesAllowed);

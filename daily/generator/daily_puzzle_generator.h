@@ -45,10 +45,12 @@ public:
 
     explicit DailyPuzzleGenerator(std::uint64_t seed) : seed(seed) {}
 
-    GeneratedPuzzle Generate(std::chrono::year_month_day date) const;
+    // The day's puzzle; without `rate` the figures that do not decide the board (solving
+    // lines, solving first moves) are left 0, which makes it several times cheaper.
+    GeneratedPuzzle Generate(std::chrono::year_month_day date, bool rate = true) const;
     // The configuration bytes only: the reference service's and the offline mode's call.
     std::vector<std::uint8_t> Configuration(std::chrono::year_month_day date) const {
-        return Generate(date).configuration;
+        return Generate(date, false).configuration;
     }
     // A catalogue of `days` puzzles from `start`, with the weekday column of the first day of
     // the start's month (Sunday 0) as the calendar wants it.
@@ -66,8 +68,8 @@ public:
                                                    int movesAllowed);
 
 private:
-    GeneratedPuzzle GenerateHop(std::uint64_t stream, int difficulty) const;
-    GeneratedPuzzle GenerateStacker(std::uint64_t stream, int difficulty) const;
+    GeneratedPuzzle GenerateHop(std::uint64_t stream, int difficulty, bool rate) const;
+    GeneratedPuzzle GenerateStacker(std::uint64_t stream, int difficulty, bool rate) const;
 
     std::uint64_t seed;
 };

@@ -43,7 +43,7 @@ FormFields DailyPuzzleInterface::RefreshForm(std::uint16_t revision, int nextInd
 }
 
 void DailyPuzzleInterface::RefreshPuzzles() {
-    if (DisallowRefresh() || !catalogue || serviceAddress.empty()) return;
+    if (DisallowRefresh() || !catalogue || (serviceAddress.empty() && !clientFactory)) return;
     UpdateUTCOffsets();
     webRequestInProgress_ = true;
     ++numRequests_;
@@ -63,7 +63,7 @@ engine::http::HttpRequest DailyPuzzleInterface::SetRequestOptions(FormFields for
 }
 
 void DailyPuzzleInterface::SendRefreshPuzzlesRequest(FormFields formData) {
-    if (!client_) client_ = engine::http::CreateHttpClient();
+    if (!client_) client_ = clientFactory ? clientFactory() : engine::http::CreateHttpClient();
     bool started = client_->Post(SetRequestOptions(std::move(formData)),
                                  [this](const HttpResponse& response) { OnAnswer(response); });
     if (!started) webRequestInProgress_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,9 +44,12 @@ public:
     static constexpr int RESULT_PARSING_ERROR = 6;
 
     // Configured before the first refresh: the service base address (from the settings; a
-    // refresh without one does nothing), the catalogue it updates, and the time-out in engine
-    // seconds (tests shorten it).
+    // refresh without one or a client maker does nothing), the catalogue it updates, and the
+    // time-out in engine seconds (tests shorten it).
     std::string serviceAddress;
+    // Makes the client a refresh talks through (the offline service inside the game); none
+    // makes the libcurl client.
+    std::function<std::unique_ptr<engine::http::HttpClient>()> clientFactory;
     DailyCatalogueUpdates* catalogue = nullptr;
     float requestTimeout = DEFAULT_TIMEOUT;
 
