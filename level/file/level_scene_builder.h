@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "level/file/level_file.h"
 
@@ -33,9 +35,12 @@ engine::physics::PhysicsWorld& EnsureLevelPhysics(engine::Runtime& runtime);
 // backdrop, every machine part dressed in the current theme, the attachment points (in file
 // order under one parent, so their sibling index is their place in the file), the region
 // below the screen, the level state with every configured value, and the level screen.
+// With the screen, the level's tutorials over it; `newKinds` are the kinds the level is the
+// first to show (FirstAppearances), each of which may have a window of its own.
 // Answers the level state. Runs inside a construction scope of its own.
 LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
-                            const LevelSceneOptions& options = {});
+                            const LevelSceneOptions& options = {},
+                            const std::vector<std::string>& newKinds = {});
 
 // Puts the file's stored solution on the board now: each piece from its template on its
 // attachment point, taken from the inventory and bound (silently in a level's first 0.2 s),

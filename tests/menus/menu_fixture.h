@@ -113,6 +113,9 @@ protected:
     app::GlobalState* global = nullptr;
     std::vector<std::string> opened;     // addresses the game asked the browser to open
     std::vector<std::uint8_t> saveFile;  // written by Boot when not empty
+    // Boot starts as a player who has been through the first-start slides and agreed, unless
+    // a test of the very first start asks otherwise (then Boot again).
+    bool firstStart = false;
 };
 
 }  // namespace menus::test
