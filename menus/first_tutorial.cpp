@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "level/parts/level_sounds.h"
 #include "menus/main_menu.h"
+#include "menus/settings_menu.h"
 #include "presentation/sound_calls.h"
 
 namespace menus {
@@ -83,7 +84,7 @@ bool FirstTutorial::OpenPrivacyPolicyURL() {
 }
 
 bool FirstTutorial::LinksAvailable() {
-    return GlobalState::instance && !GlobalState::instance->settings().webBaseAddress.empty();
+    return SettingsMenu::LinksAvailable();
 }
 
 }  // namespace menus

@@ -141,7 +141,7 @@ std::string HeaderTitle(const LevelFile& file) {
 
 LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
                             const LevelSceneOptions& options,
-                            const std::vector<std::string>& newKinds) {
+                            const LevelTutorialOptions& tutorials) {
     engine::World::ConstructionScope scope(world);
     EnsureLevelPhysics(world.runtime());
     if (options.withApplicationObject) app::AddApplicationObject(world);
@@ -193,9 +193,8 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     state->persistentStateLevelNum = file.levelNum;
     static_cast<LevelConfig&>(*state) = file;
     state->minimumArea = area;
-    if (screen) {
-        LevelTutorialSetup tutorials{file.levelNum, SolutionPointsLeft(file), newKinds};
-        BuildLevelTutorials(world, *screen, tutorials);
+    if (screen && tutorials.build) {
+        BuildLevelTutorials(world, {file.levelNum, SolutionPointsLeft(file), tutorials.newKinds});
     }
 
     return state;
@@ -241,7 +240,7 @@ int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::pat
     for (const LevelFile& file : files) {
         scenes.Register(file.scene, [level = file, kinds = firsts[file.levelNum]](
                                         engine::World& world) {
-            BuildLevelScene(world, level, {}, kinds);
+            BuildLevelScene(world, level, {}, {true, kinds});
         });
     }
     return static_cast<int>(files.size());

@@ -3,7 +3,6 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
-#include "level/screen/level_ui.h"
 #include "level/tutorials/level_tutorial.h"
 #include "level/tutorials/piece_demo.h"
 #include "level/tutorials/tutorial_one_cup_001.h"
@@ -132,8 +131,7 @@ void BuildLevelOne(engine::World& world, const LevelTutorialSetup& setup) {
 
 }  // namespace
 
-int BuildLevelTutorials(engine::World& world, LevelUI& /*screen*/,
-                        const LevelTutorialSetup& setup) {
+int BuildLevelTutorials(engine::World& world, const LevelTutorialSetup& setup) {
     switch (setup.levelNum) {
         case 1:
             BuildLevelOne(world, setup);

@@ -10,8 +10,6 @@ class World;
 
 namespace level {
 
-class LevelUI;
-
 // The window of a part kind, shown in the level where that kind first appears: the kind as a
 // level file names it (a part type, or an inventory name for the pieces handed out), the bit
 // of the tutorial flags it owns (free in the save map), its words and picture.
@@ -37,10 +35,10 @@ struct LevelTutorialSetup {
     std::vector<std::string> newKinds;
 };
 
-// Builds the level's tutorials over its screen: level 1's walk-through, the windows of levels
+// Builds the level's tutorials over its screen (call after the screen is built): level 1's walk-through, the windows of levels
 // 2, 11 and 21, and a blocking window for each new kind (on levels without one of those). Each
 // decides for itself when the scene starts whether it was already done. Answers how many
 // tutorials were built.
-int BuildLevelTutorials(engine::World& world, LevelUI& screen, const LevelTutorialSetup& setup);
+int BuildLevelTutorials(engine::World& world, const LevelTutorialSetup& setup);
 
 }  // namespace level

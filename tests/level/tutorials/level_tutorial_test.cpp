@@ -27,7 +27,7 @@ protected:
             Store().SetFlag(FLAGS, static_cast<std::uint8_t>(bitAlreadySet), true);
         LevelSceneOptions options;
         options.withApplicationObject = false;
-        state = BuildLevelScene(runtime->world(), Load(scene), options, newKinds);
+        state = BuildLevelScene(runtime->world(), Load(scene), options, {true, newKinds});
         Frames(40);
         return runtime->world().FindObjectOfType<T>(true);
     }

@@ -56,7 +56,10 @@ protected:
     TutorialOneCup001* Open(bool levelOneComplete) {
         EstablishApplication();
         if (levelOneComplete) app::GlobalState::instance->GetPersistentState().SetLevelComplete(1);
-        state = &Build(Load("Level.001"), false, true);
+        LevelSceneOptions options;
+        options.withApplicationObject = false;
+        state = BuildLevelScene(runtime->world(), Load("Level.001"), options, {true, {}});
+        Frames(2);
         return runtime->world().FindObjectOfType<TutorialOneCup001>();
     }
     LevelState* state = nullptr;
