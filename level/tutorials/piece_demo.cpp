@@ -148,8 +148,9 @@ PieceDemo* BuildPieceDemo(engine::World& world, engine::ui::RectTransform* slot,
         const Vec2 pieceAt = c + Vec2{0.0f, 0.12f};
         d.trackComponent = BuildPiece(w, o, piece, pieceAt);
         if (turned) d.trackComponent->SetAutoCycle(1);
-        // Onto the hub of a switch: it goes the way the switch points.
-        const float dropX = redirector ? -0.2f : 0.0f;
+        // Just beside the hub of a switch, on the side it points to: the marble goes the way
+        // the switch points (dropped on the hub itself it could go either way).
+        const float dropX = redirector ? -0.2f : (turned ? -0.05f : 0.05f);
         for (int i = 0; i < 3; ++i) {
             Object* holder = w.CreateObject("BallHolder", o);
             const char* colour = i == 1 ? "Red" : "Yellow";
