@@ -101,7 +101,7 @@ FirstTutorial* BuildFirstTutorial(engine::World& world, MainMenu* mainMenu) {
         "Gizmodrome keeps your progress on this computer. Please read the terms of service and "
         "the privacy policy, and agree to them to play.";
     if (!links) terms += "\n\n(The links are not set up on this computer.)";
-    Object* window = SlideWindow(world, root, "Agreement", "Before you play", terms, 330);
+    Object* window = SlideWindow(world, root, "Agreement", "Before you play", terms, 260);
     kit::ButtonStyle linkStyle;
     linkStyle.sprite = "UI.Button.Wide";
     linkStyle.fontSize = 66;
