@@ -75,11 +75,11 @@ public:
     // Whether the support notice has an address to give.
     static bool HasSupportAddress();
 
+    // The coin total again (after a theme was bought, or the welcome bonus arrived).
+    void RefreshCoins();
+
 protected:
     void Start() override;
-
-private:
-    void RefreshCoins();
 };
 
 }  // namespace menus

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_factory.h"
+#include "menus/first_tutorial.h"
 #include "menus/level_button.h"
 #include "menus/level_tabs.h"
 #include "menus/main_menu.h"
@@ -151,6 +152,7 @@ void BuildMainMenuScene(engine::World& world) {
 
     menu->menuBlocker = BuildMenuBlocker(world);
     menu->corruptFileNotice = BuildCorruptSaveNotice(world);
+    BuildFirstTutorial(world, menu);
 }
 
 }  // namespace menus

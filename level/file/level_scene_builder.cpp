@@ -1,6 +1,7 @@
 #include "level/file/level_scene_builder.h"
 
 #include <cstdio>
+#include <map>
 
 #include "app/application_object.h"
 #include "app/scene_catalogue.h"
@@ -31,6 +32,8 @@
 #include "level/parts/trap.h"
 #include "level/parts/tuning.h"
 #include "level/parts/two_sided_switch.h"
+#include "level/file/tutorial_kinds.h"
+#include "level/tutorials/tutorial_builder.h"
 #include "themes/themed_picture.h"
 #include "themes/theme.h"
 
@@ -139,7 +142,8 @@ std::string HeaderTitle(const LevelFile& file) {
 }  // namespace
 
 LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
-                            const LevelSceneOptions& options) {
+                            const LevelSceneOptions& options,
+                            const LevelTutorialOptions& tutorials) {
     engine::World::ConstructionScope scope(world);
     EnsureLevelPhysics(world.runtime());
     if (options.withApplicationObject) app::AddApplicationObject(world);
@@ -195,6 +199,9 @@ LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
     state->persistentStateLevelNum = file.levelNum;
     static_cast<LevelConfig&>(*state) = file;
     state->minimumArea = area;
+    if (screen && tutorials.build) {
+        BuildLevelTutorials(world, {file.levelNum, SolutionPointsLeft(file), tutorials.newKinds});
+    }
 
     return state;
 }
@@ -225,7 +232,7 @@ int PlacePieces(LevelState& levelState, const std::vector<SolutionPiece>& pieces
 
 int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder,
                         const RefusedLevelScene& refused) {
-    int count = 0;
+    std::vector<LevelFile> files;
     for (const auto& path : ListLevelFiles(folder)) {
         std::string error;
         auto file = LoadLevelFile(path, &error);
@@ -244,11 +251,17 @@ int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::pat
             }
             continue;
         }
-        scenes.Register(file->scene,
-                        [level = *file](engine::World& world) { BuildLevelScene(world, level); });
-        ++count;
+        files.push_back(std::move(*file));
     }
-    return count;
+    // A part kind is taught in the level that shows it first.
+    std::map<int, std::vector<std::string>> firsts = FirstAppearances(files);
+    for (const LevelFile& file : files) {
+        scenes.Register(file.scene, [level = file, kinds = firsts[file.levelNum]](
+                                        engine::World& world) {
+            BuildLevelScene(world, level, {}, {true, kinds});
+        });
+    }
+    return static_cast<int>(files.size());
 }
 
 }  // namespace level

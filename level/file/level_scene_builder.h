@@ -3,6 +3,8 @@
 #include <functional>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "level/file/level_file.h"
 
@@ -35,9 +37,17 @@ engine::physics::PhysicsWorld& EnsureLevelPhysics(engine::Runtime& runtime);
 // backdrop, every machine part dressed in the current theme, the attachment points (in file
 // order under one parent, so their sibling index is their place in the file), the region
 // below the screen, the level state with every configured value, and the level screen.
+// With the screen and `tutorials.build`, the level's tutorials over it: the game's own level
+// scenes have them, headless runs and the tools do not.
 // Answers the level state. Runs inside a construction scope of its own.
+struct LevelTutorialOptions {
+    bool build = false;
+    // The kinds the level is the first to show (FirstAppearances); each may have a window.
+    std::vector<std::string> newKinds;
+};
 LevelState* BuildLevelScene(engine::World& world, const LevelFile& file,
-                            const LevelSceneOptions& options = {});
+                            const LevelSceneOptions& options = {},
+                            const LevelTutorialOptions& tutorials = {});
 
 // Puts the file's stored solution on the board now: each piece from its template on its
 // attachment point, taken from the inventory and bound (silently in a level's first 0.2 s),

@@ -19,9 +19,9 @@ int LayerOf(const std::string& module) {
         {"engine", 0},       {"save", 1},          {"audio", 1},        {"themes", 1},
         {"daily/catalogue", 1},
         {"app", 2},          {"presentation", 3},  {"level/parts", 4},  {"level/rules", 5},
-        {"level/screen", 6}, {"level/file", 7},    {"minigames", 8},    {"daily", 8},
-        {"analytics", 8},    {"menus", 9},         {"demo", 9},         {"showcase", 9},
-        {"launch", 10},
+        {"level/screen", 6}, {"level/tutorials", 7}, {"level/file", 8},  {"minigames", 9},
+        {"daily", 9},        {"analytics", 9},     {"menus", 10},       {"demo", 10},
+        {"showcase", 10},    {"launch", 11},
     };
     for (const auto& [prefix, layer] : layers) {  // first match wins: nested folders first
         if (module == prefix || module.rfind(prefix + "/", 0) == 0) return layer;

@@ -12,6 +12,8 @@
 #include "level/screen/level_ui.h"
 #include "level/screen/run_controls.h"
 #include "level/parts/track_component.h"
+#include "level/tutorials/tutorial_one_cup_001.h"
+#include "menus/first_tutorial.h"
 #include "menus/menu_scenes.h"
 #include "tests/level/level_fixture.h"
 
@@ -36,7 +38,55 @@ protected:
         return o.GetComponent<engine::ui::RectTransform>()->ScreenRect().center();
     }
 
-    // From the main menu: level 1's button, the switch dragged from its slot onto the point,
+    // What the player was shown on the way: the first-start slides (how many), and level 1's
+    // hints in the order they came up ("Modal2" drag, "Modal3" flip, "Modal4" run).
+    int firstStartSlidesSeen = 0;
+    std::vector<std::string> levelOneHints;
+
+    // The object of that name at or below `root`, or null.
+    static engine::Object* FindBelow(engine::Object& root, const std::string& name) {
+        if (root.name() == name) return &root;
+        for (engine::Object* child : root.children()) {
+            if (engine::Object* found = FindBelow(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    // A tap on the middle of an object, once its window has popped up; then a few frames.
+    void Tap(ScriptedInput& script, engine::Object& o) {
+        Frames(30);
+        Vec2 p = Center(o);
+        double t = runtime->time().unscaledTime() + 0.05;
+        script.SetEvents({At(t, ScriptedInput::Type::Down, p), At(t + 0.05, ScriptedInput::Type::Up, p)});
+        Frames(12);
+    }
+    // The first-start slides, when they show: Next on each, then Agree.
+    void FollowFirstStartSlides(ScriptedInput& script) {
+        engine::Object* overlay = runtime->world().FindByName("FirstTutorial");
+        if (!overlay || !overlay->activeInHierarchy()) return;
+        auto* slides = overlay->GetComponent<menus::FirstTutorial>();
+        ASSERT_NE(slides, nullptr);
+        for (std::size_t i = 0; i < slides->objectsToShow.size() && !slides->HasAgreed(); ++i) {
+            engine::Object* slide = slides->objectsToShow[static_cast<std::size_t>(slides->currentObjectIndex)];
+            ASSERT_TRUE(slide->activeSelf());
+            ++firstStartSlidesSeen;
+            engine::Object* button = FindBelow(*slide, "Next");
+            if (!button) button = FindBelow(*slide, "Agree");
+            ASSERT_NE(button, nullptr);
+            Tap(script, *button);
+        }
+        ASSERT_TRUE(slides->HasAgreed());
+    }
+    void NoteLevelOneHints(const TutorialOneCup001* tutorial) {
+        if (!tutorial) return;
+        for (auto [o, name] : {std::pair{tutorial->Modal2, "Modal2"}, std::pair{tutorial->Modal3, "Modal3"},
+                               std::pair{tutorial->Modal4, "Modal4"}}) {
+            if (o && o->activeSelf() && (levelOneHints.empty() || levelOneHints.back() != name))
+                levelOneHints.push_back(name);
+        }
+    }
+
+    // From the main menu (through the first-start slides and level 1's introduction when they
+    // show, watching its hints): level 1's button, the switch dragged from its slot onto the point,
     // Go, the completion window with three stars, the token modal put off, Next, until
     // "Level.002" is the active scene. Fails the test (fatally) where a step does not happen.
     void PlayLevelOneToTheNextLevel() {
@@ -47,6 +97,8 @@ protected:
         runtime->scenes().LoadSceneAsync("Menu.Main");
         Frames(3);
         ASSERT_EQ(runtime->scenes().activeSceneName(), "Menu.Main");
+        FollowFirstStartSlides(*script);
+        if (HasFatalFailure()) return;
         engine::Object* levelButton = runtime->world().FindByName("Level 1");
         ASSERT_NE(levelButton, nullptr);
         Vec2 tile = Center(*levelButton);
@@ -61,6 +113,15 @@ protected:
         auto* screen = dynamic_cast<LevelUI*>(&state->GetLevelScreen());
         ASSERT_NE(screen, nullptr);
         ASSERT_EQ(screen->inventorySlots.size(), 1u);
+        auto* tutorial = runtime->world().FindObjectOfType<TutorialOneCup001>();
+        if (tutorial && tutorial->Modal1a && tutorial->Modal1a->activeInHierarchy()) {
+            engine::Object* close = FindBelow(*tutorial->Modal1a, "Close");
+            ASSERT_NE(close, nullptr);
+            Tap(*script, *close);
+            ASSERT_FALSE(tutorial->UIBlocker->activeSelf());
+        }
+        Frames(2);
+        NoteLevelOneHints(tutorial);
 
         // Drag from the slot to the attachment point, then press Go.
         Vec2 slot = Center(screen->inventorySlots[0]->object());
@@ -79,7 +140,12 @@ protected:
         events.push_back(At(t + 0.85, ScriptedInput::Type::Up, go));
         script->SetEvents(events);
 
-        ASSERT_TRUE(StepUntil([&] { return state->IsCurrentlyRunning(); }, 3.0f));
+        ASSERT_TRUE(StepUntil([&] {
+            NoteLevelOneHints(tutorial);
+            return state->IsCurrentlyRunning();
+        }, 3.0f));
+        Frames(2);
+        NoteLevelOneHints(tutorial);
         auto* piece = runtime->world().FindObjectOfType<TrackComponent>();
         ASSERT_NE(piece, nullptr);
         EXPECT_TRUE(piece->IsBoundToAttachment(point->GetComponent<Attachment>()));

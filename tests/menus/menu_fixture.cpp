@@ -88,6 +88,10 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
     effects = app->AddComponent<audio::SoundEffectsManager>(context, mixer, POOL);
     global->musicManager = music;
     global->soundEffectsManager = effects;
+    if (!firstStart) {
+        global->GetPersistentState().SetFirstTutorialCompleted();
+        global->GetPersistentState().SetHasAnsweredFirstStartAgreement();
+    }
     Step();
 }
 

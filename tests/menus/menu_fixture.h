@@ -118,6 +118,9 @@ protected:
     // unset) and the loader of the themes' atlases (none when unset).
     std::function<std::unique_ptr<engine::render::GraphicsDevice>(int width, int height)> makeDevice;
     themes::Theme::AtlasLoader atlasLoader;
+    // Boot starts as a player who has been through the first-start slides and agreed, unless
+    // a test of the very first start asks otherwise (then Boot again).
+    bool firstStart = false;
 };
 
 }  // namespace menus::test

@@ -163,6 +163,9 @@ TEST_F(Hub, AMissileTouchedByTwoMarblesInOneStepExplodesOnce) {
 
 TEST_F(Hub, TheMainMenusMinigamesButtonOpensTheHubAndItsBackKeyLeadsHome) {
     menus::RegisterMenuScenes(runtime->scenes());
+    EstablishApplication();
+    Store().SetFirstTutorialCompleted();  // a returning player: no first-start slides
+    Store().SetHasAnsweredFirstStartAgreement();
     Open(app::scenes::MAIN_MENU);
     engine::Object* button = runtime->world().FindByName("Minigames");
     ASSERT_NE(button, nullptr);

@@ -4,11 +4,14 @@
 // save file then holds the token spent, the spin and the high score.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <array>
 #include <cstdio>
 #include <set>
 
 #include "app/application_object.h"
+#include "level/tutorials/tutorial_one_cup_001.h"
 #include "menus/coming_soon_scene.h"
 #include "engine/input/scripted_input.h"
 #include "engine/platform/storage.h"
@@ -124,6 +127,20 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
     level::LevelState* state = level::LevelState::Of(*runtime);
     auto* screen = dynamic_cast<level::LevelUI*>(&state->GetLevelScreen());
     ASSERT_NE(screen, nullptr);
+    // Level 1's introduction window closed first.
+    if (auto* tutorial = runtime->world().FindObjectOfType<level::TutorialOneCup001>();
+        tutorial && tutorial->Modal1a && tutorial->Modal1a->activeInHierarchy()) {
+        std::function<engine::Object*(engine::Object&)> close = [&](engine::Object& o) -> engine::Object* {
+            if (o.name() == "Close") return &o;
+            for (std::size_t i = 0; i < o.childCount(); ++i)
+                if (engine::Object* found = close(*o.GetChild(i))) return found;
+            return nullptr;
+        };
+        engine::Object* button = close(*tutorial->Modal1a);
+        ASSERT_NE(button, nullptr);
+        Frames(30);  // the window has popped up
+        Tap(Centre(*button));
+    }
     // Level 1 solved: its one switch dragged onto the point, then Go.
     Vec2 slot = Centre(screen->inventorySlots[0]->object());
     engine::Object* point = runtime->world().FindWithTag(level::Attachment::TAG);
@@ -141,8 +158,9 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
     events.push_back(At(t + 0.8, Type::Down, Flip(go)));
     events.push_back(At(t + 0.85, Type::Up, Flip(go)));
     script->SetEvents(events);
-    ASSERT_TRUE(StepUntil([&] { return screen->minigameTokenAwardedModal &&
-                                        screen->minigameTokenAwardedModal->activeSelf(); }, 15.0f));
+    bool shown = StepUntil([&] { return screen->minigameTokenAwardedModal &&
+                                        screen->minigameTokenAwardedModal->activeSelf(); }, 15.0f);
+    ASSERT_TRUE(shown);
     EXPECT_EQ(Store().GetNumMinigameTokens(), 1u);
 
     Frames(60);  // the window pops up

@@ -259,22 +259,29 @@ def _weight_on_icon(s, t):
 
 # --------------------------------------------------------------------------- attachment points
 
-@sprite(A, "Attachment", 64, 64, "attachment point: where a piece can be placed")
+@sprite(A, "Attachment", 80, 80, "attachment point: where a piece can be placed")
 def attachment(s, t):
-    c = 32
+    """A bold ring in the style's `attach` colour between two `attach_edge` outlines round a
+    hollow centre: it must read against the level's backdrop before any drag starts, so it is
+    drawn in no colour of the backdrop (not a pegboard hole, not a peg)."""
+    c = 40
+    ring = t.colour("attach", t.accent)
+    ring_hi = t.colour("attach_hi", t.accent_hi)
+    edge = t.colour("attach_edge", t.ink)
+    hole = t.colour("attach_hole", t.cream)
     if t.crafted("attachment"):
-        s.add(shadow(s, lambda f: circle(c, c, 18, fill=f), t, 1.5, 2, 1.5, 0.3))
-        s.add(circle(c, c, 18, fill=s.radial(c - 6, c - 6, 24, [(0, t.brass_hi), (0.45, t.brass),
-                                                              (1, t.brass_dark)])))
-        s.add(circle(c, c, 10, fill=s.radial(c + 2, c + 2, 11, [(0, "#2a1a0c"), (1, t.ink)])))
-        s.add(circle(c, c, 10, fill="none", stroke=t.brass_dark, stroke_width=1.5))
-        s.add(circle(c, c, 4, fill=t.accent, opacity="0.9"))
+        s.add(shadow(s, lambda f: circle(c, c, 34, fill=f), t, 1.5, 2, 1.5, 0.3))
+        s.add(circle(c, c, 34, fill=edge))
+        s.add(circle(c, c, 31, fill=s.radial(c - 9, c - 9, 38, [(0, ring_hi), (0.5, ring), (1, ring)])))
     else:
-        hexd = badge_d(t, "hubSides", c, c, 20, -90)
-        s.add(glow(s, lambda f: path(hexd, fill="none", stroke=f, stroke_width=5), t.accent, 3, 0.7))
-        s.add(path(hexd, fill=t.cream_dark, opacity="0.85"))
-        s.add(path(hexd, fill="none", stroke=t.accent, stroke_width=2.5, stroke_dasharray="8 4"))
-        s.add(circle(c, c, 5, fill=t.accent))
+        s.add(glow(s, lambda f: circle(c, c, 31, fill="none", stroke=f, stroke_width=6), ring, 3, 0.8))
+        s.add(circle(c, c, 34, fill=edge))
+        s.add(circle(c, c, 31, fill=ring))
+    s.add(circle(c, c, 17, fill=edge))
+    s.add(circle(c, c, 14, fill=hole, opacity="0.92"))
+    # A small cross: the spot a piece's hub goes onto.
+    s.add(path(f"M{c - 6},{c} H{c + 6} M{c},{c - 6} V{c + 6}", fill="none", stroke=ring,
+               stroke_width=3, stroke_linecap="round"))
 
 
 @sprite(A, "Attachment.Target", 128, 128, "marker over a free attachment point while a piece is carried")

@@ -64,25 +64,27 @@ protected:
     std::unique_ptr<tools::AnalyticsCollector> collector;
 };
 
-TEST_F(LevelOneAnalytics, TheCollectorHoldsTheInstallAndTheCompletionInOrder) {
+TEST_F(LevelOneAnalytics, TheCollectorHoldsTheInstallTheAgreementAndTheCompletionInOrder) {
     PlayLevelOneToTheNextLevel();
     if (HasFatalFailure()) return;
     // The queue drains one request a second of game time; give the network real time too.
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (Events().size() < 2 && std::chrono::steady_clock::now() < until) {
+    while (Events().size() < 3 && std::chrono::steady_clock::now() < until) {
         Frames(15);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_EQ(store->CountInstalls(), 1);
     auto events = Events();
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].first, "first_scene/");
-    EXPECT_EQ(events[0].second, nlohmann::json({{"scene", "Level.001"}}));
-    EXPECT_EQ(events[1].first, "level_complete/");
-    EXPECT_EQ(events[1].second["level"], "1");
-    EXPECT_EQ(events[1].second["stars"], "3");
-    EXPECT_EQ(events[1].second["runs"], "1");
-    int playtime = std::stoi(events[1].second["playtime"].get<std::string>());
+    // The agreement on the first-start slides comes before the player opens a level.
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].first, "agree_tos/");
+    EXPECT_EQ(events[1].first, "first_scene/");
+    EXPECT_EQ(events[1].second, nlohmann::json({{"scene", "Level.001"}}));
+    EXPECT_EQ(events[2].first, "level_complete/");
+    EXPECT_EQ(events[2].second["level"], "1");
+    EXPECT_EQ(events[2].second["stars"], "3");
+    EXPECT_EQ(events[2].second["runs"], "1");
+    int playtime = std::stoi(events[2].second["playtime"].get<std::string>());
     EXPECT_GE(playtime, 1);
     EXPECT_LE(playtime, 30);
     // The game kept the identity the collector issued.
