@@ -51,6 +51,8 @@ void RegisterScenes(engine::Runtime& runtime) {
     minigames::RegisterMinigameScenes(scenes);
     scenes.Register(app::scenes::PEG_JUMP_DAILY_PUZZLE, daily::BuildDailyHopScene);
     scenes.Register(app::scenes::STACKER_DAILY_PUZZLE, daily::BuildDailyStackerScene);
+    scenes.Register("MiniGame.006", daily::BuildPegJumpMinigameScene);
+    scenes.Register("MiniGame.007", daily::BuildStackerMinigameScene);
     scenes.Register(app::scenes::DAILY_PUZZLE_MENU, menus::BuildDailyPuzzleScene);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.

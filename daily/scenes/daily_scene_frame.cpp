@@ -81,6 +81,8 @@ BoardSceneFrame BuildBoardSceneFrame(engine::World& world, BoardSceneSetup setup
     file.scene = setup.scene;
     file.minimumAreaCenter = setup.areaCenter;
     file.minimumAreaSize = setup.areaSize;
+    file.levelNum = setup.minigameNum;
+    file.title = setup.title;
     const bool daily = setup.mode && setup.mode->kind() == level::PlayMode::Kind::DailyPuzzle;
 
     BoardSceneFrame frame;

@@ -35,6 +35,9 @@ struct BoardSceneSetup {
     // board where the banner shows the instruction.
     engine::Vec2 areaCenter{0.0f, 0.0f};
     bool withUndoButton = false;
+    // A minigame's number (its high score and medal) and the name its header shows.
+    int minigameNum = 0;
+    std::string title;
 };
 
 // The frame every board scene plays in: the application object, the level scene's camera,

@@ -1,5 +1,7 @@
 #include "daily/scenes/hop_scene.h"
 
+#include "app/global_state.h"
+#include "engine/core/runtime.h"
 #include "app/scene_catalogue.h"
 #include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
 #include "daily/scenes/daily_puzzle_source.h"
@@ -76,10 +78,11 @@ HopSeat* BuildSeat(engine::World& world, Object* board, BoardCell cell) {
 
 HopBoardView* BuildHopScene(engine::World& world, const std::string& scene,
                             std::unique_ptr<level::PlayMode> mode,
-                            HopBoardView::BoardFactory makeBoard, bool withUndoButton) {
+                            HopBoardView::BoardFactory makeBoard, bool withUndoButton,
+                            int minigameNum, const std::string& title) {
     engine::World::ConstructionScope scope(world);
-    BoardSceneFrame frame =
-        BuildBoardSceneFrame(world, {scene, std::move(mode), AREA, AREA_CENTER, withUndoButton});
+    BoardSceneFrame frame = BuildBoardSceneFrame(
+        world, {scene, std::move(mode), AREA, AREA_CENTER, withUndoButton, minigameNum, title});
 
     themes::AddThemedPicture(*frame.board, Theme::ATLAS_TRACK_COMPONENTS, "Daily.Tray", {1, 1},
                              ORDER_TRAY);
@@ -111,6 +114,17 @@ std::unique_ptr<HopBoard> DailyHopBoard(engine::Runtime&) {
         }
     }
     return HopBoard::DailyPuzzle(marbles, puzzle->tutorialCompleted);
+}
+
+void BuildPegJumpMinigameScene(engine::World& world) {
+    BuildHopScene(
+        world, "MiniGame.006", std::make_unique<level::MinigameMode>(),
+        [](engine::Runtime& runtime) {
+            app::GlobalState* g = app::GlobalState::instance;
+            bool seen = g && g->GetPersistentState().GetFlag(109, HopBoard::MINIGAME_006_TUTORIAL_FLAG_BIT);
+            return HopBoard::Minigame(runtime.random(), seen);
+        },
+        false, 6, "Peg Jump");
 }
 
 void BuildDailyHopScene(engine::World& world) {

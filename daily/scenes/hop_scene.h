@@ -21,7 +21,12 @@ namespace daily {
 // `makeBoard` makes when the scene starts. Answers the view.
 HopBoardView* BuildHopScene(engine::World& world, const std::string& scene,
                             std::unique_ptr<level::PlayMode> mode,
-                            HopBoardView::BoardFactory makeBoard, bool withUndoButton);
+                            HopBoardView::BoardFactory makeBoard, bool withUndoButton,
+                            int minigameNum = 0, const std::string& title = {});
+
+// Minigame 6 "MiniGame.006": one marble, a trail of coins to jump, new trails for three rounds
+// and an extra round every ten coins.
+void BuildPegJumpMinigameScene(engine::World& world);
 
 // The daily puzzle "DailyPuzzle.001": the catalogue's peg-jump board at the application
 // object's daily puzzle index, with undo.

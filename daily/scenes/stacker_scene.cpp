@@ -1,5 +1,7 @@
 #include "daily/scenes/stacker_scene.h"
 
+#include "app/global_state.h"
+#include "engine/core/runtime.h"
 #include "app/scene_catalogue.h"
 #include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
 #include "daily/scenes/daily_puzzle_source.h"
@@ -69,10 +71,11 @@ StackerItem* MakeItem(engine::World& world, Object* board, int kind) {
 
 StackerGridView* BuildStackerScene(engine::World& world, const std::string& scene,
                                    std::unique_ptr<level::PlayMode> mode,
-                                   StackerGridView::GridFactory makeGrid) {
+                                   StackerGridView::GridFactory makeGrid, int minigameNum,
+                                   const std::string& title) {
     engine::World::ConstructionScope scope(world);
-    BoardSceneFrame frame =
-        BuildBoardSceneFrame(world, {scene, std::move(mode), AREA, AREA_CENTER, false});
+    BoardSceneFrame frame = BuildBoardSceneFrame(
+        world, {scene, std::move(mode), AREA, AREA_CENTER, false, minigameNum, title});
 
     Object* board = frame.board;
     for (int row = 0; row < StackerGridView::GRID_ROWS; ++row) {
@@ -103,6 +106,18 @@ std::unique_ptr<StackerGrid> DailyStackerGrid(engine::Runtime&) {
     return StackerGrid::DailyPuzzle(StackerGridView::GRID_ROWS, StackerGridView::GRID_COLS, kinds,
                                     puzzle->catalogue->StacksV1_GetMovesAllowed(puzzle->index),
                                     puzzle->tutorialCompleted);
+}
+
+void BuildStackerMinigameScene(engine::World& world) {
+    BuildStackerScene(
+        world, "MiniGame.007", std::make_unique<level::MinigameMode>(),
+        [](engine::Runtime& runtime) {
+            app::GlobalState* g = app::GlobalState::instance;
+            bool seen = g && g->GetPersistentState().GetFlag(109, StackerGrid::MINIGAME_007_TUTORIAL_FLAG_BIT);
+            return StackerGrid::Minigame(StackerGridView::GRID_ROWS, StackerGridView::GRID_COLS,
+                                         runtime.random(), seen);
+        },
+        7, "Stacker");
 }
 
 void BuildDailyStackerScene(engine::World& world) {

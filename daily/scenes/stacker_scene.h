@@ -20,7 +20,12 @@ namespace daily {
 // plays the grid `makeGrid` makes when the scene starts. Answers the view.
 StackerGridView* BuildStackerScene(engine::World& world, const std::string& scene,
                                    std::unique_ptr<level::PlayMode> mode,
-                                   StackerGridView::GridFactory makeGrid);
+                                   StackerGridView::GridFactory makeGrid, int minigameNum = 0,
+                                   const std::string& title = {});
+
+// Minigame 7 "MiniGame.007": the stacker refilled from above, played for coins and jewels
+// until the moves run out.
+void BuildStackerMinigameScene(engine::World& world);
 
 // The daily puzzle "DailyPuzzle.002": the catalogue's stacker at the application object's
 // daily puzzle index, nothing refilled.
