@@ -7,6 +7,7 @@
 #include "app/app_config.h"
 #include "app/application_object.h"
 #include "app/constants.h"
+#include "app/controls/control_bindings.h"
 #include "app/scene_catalogue.h"
 #include "app/global_state.h"
 #include "launch/scene_registry.h"
@@ -21,6 +22,7 @@
 #include "engine/render/sdl/sdl_window_system.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/anim/tween_system.h"
+#include "engine/ui/focus/focus_navigator.h"
 #include "engine/ui/ui_system.h"
 #include "menus/showcases/low_battery_warning.h"
 #include "menus/theme_manager/theme_manager_window.h"
@@ -88,6 +90,14 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     }
     AppConfig config;
     Configure(config, options);
+    auto configFolder = engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME);
+    if (options.verbose) {
+        std::fprintf(stderr, "gizmodrome: data in %s, cache in %s, config in %s\n",
+                     config.dataFolder.c_str(),
+                     engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME).c_str(),
+                     configFolder.c_str());
+    }
+    ControlBindings controls = ControlBindings::Load(configFolder);
 
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.headless = options.headless;
@@ -95,6 +105,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     runtimeOptions.maxFrames = options.frames;
     engine::Runtime runtime(runtimeOptions);
     runtime.services().Provide<AppConfig>(&config);
+    runtime.services().Provide<ControlBindings>(&controls);
 
     std::string error;
     auto services = engine::render::InstallEngineServices(runtime, ServicesFor(options, config), &error);
@@ -109,6 +120,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     }
     // Installed up front, so none is first added from inside another system's step.
     engine::ui::UiSystem::Ensure(runtime);
+    engine::ui::FocusNavigator::Ensure(runtime);
     engine::anim::TweenSystem::Of(runtime);
     // Theme atlases are drawn for the game area's height, on the window's device; their packed
     // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.
@@ -137,6 +149,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         return 2;
     }
     runtime.Run();
+    if (options.printScene) std::printf("%s\n", runtime.scenes().activeSceneName().c_str());
 
     if (!options.screenshot.empty()) {
         if (!services->render->SaveScreenshot(runtime, options.screenshot, &error)) {

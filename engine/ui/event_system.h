@@ -63,6 +63,11 @@ class EventSystem {
     // Cancels every gesture (a scene change).
     void CancelAll();
 
+    // A tap on the element in place, for the keyboard and game controllers: pointer down, up
+    // and click at its centre, each to the nearest handler from the element up, as a finger
+    // that went down and lifted there without moving would send them.
+    void Activate(Object* element, Vec2 screen);
+
   private:
     struct Gesture {
         PointerEventData data;

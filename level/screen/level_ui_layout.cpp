@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "level/screen/level_keys.h"
 #include "level/screen/inventory_item.h"
 #include "level/screen/level_name_banner.h"
 #include "level/screen/level_ui.h"
@@ -131,6 +132,7 @@ LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std:
     BuildLevelCompleteWindows(world, *screen);
     BuildLevelUIModals(world, *screen);
     BuildMedalAward(world, *screen);
+    canvas->object().AddComponent<LevelKeys>()->screen = screen;
     return screen;
 }
 

@@ -1,0 +1,245 @@
+#include "engine/ui/focus/focus_navigator.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus/key_focus_off.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+namespace {
+
+// The frame's bar thickness and its gap outside the button, canvas units.
+constexpr float FRAME_WIDTH = 10.0f;
+constexpr float FRAME_GAP = 6.0f;
+constexpr const char* HIGHLIGHT_NAME = "Key Focus";
+
+Vec2 Centre(const Button& button) {
+    const auto* rect = button.object().GetComponent<RectTransform>();
+    return rect ? rect->ScreenRect().center() : Vec2{};
+}
+
+Vec2 Step(FocusNavigator::Direction d) {
+    switch (d) {
+        case FocusNavigator::Direction::Up: return {0, 1};
+        case FocusNavigator::Direction::Down: return {0, -1};
+        case FocusNavigator::Direction::Left: return {-1, 0};
+        case FocusNavigator::Direction::Right: return {1, 0};
+    }
+    return {};
+}
+
+bool IsInside(const Object* o, const Object* root) {
+    for (; o; o = o->parent()) {
+        if (o == root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+FocusNavigator::~FocusNavigator() = default;
+
+FocusNavigator* FocusNavigator::Of(const Runtime& runtime) {
+    return runtime.GetSystem<FocusNavigator>();
+}
+
+FocusNavigator& FocusNavigator::Ensure(Runtime& runtime) {
+    if (FocusNavigator* nav = Of(runtime)) return *nav;
+    UiSystem::Ensure(runtime);
+    return runtime.AddSystem(std::make_unique<FocusNavigator>(runtime));
+}
+
+Button* FocusNavigator::focused() const {
+    Button* b = focused_.get();
+    if (!b || b->object().isDestroyed()) return nullptr;
+    return b;
+}
+
+Object* FocusNavigator::highlight() const {
+    Object* h = highlight_.get();
+    return h && !h->isDestroyed() && h->activeInHierarchy() ? h : nullptr;
+}
+
+bool FocusNavigator::Reachable(Button& button) const {
+    Object& o = button.object();
+    if (o.isDestroyed() || !o.activeInHierarchy() || !button.isActiveAndEnabled() ||
+        !button.IsInteractable())
+        return false;
+    const auto* rect = o.GetComponent<RectTransform>();
+    if (!rect) return false;
+    Rect r = rect->ScreenRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    const UiSystem* ui = UiSystem::Of(runtime_);
+    if (!ui) return false;
+    Vec2 size = ui->screenSize();
+    Vec2 c = r.center();
+    if (c.x < 0 || c.y < 0 || c.x > size.x || c.y > size.y) return false;
+    // The frame itself never takes touches, so it cannot hide the button it surrounds.
+    Object* top = const_cast<UiSystem*>(ui)->events().Raycast(c);
+    return top && IsInside(top, &o);
+}
+
+std::vector<Button*> FocusNavigator::Candidates() const {
+    std::vector<Button*> out;
+    for (Button* b : runtime_.world().FindObjectsOfType<Button>()) {
+        if (Reachable(*b)) out.push_back(b);
+    }
+    return out;
+}
+
+Button* FocusNavigator::Nearest(const std::vector<Button*>& candidates, const Button* from,
+                                Direction direction) {
+    if (!from) return nullptr;
+    Vec2 origin = Centre(*from);
+    Vec2 step = Step(direction);
+    Button* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Button* b : candidates) {
+        if (b == from) continue;
+        Vec2 v = Centre(*b) - origin;
+        float along = v.x * step.x + v.y * step.y;
+        if (along < 1.0f) continue;  // beside or behind: not this way
+        float across = std::fabs(v.x * step.y - v.y * step.x);
+        float score = along + 2.0f * across;
+        if (score < bestScore) {
+            bestScore = score;
+            best = b;
+        }
+    }
+    return best;
+}
+
+Button* FocusNavigator::FirstCandidate() const {
+    // The topmost row first, then the leftmost in it (rows within a few pixels count as one).
+    Button* best = nullptr;
+    Vec2 bestCentre;
+    for (Button* b : Candidates()) {
+        Vec2 c = Centre(*b);
+        if (!best || c.y > bestCentre.y + 4.0f ||
+            (std::fabs(c.y - bestCentre.y) <= 4.0f && c.x < bestCentre.x)) {
+            best = b;
+            bestCentre = c;
+        }
+    }
+    return best;
+}
+
+void FocusNavigator::Focus(Button* button) {
+    focused_ = button ? button->Ref<Button>() : WeakRef<Button>();
+    visible_ = button != nullptr;
+    UpdateHighlight();
+}
+
+bool FocusNavigator::Move(Direction direction) {
+    Button* current = focused();
+    if (!current || !Reachable(*current)) {
+        Focus(FirstCandidate());
+        return focused() != nullptr;
+    }
+    if (!visible_) {  // the key that shows the focus does not also move it
+        Focus(current);
+        return true;
+    }
+    Button* next = Nearest(Candidates(), current, direction);
+    if (!next) return false;
+    Focus(next);
+    return true;
+}
+
+bool FocusNavigator::Confirm() {
+    Button* b = focused();
+    if (!visible_ || !b || !Reachable(*b)) return false;
+    UiSystem& ui = UiSystem::Ensure(runtime_);
+    ui.events().Activate(&b->object(), Centre(*b));
+    return true;
+}
+
+void FocusNavigator::BeginFrame(Runtime& runtime) {
+    const input::Input* in = input::Input::Of(runtime);
+    if (!in) return;
+    for (const input::Touch& t : in->touches()) {
+        if (t.phase == input::TouchPhase::Began) visible_ = false;
+    }
+    using input::Key;
+    static constexpr std::pair<Key, Direction> ARROWS[] = {
+        {Key::Up, Direction::Up},
+        {Key::Down, Direction::Down},
+        {Key::Left, Direction::Left},
+        {Key::Right, Direction::Right},
+    };
+    bool confirm = in->GetKeyDown(Key::Return) || in->GetKeyDown(Key::Space);
+    bool any = confirm;
+    for (auto [key, direction] : ARROWS) any = any || in->GetKeyDown(key);
+    // Only a key can change what the focus does, so the world is searched only then.
+    if (any && suppressed()) visible_ = false;
+    else if (any) {
+        for (auto [key, direction] : ARROWS) {
+            if (in->GetKeyDown(key)) Move(direction);
+        }
+        if (confirm) Confirm();
+    }
+    UpdateHighlight();
+}
+
+bool FocusNavigator::suppressed() const {
+    return runtime_.world().FindObjectOfType<KeyFocusOff>() != nullptr;
+}
+
+void FocusNavigator::SceneUnloading(Runtime&) {
+    // The buttons go with the scene; the next one starts with the focus hidden but keeps
+    // whether the player was using keys: the first arrow shows it again.
+    focused_.reset();
+    highlight_.reset();
+    visible_ = false;
+}
+
+void FocusNavigator::UpdateHighlight() {
+    Button* b = visible_ ? focused() : nullptr;
+    Object* frame = highlight_.get();
+    if (frame && frame->isDestroyed()) frame = nullptr;
+    if (!b) {
+        if (frame) frame->SetActive(false);
+        return;
+    }
+    if (!frame) {
+        RectTransform* root = CreateUiObject(runtime_.world(), HIGHLIGHT_NAME, nullptr);
+        frame = &root->object();
+        struct Bar {
+            const char* name;
+            Vec2 anchorMin, anchorMax, pivot, size;
+        };
+        static constexpr Bar BARS[] = {
+            {"Top", {0, 1}, {1, 1}, {0.5f, 0}, {0, FRAME_WIDTH}},
+            {"Bottom", {0, 0}, {1, 0}, {0.5f, 1}, {0, FRAME_WIDTH}},
+            {"Left", {0, 0}, {0, 1}, {1, 0.5f}, {FRAME_WIDTH, 0}},
+            {"Right", {1, 0}, {1, 1}, {0, 0.5f}, {FRAME_WIDTH, 0}},
+        };
+        for (const Bar& bar : BARS) {
+            Image* img = CreateImage(runtime_.world(), bar.name, frame, {0, 0}, highlightColor_);
+            img->SetRaycastTarget(false);
+            img->object().GetComponent<RectTransform>()->Set(bar.anchorMin, bar.anchorMax,
+                                                              bar.pivot, {0, 0}, bar.size);
+        }
+        highlight_ = frame->Ref();
+    }
+    Object& target = b->object();
+    if (frame->parent() == &target && frame->activeSelf()) return;  // already framed
+    if (frame->parent() != &target) frame->SetParent(&target, false);
+    // Drawn last among the button's children, over its caption.
+    frame->SetSiblingIndex(static_cast<int>(target.children().size()) - 1);
+    frame->GetComponent<RectTransform>()->Stretch(-FRAME_GAP, -FRAME_GAP, -FRAME_GAP, -FRAME_GAP);
+    for (Image* img : frame->GetComponentsInChildren<Image>()) img->SetColor(highlightColor_);
+    frame->SetActive(true);
+}
+
+}  // namespace engine::ui
