@@ -16,6 +16,12 @@ TEST(CommandLine, HeadlessRunOptions) {
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.width, 360);
     EXPECT_EQ(r.options.height, 640);
+    EXPECT_FALSE(r.options.verbose);
+    EXPECT_FALSE(r.options.printScene);
+    auto talk = ParseCommandLine({"--verbose", "--print-scene"});
+    ASSERT_EQ(talk.error, "");
+    EXPECT_TRUE(talk.options.verbose);
+    EXPECT_TRUE(talk.options.printScene);
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
@@ -31,7 +37,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
 TEST(CommandLine, HelpListsEveryOption) {
     std::string help = HelpText("gizmodrome");
     for (const char* name : {"--headless", "--scene", "--frames", "--seed", "--data-dir", "--input",
-                             "--screenshot", "--theme", "--size", "--renderer", "--help"}) {
+                             "--screenshot", "--theme", "--size", "--renderer", "--help",
+                             "--verbose", "--print-scene"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
     }
 }

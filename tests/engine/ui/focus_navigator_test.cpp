@@ -1,0 +1,144 @@
+// The keyboard focus over buttons: where it starts, where each arrow takes it, what it may not
+// land on (covered, switched off, off screen), what Return presses, and the pointer hiding it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus/focus_navigator.h"
+#include "engine/ui/focus/key_focus_off.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+namespace engine::ui {
+namespace {
+
+using input::Key;
+using Dir = FocusNavigator::Direction;
+
+class FocusNavigatorTest : public ::testing::Test, public engine::test::UiFixture {
+protected:
+    FocusNavigatorTest() { nav = &FocusNavigator::Ensure(runtime); }
+
+    // A 200 × 100 button centred at canvas units `at` that counts its clicks.
+    Button* Add(const std::string& name, Vec2 at) {
+        Button* b = CreateButton(world(), name, &canvasObject(), {200, 100}, "");
+        b->object().GetComponent<RectTransform>()->SetAnchoredPosition(at);
+        b->onClick.AddListener([this, name] { clicked += name + ";"; });
+        return b;
+    }
+    void Press(Key key) {
+        input->KeyDown(key);
+        Step();
+        input->KeyUp(key);
+        Step();
+    }
+    std::string Focused() const {
+        Button* b = nav->focused();
+        return nav->visible() && b ? b->object().name() : std::string("(hidden)");
+    }
+
+    // A 3 × 3 keypad: rows 300 apart, columns 400 apart, "7 8 9" on top.
+    void Keypad() {
+        const char* names[3][3] = {{"7", "8", "9"}, {"4", "5", "6"}, {"1", "2", "3"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                Add(names[r][c], {-400.0f + 400.0f * c, 300.0f - 300.0f * r});
+        Step();
+    }
+
+    FocusNavigator* nav = nullptr;
+    std::string clicked;
+};
+
+TEST_F(FocusNavigatorTest, TheFirstArrowShowsTheFocusTopLeftAndTheNextOnesMoveIt) {
+    Keypad();
+    EXPECT_EQ(Focused(), "(hidden)");
+    struct Case {
+        Key key;
+        const char* after;
+    };
+    const Case cases[] = {
+        {Key::Down, "7"},   // shows, does not move
+        {Key::Down, "4"},  {Key::Right, "5"}, {Key::Right, "6"},
+        {Key::Right, "6"},  // nothing further: stays
+        {Key::Down, "3"},  {Key::Left, "2"},  {Key::Up, "5"},   {Key::Up, "8"},
+        {Key::Up, "8"},    {Key::Left, "7"},
+    };
+    for (const Case& c : cases) {
+        Press(c.key);
+        EXPECT_EQ(Focused(), c.after) << input::KeyName(c.key);
+    }
+    ASSERT_NE(nav->highlight(), nullptr);
+    EXPECT_EQ(nav->highlight()->parent(), &nav->focused()->object());
+}
+
+TEST_F(FocusNavigatorTest, APressGoesToTheButtonInLineOverANearerOneAside) {
+    Button* from = Add("From", {0, 0});
+    Add("InLine", {0, -700});
+    Add("Aside", {500, -250});  // nearer, but far across
+    Step();
+    EXPECT_EQ(FocusNavigator::Nearest(nav->Candidates(), from, Dir::Down)->object().name(),
+              "InLine");
+    EXPECT_EQ(FocusNavigator::Nearest(nav->Candidates(), from, Dir::Right)->object().name(),
+              "Aside");
+    EXPECT_EQ(FocusNavigator::Nearest(nav->Candidates(), from, Dir::Up), nullptr);
+}
+
+TEST_F(FocusNavigatorTest, OnlyButtonsAPlayerCouldTapTakeTheFocus) {
+    Add("Open", {0, 600});
+    Add("Off", {0, 300})->SetInteractable(false);
+    Add("Hidden", {0, 0})->object().SetActive(false);
+    Add("Gone", {0, -4000});  // off the screen
+    Add("Covered", {0, -300});
+    Image* cover = CreateImage(world(), "Window", &canvasObject(), {600, 300}, render::Color::White());
+    cover->object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
+    Step();
+    std::vector<std::string> names;
+    for (Button* b : nav->Candidates()) names.push_back(b->object().name());
+    EXPECT_EQ(names, std::vector<std::string>{"Open"});
+}
+
+TEST_F(FocusNavigatorTest, ReturnAndSpacePressTheShownFocusOnly) {
+    Keypad();
+    Press(Key::Return);  // hidden: nothing
+    EXPECT_EQ(clicked, "");
+    Press(Key::Down);
+    Press(Key::Return);
+    Press(Key::Right);
+    Press(Key::Space);
+    EXPECT_EQ(clicked, "7;8;");
+}
+
+TEST_F(FocusNavigatorTest, ATouchHidesTheFocusAndTheNextArrowShowsItWhereItWas) {
+    Keypad();
+    Press(Key::Down);
+    Press(Key::Right);
+    Down(Screen({-1000, -1000}));
+    Up(Screen({-1000, -1000}));
+    EXPECT_EQ(Focused(), "(hidden)");
+    EXPECT_EQ(nav->highlight(), nullptr);
+    Press(Key::Left);
+    EXPECT_EQ(Focused(), "8");
+    Press(Key::Return);
+    EXPECT_EQ(clicked, "8;");
+}
+
+TEST_F(FocusNavigatorTest, AScenesKeyFocusOffLeavesTheKeysToIt) {
+    Keypad();
+    Object* steer = world().CreateObject("Steer");
+    steer->AddComponent<KeyFocusOff>();
+    Press(Key::Down);
+    Press(Key::Return);
+    EXPECT_EQ(Focused(), "(hidden)");
+    EXPECT_EQ(clicked, "");
+    steer->SetActive(false);
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "7");
+}
+
+}  // namespace
+}  // namespace engine::ui
