@@ -223,7 +223,7 @@ void EventSystem::Release(Gesture& p, Object* hit, bool canceled) {
 void EventSystem::Activate(Object* element, Vec2 screen) {
     if (!element || element->isDestroyed() || !element->activeInHierarchy()) return;
     PointerEventData data;
-    data.pointerId = -1;  // no finger: the keyboard's own gesture
+    data.pointerId = KEY_POINTER_ID;  // no finger: the keyboard's own gesture
     data.position = screen;
     data.pressPosition = screen;
     data.hovered = element;

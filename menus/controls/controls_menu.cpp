@@ -55,8 +55,9 @@ void ControlsMenu::ResetToDefaults() {
 
 void ControlsMenu::Finish(const std::string& message) {
     listening_.reset();
-    // The key that ended the wait is still down this frame; back works again after it.
-    restoreBackIn_ = 2;
+    // The back key that may have ended the wait counts only this frame; back works again
+    // from the next one.
+    restoreBackIn_ = 1;
     if (prompt) prompt->SetText(message);
     Refresh();
 }

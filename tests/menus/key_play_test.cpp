@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/constants.h"
 #include "app/controls/control_bindings.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
@@ -15,7 +16,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/focus/focus_navigator.h"
 #include "level/file/level_scene_builder.h"
+#include "level/parts/attachment.h"
+#include "level/parts/track_component.h"
 #include "level/rules/level_state.h"
+#include "level/screen/piece_keys.h"
 #include "menus/controls/controls_menu.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -105,7 +109,7 @@ protected:
 
     FocusNavigator& Focus() { return *FocusNavigator::Of(*runtime); }
     std::string Focused() {
-        engine::ui::Button* b = Focus().focused();
+        engine::ui::Selectable* b = Focus().focused();
         return Focus().visible() && b ? b->object().name() : std::string();
     }
     // Moves the focus with the arrows until it is on the button of that name: the focus
@@ -147,6 +151,49 @@ TEST_F(KeyPlay, MainMenuToALevelGoAndBackByKeysAlone) {
         Press(keys.back);
         Step(3);
         EXPECT_NE(ActiveScene(), levelScene);
+        EXPECT_EQ(Level(), nullptr);
+    }
+}
+
+TEST_F(KeyPlay, APieceIsTakenMovedPlacedAndPutBackByKeys) {
+    for (Via v : {Via::Keyboard, Via::Gamepad}) {
+        via = v;
+        SCOPED_TRACE(v == Via::Keyboard ? "keyboard" : "gamepad");
+        ASSERT_NO_FATAL_FAILURE(EnterLevel());
+        auto& inventory = Level()->GetInventory();
+        const char* kind = app::Constants::INVENTORY_SWITCH_TWO_SIDED;
+        const int before = inventory.GetInventoryCount(kind);
+        ASSERT_GE(before, 1);
+        auto occupied = [&] {
+            int n = 0;
+            for (auto* a : runtime->world().FindObjectsOfType<level::Attachment>()) n += a->IsOcccupied();
+            return n;
+        };
+        const int occupiedBefore = occupied();
+        ASSERT_TRUE(FocusOn("Piece"));  // the slot's picture
+        Press(keys.confirm);
+        auto* carrier = FindComponent<level::PieceKeys>();
+        ASSERT_NE(carrier->carried(), nullptr);
+        EXPECT_EQ(inventory.GetInventoryCount(kind), before - 1);
+        EXPECT_EQ(occupied(), occupiedBefore + 1);
+        EXPECT_FALSE(Focus().visible());  // the arrows belong to the piece now
+        Press(keys.back);  // back into the inventory, and the level stays
+        EXPECT_EQ(carrier->carried(), nullptr);
+        EXPECT_EQ(inventory.GetInventoryCount(kind), before);
+        EXPECT_EQ(occupied(), occupiedBefore);
+        EXPECT_NE(Level(), nullptr);
+
+        Press(keys.left);  // the focus again, on the slot
+        ASSERT_EQ(Focused(), "Piece");
+        Press(keys.confirm);
+        ASSERT_NE(carrier->carried(), nullptr);
+        for (Key k : {keys.up, keys.right, keys.left, keys.down}) Press(k);  // stays on free points
+        Press(keys.confirm);
+        EXPECT_EQ(carrier->carried(), nullptr);
+        EXPECT_EQ(inventory.GetInventoryCount(kind), before - 1);
+        EXPECT_EQ(occupied(), occupiedBefore + 1);
+        Press(keys.back);  // back means back again
+        Step(3);
         EXPECT_EQ(Level(), nullptr);
     }
 }

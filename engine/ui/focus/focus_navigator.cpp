@@ -7,7 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/ui/button.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/focus/key_focus_off.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,7 +23,7 @@ constexpr float FRAME_WIDTH = 10.0f;
 constexpr float FRAME_GAP = 6.0f;
 constexpr const char* HIGHLIGHT_NAME = "Key Focus";
 
-Vec2 Centre(const Button& button) {
+Vec2 Centre(const Selectable& button) {
     const auto* rect = button.object().GetComponent<RectTransform>();
     return rect ? rect->ScreenRect().center() : Vec2{};
 }
@@ -59,8 +59,8 @@ FocusNavigator& FocusNavigator::Ensure(Runtime& runtime) {
     return runtime.AddSystem(std::make_unique<FocusNavigator>(runtime));
 }
 
-Button* FocusNavigator::focused() const {
-    Button* b = focused_.get();
+Selectable* FocusNavigator::focused() const {
+    Selectable* b = focused_.get();
     if (!b || b->object().isDestroyed()) return nullptr;
     return b;
 }
@@ -70,10 +70,10 @@ Object* FocusNavigator::highlight() const {
     return h && !h->isDestroyed() && h->activeInHierarchy() ? h : nullptr;
 }
 
-bool FocusNavigator::Reachable(Button& button) const {
+bool FocusNavigator::Reachable(Selectable& button) const {
     Object& o = button.object();
     if (o.isDestroyed() || !o.activeInHierarchy() || !button.isActiveAndEnabled() ||
-        !button.IsInteractable())
+        !button.IsInteractable() || !dynamic_cast<IPointerClickHandler*>(&button))
         return false;
     const auto* rect = o.GetComponent<RectTransform>();
     if (!rect) return false;
@@ -89,41 +89,51 @@ bool FocusNavigator::Reachable(Button& button) const {
     return top && IsInside(top, &o);
 }
 
-std::vector<Button*> FocusNavigator::Candidates() const {
-    std::vector<Button*> out;
-    for (Button* b : runtime_.world().FindObjectsOfType<Button>()) {
+std::vector<Selectable*> FocusNavigator::Candidates() const {
+    std::vector<Selectable*> out;
+    for (Selectable* b : runtime_.world().FindObjectsOfType<Selectable>()) {
         if (Reachable(*b)) out.push_back(b);
     }
     return out;
 }
 
-Button* FocusNavigator::Nearest(const std::vector<Button*>& candidates, const Button* from,
-                                Direction direction) {
-    if (!from) return nullptr;
-    Vec2 origin = Centre(*from);
+int FocusNavigator::NearestIndex(const std::vector<Vec2>& points, Vec2 from, Direction direction) {
     Vec2 step = Step(direction);
-    Button* best = nullptr;
+    int best = -1;
     float bestScore = std::numeric_limits<float>::max();
-    for (Button* b : candidates) {
-        if (b == from) continue;
-        Vec2 v = Centre(*b) - origin;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Vec2 v = points[i] - from;
         float along = v.x * step.x + v.y * step.y;
         if (along < 1.0f) continue;  // beside or behind: not this way
         float across = std::fabs(v.x * step.y - v.y * step.x);
         float score = along + 2.0f * across;
         if (score < bestScore) {
             bestScore = score;
-            best = b;
+            best = static_cast<int>(i);
         }
     }
     return best;
 }
 
-Button* FocusNavigator::FirstCandidate() const {
+Selectable* FocusNavigator::Nearest(const std::vector<Selectable*>& candidates,
+                                    const Selectable* from, Direction direction) {
+    if (!from) return nullptr;
+    std::vector<Vec2> centres;
+    std::vector<Selectable*> others;
+    for (Selectable* b : candidates) {
+        if (b == from) continue;
+        others.push_back(b);
+        centres.push_back(Centre(*b));
+    }
+    int i = NearestIndex(centres, Centre(*from), direction);
+    return i < 0 ? nullptr : others[static_cast<std::size_t>(i)];
+}
+
+Selectable* FocusNavigator::FirstCandidate() const {
     // The topmost row first, then the leftmost in it (rows within a few pixels count as one).
-    Button* best = nullptr;
+    Selectable* best = nullptr;
     Vec2 bestCentre;
-    for (Button* b : Candidates()) {
+    for (Selectable* b : Candidates()) {
         Vec2 c = Centre(*b);
         if (!best || c.y > bestCentre.y + 4.0f ||
             (std::fabs(c.y - bestCentre.y) <= 4.0f && c.x < bestCentre.x)) {
@@ -134,14 +144,14 @@ Button* FocusNavigator::FirstCandidate() const {
     return best;
 }
 
-void FocusNavigator::Focus(Button* button) {
-    focused_ = button ? button->Ref<Button>() : WeakRef<Button>();
+void FocusNavigator::Focus(Selectable* button) {
+    focused_ = button ? button->Ref<Selectable>() : WeakRef<Selectable>();
     visible_ = button != nullptr;
     UpdateHighlight();
 }
 
 bool FocusNavigator::Move(Direction direction) {
-    Button* current = focused();
+    Selectable* current = focused();
     if (!current || !Reachable(*current)) {
         Focus(FirstCandidate());
         return focused() != nullptr;
@@ -150,14 +160,14 @@ bool FocusNavigator::Move(Direction direction) {
         Focus(current);
         return true;
     }
-    Button* next = Nearest(Candidates(), current, direction);
+    Selectable* next = Nearest(Candidates(), current, direction);
     if (!next) return false;
     Focus(next);
     return true;
 }
 
 bool FocusNavigator::Confirm() {
-    Button* b = focused();
+    Selectable* b = focused();
     if (!visible_ || !b || !Reachable(*b)) return false;
     UiSystem& ui = UiSystem::Ensure(runtime_);
     ui.events().Activate(&b->object(), Centre(*b));
@@ -180,8 +190,8 @@ void FocusNavigator::BeginFrame(Runtime& runtime) {
     bool confirm = in->GetKeyDown(Key::Return) || in->GetKeyDown(Key::Space);
     bool any = confirm;
     for (auto [key, direction] : ARROWS) any = any || in->GetKeyDown(key);
-    // Only a key can change what the focus does, so the world is searched only then.
-    if (any && suppressed()) visible_ = false;
+    // The world is searched only while the focus shows or a key asks for it.
+    if ((any || visible_) && suppressed()) visible_ = false;
     else if (any) {
         for (auto [key, direction] : ARROWS) {
             if (in->GetKeyDown(key)) Move(direction);
@@ -204,7 +214,7 @@ void FocusNavigator::SceneUnloading(Runtime&) {
 }
 
 void FocusNavigator::UpdateHighlight() {
-    Button* b = visible_ ? focused() : nullptr;
+    Selectable* b = visible_ ? focused() : nullptr;
     Object* frame = highlight_.get();
     if (frame && frame->isDestroyed()) frame = nullptr;
     if (!b) {

@@ -15,9 +15,10 @@ class Runtime;
 
 namespace engine::ui {
 
-class Button;
+class Selectable;
 
-// Keyboard and game-controller focus over the buttons on screen, beside the pointer.
+// Keyboard and game-controller focus over the buttons on screen, beside the pointer. A
+// "button" here is any selectable that answers a click (Button, KeyOnlyButton).
 //
 // The focus is one button at a time, drawn with a frame around it. It is hidden until a
 // direction key (the arrows; a pad's d-pad arrives as the same keys) goes down: the first such
@@ -46,11 +47,11 @@ class FocusNavigator : public System {
     static FocusNavigator& Ensure(Runtime& runtime);
 
     // The focused button, or null; visible() says whether it is shown.
-    Button* focused() const;
+    Selectable* focused() const;
     bool visible() const { return visible_ && focused() != nullptr; }
 
     // Shows the focus on a button (null hides it).
-    void Focus(Button* button);
+    void Focus(Selectable* button);
     void Hide() { visible_ = false; }
     // Moves the visible focus one step; false when no button lies that way.
     bool Move(Direction direction);
@@ -58,11 +59,14 @@ class FocusNavigator : public System {
     bool Confirm();
 
     // The buttons that can take the focus now, in hierarchy order.
-    std::vector<Button*> Candidates() const;
-    // The button a step from `from` (a screen point) reaches: ahead in that direction, the
-    // nearest by distance along it plus twice the distance across it. Null when none.
-    static Button* Nearest(const std::vector<Button*>& candidates, const Button* from,
-                           Direction direction);
+    std::vector<Selectable*> Candidates() const;
+    // The button a step from `from` reaches (NearestIndex over their centres). Null when none.
+    static Selectable* Nearest(const std::vector<Selectable*>& candidates, const Selectable* from,
+                               Direction direction);
+    // The point a step from `from` reaches: ahead in that direction (by at least a unit), the
+    // nearest by distance along it plus twice the distance across it; -1 when none. Any
+    // units with y up (screen pixels, world units).
+    static int NearestIndex(const std::vector<Vec2>& points, Vec2 from, Direction direction);
 
     // The frame's colour (the theme's accent, set by the game's screen kit).
     render::Color highlightColor() const { return highlightColor_; }
@@ -77,12 +81,12 @@ class FocusNavigator : public System {
     void SceneUnloading(Runtime& runtime) override;
 
   private:
-    bool Reachable(Button& button) const;
-    Button* FirstCandidate() const;
+    bool Reachable(Selectable& button) const;
+    Selectable* FirstCandidate() const;
     void UpdateHighlight();
 
     Runtime& runtime_;
-    WeakRef<Button> focused_;
+    WeakRef<Selectable> focused_;
     WeakRef<Object> highlight_;
     bool visible_ = false;
     render::Color highlightColor_ = render::Color(1.0f, 0.82f, 0.25f, 1.0f);

@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/focus/focus_navigator.h"
 #include "engine/ui/focus/key_focus_off.h"
+#include "engine/ui/focus/key_only_button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
@@ -37,7 +39,7 @@ protected:
         Step();
     }
     std::string Focused() const {
-        Button* b = nav->focused();
+        Selectable* b = nav->focused();
         return nav->visible() && b ? b->object().name() : std::string("(hidden)");
     }
 
@@ -94,12 +96,29 @@ TEST_F(FocusNavigatorTest, OnlyButtonsAPlayerCouldTapTakeTheFocus) {
     Add("Hidden", {0, 0})->object().SetActive(false);
     Add("Gone", {0, -4000});  // off the screen
     Add("Covered", {0, -300});
+    CreateSlider(world(), "Slider", &canvasObject(), {400, 80}, 0, 1, 0.5f)
+        .slider->object().GetComponent<RectTransform>()->SetAnchoredPosition({0, 900});
     Image* cover = CreateImage(world(), "Window", &canvasObject(), {600, 300}, render::Color::White());
     cover->object().GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
     Step();
     std::vector<std::string> names;
-    for (Button* b : nav->Candidates()) names.push_back(b->object().name());
+    for (Selectable* b : nav->Candidates()) names.push_back(b->object().name());
     EXPECT_EQ(names, std::vector<std::string>{"Open"});
+}
+
+TEST_F(FocusNavigatorTest, AKeyOnlyButtonTakesTheFocusAndIgnoresTaps) {
+    Image* slot = CreateImage(world(), "Slot", &canvasObject(), {200, 200}, render::Color::White());
+    auto* key = slot->object().AddComponent<KeyOnlyButton>();
+    key->onClick.AddListener([this] { clicked += "slot;"; });
+    Step();
+    Down(Screen({0, 0}));
+    Up(Screen({0, 0}));
+    EXPECT_EQ(clicked, "");
+    EXPECT_EQ(slot->tint(), render::Color::White());
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "Slot");
+    Press(Key::Return);
+    EXPECT_EQ(clicked, "slot;");
 }
 
 TEST_F(FocusNavigatorTest, ReturnAndSpacePressTheShownFocusOnly) {
