@@ -8,6 +8,7 @@
 #include "app/application_object.h"
 #include "app/constants.h"
 #include "app/controls/control_bindings.h"
+#include "app/controls/window_memory.h"
 #include "app/scene_catalogue.h"
 #include "app/global_state.h"
 #include "launch/scene_registry.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/storage.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sdl/sdl_device.h"
 #include "engine/render/sdl/sdl_window_system.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/anim/tween_system.h"
@@ -108,7 +110,9 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     runtime.services().Provide<ControlBindings>(&controls);
 
     std::string error;
-    auto services = engine::render::InstallEngineServices(runtime, ServicesFor(options, config), &error);
+    auto serviceOptions = ServicesFor(options, config);
+    if (!options.headless) serviceOptions.windowPlacement = WindowMemory::Load(configFolder);
+    auto services = engine::render::InstallEngineServices(runtime, serviceOptions, &error);
     if (!services) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
@@ -149,6 +153,9 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         return 2;
     }
     runtime.Run();
+    // The window opens where the player left it next time.
+    if (services->window && services->sdlDevice)
+        WindowMemory::Save(configFolder, services->sdlDevice->Placement());
     if (options.printScene) std::printf("%s\n", runtime.scenes().activeSceneName().c_str());
 
     if (!options.screenshot.empty()) {

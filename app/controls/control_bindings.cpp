@@ -3,8 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
+#include "app/controls/settings_file.h"
+
 #include "engine/core/runtime.h"
-#include "engine/platform/storage.h"
 
 namespace app {
 
@@ -115,36 +116,26 @@ ControlBindings ControlBindings::FromJsonText(const std::string& text) {
     return result;
 }
 
-std::string ControlBindings::MergedInto(const std::string& settingsText) const {
-    nlohmann::json j = nlohmann::json::parse(settingsText, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) j = nlohmann::json::object();
+std::string ControlBindings::ToJsonText() const {
     nlohmann::json controls = nlohmann::json::object();
+    auto name = [](Key k) {
+        return k == Key::Unknown ? std::string() : std::string(engine::input::KeyName(k));
+    };
     for (std::size_t i = 0; i < CONTROL_ACTION_COUNT; ++i) {
-        auto name = [](Key k) {
-            return k == Key::Unknown ? std::string() : std::string(engine::input::KeyName(k));
-        };
         controls[std::string(ACTIONS[i].id)] = {{"key", name(bindings_[i].key)},
                                                 {"button", name(bindings_[i].button)}};
     }
-    j["controls"] = controls;
-    return j.dump(2) + "\n";
+    return controls.dump();
 }
 
 ControlBindings ControlBindings::Load(const std::filesystem::path& configFolder) {
-    engine::platform::Storage storage(configFolder);
-    auto bytes = storage.ReadAll(FILE_NAME);
-    ControlBindings result =
-        bytes ? FromJsonText(std::string(bytes->begin(), bytes->end())) : ControlBindings();
+    ControlBindings result = FromJsonText(SettingsFile::Read(configFolder));
     result.configFolder_ = configFolder;
     return result;
 }
 
 bool ControlBindings::Save() const {
-    if (configFolder_.empty()) return false;
-    engine::platform::Storage storage(configFolder_);
-    auto bytes = storage.ReadAll(FILE_NAME);
-    std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
-    return storage.WriteAll(FILE_NAME, std::string_view(MergedInto(text)));
+    return SettingsFile::WriteEntry(configFolder_, "controls", ToJsonText());
 }
 
 std::string ControlBindings::ButtonName(Key key) {

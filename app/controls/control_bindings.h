@@ -34,7 +34,6 @@ class ControlBindings {
 
     ControlBindings();  // the defaults
 
-    static constexpr const char* FILE_NAME = "settings.json";
     // The action's name in the file ("Go", "Stop", "FastForward", "Flip") and on screen
     // ("Go", "Stop", "Fast forward", "Flip").
     static std::string_view ActionId(ControlAction action);
@@ -55,8 +54,8 @@ class ControlBindings {
     // Reads the "controls" object of a settings text over the defaults; unknown actions,
     // unknown or reserved key names are skipped.
     static ControlBindings FromJsonText(const std::string& text);
-    // The settings text with "controls" replaced by these bindings and everything else kept.
-    std::string MergedInto(const std::string& settingsText) const;
+    // The "controls" object's JSON text.
+    std::string ToJsonText() const;
 
     // The file these bindings are read from and saved to (empty: never saved).
     const std::filesystem::path& configFolder() const { return configFolder_; }

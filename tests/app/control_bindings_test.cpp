@@ -1,6 +1,7 @@
 // The level's bindable controls: defaults, rebinding (a key does one thing only, the menu keys
 // cannot be taken), the settings file round trip beside the other settings, and --help's list.
 #include "app/controls/control_bindings.h"
+#include "app/controls/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(ControlBindings, RebindingMovesAKeyAndRefusesTheMenuKeys) {
 TEST(ControlBindings, TheFileKeepsTheOtherSettingsAndSkipsWhatItCannotUse) {
     engine::test::TempFolder folder;
     {
-        std::ofstream out(folder.path() / ControlBindings::FILE_NAME);
+        std::ofstream out(folder.path() / SettingsFile::FILE_NAME);
         out << R"({"webBaseAddress": "https://example.org",
                    "controls": {"Go": {"key": "H", "button": "PadSelect"},
                                 "Stop": {"key": "Return", "button": "S"},
@@ -65,7 +66,7 @@ TEST(ControlBindings, TheFileKeepsTheOtherSettingsAndSkipsWhatItCannotUse) {
     b.Bind(A::FastForward, Key::Q);
     ASSERT_TRUE(b.Save());
 
-    std::ifstream in(folder.path() / ControlBindings::FILE_NAME);
+    std::ifstream in(folder.path() / SettingsFile::FILE_NAME);
     std::stringstream text;
     text << in.rdbuf();
     auto j = nlohmann::json::parse(text.str());
