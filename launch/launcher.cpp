@@ -27,6 +27,8 @@
 #include "engine/ui/focus/focus_navigator.h"
 #include "engine/ui/ui_system.h"
 #include "menus/showcases/low_battery_warning.h"
+#include "themes/theme.h"
+#include "themes/theme_source.h"
 #include "menus/theme_manager/theme_manager_window.h"
 
 namespace launch {
@@ -124,7 +126,14 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     }
     // Installed up front, so none is first added from inside another system's step.
     engine::ui::UiSystem::Ensure(runtime);
-    engine::ui::FocusNavigator::Ensure(runtime);
+    // The key focus is framed in the theme's accent colour (its second).
+    engine::ui::FocusNavigator::Ensure(runtime).SetHighlightColorSource(
+        [&runtime]() -> std::optional<engine::render::Color> {
+            const themes::ThemeSource* source = themes::ThemeSource::Of(runtime);
+            const themes::Theme* theme = source ? source->CurrentTheme() : nullptr;
+            if (!theme) return std::nullopt;
+            return theme->GetColor(1);
+        });
     engine::anim::TweenSystem::Of(runtime);
     // Theme atlases are drawn for the game area's height, on the window's device; their packed
     // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.

@@ -59,6 +59,11 @@ FocusNavigator& FocusNavigator::Ensure(Runtime& runtime) {
     return runtime.AddSystem(std::make_unique<FocusNavigator>(runtime));
 }
 
+render::Color FocusNavigator::highlightColor() const {
+    std::optional<render::Color> themed = colorSource_ ? colorSource_() : std::nullopt;
+    return themed.value_or(render::Color(1.0f, 0.82f, 0.25f, 1.0f));
+}
+
 Selectable* FocusNavigator::focused() const {
     Selectable* b = focused_.get();
     if (!b || b->object().isDestroyed()) return nullptr;
@@ -106,6 +111,9 @@ int FocusNavigator::NearestIndex(const std::vector<Vec2>& points, Vec2 from, Dir
         float along = v.x * step.x + v.y * step.y;
         if (along < 1.0f) continue;  // beside or behind: not this way
         float across = std::fabs(v.x * step.y - v.y * step.x);
+        // Far more across than along (the back button above an inventory slot a little to its
+        // left) is another direction's business.
+        if (across > 2.0f * along) continue;
         float score = along + 2.0f * across;
         if (score < bestScore) {
             bestScore = score;
@@ -235,7 +243,7 @@ void FocusNavigator::UpdateHighlight() {
             {"Right", {1, 0}, {1, 1}, {0, 0.5f}, {FRAME_WIDTH, 0}},
         };
         for (const Bar& bar : BARS) {
-            Image* img = CreateImage(runtime_.world(), bar.name, frame, {0, 0}, highlightColor_);
+            Image* img = CreateImage(runtime_.world(), bar.name, frame, {0, 0}, highlightColor());
             img->SetRaycastTarget(false);
             img->object().GetComponent<RectTransform>()->Set(bar.anchorMin, bar.anchorMax,
                                                               bar.pivot, {0, 0}, bar.size);
@@ -248,7 +256,8 @@ void FocusNavigator::UpdateHighlight() {
     // Drawn last among the button's children, over its caption.
     frame->SetSiblingIndex(static_cast<int>(target.children().size()) - 1);
     frame->GetComponent<RectTransform>()->Stretch(-FRAME_GAP, -FRAME_GAP, -FRAME_GAP, -FRAME_GAP);
-    for (Image* img : frame->GetComponentsInChildren<Image>()) img->SetColor(highlightColor_);
+    const render::Color color = highlightColor();
+    for (Image* img : frame->GetComponentsInChildren<Image>()) img->SetColor(color);
     frame->SetActive(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,14 +64,19 @@ class FocusNavigator : public System {
     // The button a step from `from` reaches (NearestIndex over their centres). Null when none.
     static Selectable* Nearest(const std::vector<Selectable*>& candidates, const Selectable* from,
                                Direction direction);
-    // The point a step from `from` reaches: ahead in that direction (by at least a unit), the
-    // nearest by distance along it plus twice the distance across it; -1 when none. Any
+    // The point a step from `from` reaches: ahead in that direction (by at least a unit, and
+    // no more than twice as far across as along), the nearest by distance along it plus twice
+    // the distance across it; -1 when none. Any
     // units with y up (screen pixels, world units).
     static int NearestIndex(const std::vector<Vec2>& points, Vec2 from, Direction direction);
 
-    // The frame's colour (the theme's accent, set by the game's screen kit).
-    render::Color highlightColor() const { return highlightColor_; }
-    void SetHighlightColor(render::Color color) { highlightColor_ = color; }
+    // The frame's colour: asked of the source (the game passes its theme's accent) each time
+    // the frame lands on a button, so a theme switch restyles it; a gold without one (or when
+    // it answers nothing).
+    render::Color highlightColor() const;
+    void SetHighlightColorSource(std::function<std::optional<render::Color>()> source) {
+        colorSource_ = std::move(source);
+    }
     // The frame's object while shown (for tests and screenshots), else null.
     Object* highlight() const;
 
@@ -89,7 +95,7 @@ class FocusNavigator : public System {
     WeakRef<Selectable> focused_;
     WeakRef<Object> highlight_;
     bool visible_ = false;
-    render::Color highlightColor_ = render::Color(1.0f, 0.82f, 0.25f, 1.0f);
+    std::function<std::optional<render::Color>()> colorSource_;
 };
 
 

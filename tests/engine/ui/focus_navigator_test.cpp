@@ -88,6 +88,9 @@ TEST_F(FocusNavigatorTest, APressGoesToTheButtonInLineOverANearerOneAside) {
     EXPECT_EQ(FocusNavigator::Nearest(nav->Candidates(), from, Dir::Right)->object().name(),
               "Aside");
     EXPECT_EQ(FocusNavigator::Nearest(nav->Candidates(), from, Dir::Up), nullptr);
+    // Nearly straight down is not left, however little it leans that way.
+    EXPECT_EQ(FocusNavigator::NearestIndex({{-20, -700}}, {0, 0}, Dir::Left), -1);
+    EXPECT_EQ(FocusNavigator::NearestIndex({{-20, -700}}, {0, 0}, Dir::Down), 0);
 }
 
 TEST_F(FocusNavigatorTest, OnlyButtonsAPlayerCouldTapTakeTheFocus) {
