@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/focus/key_focus_off.h"
+#include "level/screen/level_ui.h"
 #include "minigames/breakout/breakout_scene.h"
 #include "minigames/hub/hub_scenes.h"
 #include "minigames/hub/minigame_frame.h"
@@ -15,12 +16,18 @@ namespace minigames {
 
 namespace {
 
-// The arrows and Space steer and launch in these games, so the menu focus stays out of them.
+// The arrows and Space steer and launch in these games, so the menu focus stays out of them
+// except over the pause modal and the windows at the end.
 template <class Build>
 auto Steered(Build build) {
     return [build](engine::World& world) {
         build(world);
-        world.CreateObject("Keys Steer")->AddComponent<engine::ui::KeyFocusOff>();
+        auto* off = world.CreateObject("Keys Steer")->AddComponent<engine::ui::KeyFocusOff>();
+        if (auto* screen = world.FindObjectOfType<level::LevelUI>(true)) {
+            for (engine::Object* window : {screen->quitMinigameModal, screen->minigameComplete,
+                                           screen->minigameTokenAwardedModal})
+                off->AddWindow(window);
+        }
     };
 }
 

@@ -210,7 +210,10 @@ void FocusNavigator::BeginFrame(Runtime& runtime) {
 }
 
 bool FocusNavigator::suppressed() const {
-    return runtime_.world().FindObjectOfType<KeyFocusOff>() != nullptr;
+    for (const KeyFocusOff* off : runtime_.world().FindObjectsOfType<KeyFocusOff>()) {
+        if (off->Holds()) return true;
+    }
+    return false;
 }
 
 void FocusNavigator::SceneUnloading(Runtime&) {

@@ -80,7 +80,7 @@ class FocusNavigator : public System {
     // The frame's object while shown (for tests and screenshots), else null.
     Object* highlight() const;
 
-    // Whether an active KeyFocusOff is in the world.
+    // Whether an active KeyFocusOff in the world holds the keys (none of its windows shown).
     bool suppressed() const;
 
     void BeginFrame(Runtime& runtime) override;

@@ -152,11 +152,19 @@ TEST_F(FocusNavigatorTest, ATouchHidesTheFocusAndTheNextArrowShowsItWhereItWas) 
 TEST_F(FocusNavigatorTest, AScenesKeyFocusOffLeavesTheKeysToIt) {
     Keypad();
     Object* steer = world().CreateObject("Steer");
-    steer->AddComponent<KeyFocusOff>();
+    Object* pause = world().CreateObject("Pause");
+    pause->SetActive(false);
+    steer->AddComponent<KeyFocusOff>()->AddWindow(pause);
     Press(Key::Down);
     Press(Key::Return);
     EXPECT_EQ(Focused(), "(hidden)");
     EXPECT_EQ(clicked, "");
+    pause->SetActive(true);  // the scene's own window takes the keys
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "7");
+    pause->SetActive(false);
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "(hidden)");
     steer->SetActive(false);
     Press(Key::Down);
     EXPECT_EQ(Focused(), "7");
