@@ -1,5 +1,6 @@
 #include "engine/ui/focus/focus_navigator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/focus/key_focus_off.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr float FRAME_WIDTH = 10.0f;
 constexpr float FRAME_GAP = 6.0f;
 constexpr const char* HIGHLIGHT_NAME = "Key Focus";
+constexpr float SLIDER_STEP = 0.1f;
 
 Vec2 Centre(const Selectable& button) {
     const auto* rect = button.object().GetComponent<RectTransform>();
@@ -78,7 +81,8 @@ Object* FocusNavigator::highlight() const {
 bool FocusNavigator::Reachable(Selectable& button) const {
     Object& o = button.object();
     if (o.isDestroyed() || !o.activeInHierarchy() || !button.isActiveAndEnabled() ||
-        !button.IsInteractable() || !dynamic_cast<IPointerClickHandler*>(&button))
+        !button.IsInteractable() ||
+        (!dynamic_cast<IPointerClickHandler*>(&button) && !dynamic_cast<Slider*>(&button)))
         return false;
     const auto* rect = o.GetComponent<RectTransform>();
     if (!rect) return false;
@@ -166,6 +170,13 @@ bool FocusNavigator::Move(Direction direction) {
     }
     if (!visible_) {  // the key that shows the focus does not also move it
         Focus(current);
+        return true;
+    }
+    if (auto* slider = dynamic_cast<Slider*>(current);
+        slider && (direction == Direction::Left || direction == Direction::Right)) {
+        // Left and right turn a focused slider down and up a tenth of its range.
+        float step = direction == Direction::Right ? SLIDER_STEP : -SLIDER_STEP;
+        slider->SetNormalizedValue(std::clamp(slider->normalizedValue() + step, 0.0f, 1.0f));
         return true;
     }
     Selectable* next = Nearest(Candidates(), current, direction);

@@ -19,7 +19,9 @@ namespace engine::ui {
 class Selectable;
 
 // Keyboard and game-controller focus over the buttons on screen, beside the pointer. A
-// "button" here is any selectable that answers a click (Button, KeyOnlyButton).
+// "button" here is any selectable that answers a click (Button, KeyOnlyButton), or a slider:
+// on a focused slider Left and Right move its value by a tenth of its range, Up and Down
+// move the focus on.
 //
 // The focus is one button at a time, drawn with a frame around it. It is hidden until a
 // direction key (the arrows; a pad's d-pad arrives as the same keys) goes down: the first such

@@ -93,7 +93,7 @@ TEST_F(FocusNavigatorTest, APressGoesToTheButtonInLineOverANearerOneAside) {
     EXPECT_EQ(FocusNavigator::NearestIndex({{-20, -700}}, {0, 0}, Dir::Down), 0);
 }
 
-TEST_F(FocusNavigatorTest, OnlyButtonsAPlayerCouldTapTakeTheFocus) {
+TEST_F(FocusNavigatorTest, OnlyControlsAPlayerCouldTouchTakeTheFocus) {
     Add("Open", {0, 600});
     Add("Off", {0, 300})->SetInteractable(false);
     Add("Hidden", {0, 0})->object().SetActive(false);
@@ -106,7 +106,23 @@ TEST_F(FocusNavigatorTest, OnlyButtonsAPlayerCouldTapTakeTheFocus) {
     Step();
     std::vector<std::string> names;
     for (Selectable* b : nav->Candidates()) names.push_back(b->object().name());
-    EXPECT_EQ(names, std::vector<std::string>{"Open"});
+    EXPECT_EQ(names, (std::vector<std::string>{"Open", "Slider"}));
+}
+
+TEST_F(FocusNavigatorTest, LeftAndRightTurnAFocusedSliderUpAndDownMoveOn) {
+    SliderParts volume = CreateSlider(world(), "Volume", &canvasObject(), {400, 80}, 0, 100, 50);
+    volume.slider->object().GetComponent<RectTransform>()->SetAnchoredPosition({0, 300});
+    Add("Below", {0, 0});
+    Step();
+    Press(Key::Down);
+    ASSERT_EQ(Focused(), "Volume");
+    Press(Key::Right);
+    Press(Key::Right);
+    EXPECT_FLOAT_EQ(volume.slider->value(), 70.0f);
+    for (int i = 0; i < 9; ++i) Press(Key::Left);
+    EXPECT_FLOAT_EQ(volume.slider->value(), 0.0f);  // stops at the end
+    Press(Key::Down);
+    EXPECT_EQ(Focused(), "Below");
 }
 
 TEST_F(FocusNavigatorTest, AKeyOnlyButtonTakesTheFocusAndIgnoresTaps) {
