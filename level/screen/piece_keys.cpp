@@ -56,25 +56,42 @@ void PieceKeys::Start() {
 
 bool PieceKeys::Take(const std::string& inventoryName) {
     LevelState* state = LevelState::Of(runtime());
-    if (!state || !screen || carried() || !PlacingAllowed(*state) ||
-        state->GetInventory().GetInventoryCount(inventoryName) < 1)
-        return false;
-    std::vector<Attachment*> free = FreePoints(world());
-    if (free.empty()) return false;
-    // The lowest free point (then the leftmost): the nearest to the inventory below the board.
-    Attachment* start = free.front();
-    for (Attachment* a : free) {
-        engine::Vec2 p = a->transform().position().xy(), q = start->transform().position().xy();
-        if (p.y < q.y - 0.01f || (p.y <= q.y + 0.01f && p.x < q.x)) start = a;
+    if (!state || !screen || carried() || !PlacingAllowed(*state)) return false;
+    TrackComponent* piece = nullptr;
+    if (state->GetInventory().GetInventoryCount(inventoryName) >= 1) {
+        std::vector<Attachment*> free = FreePoints(world());
+        if (free.empty()) return false;
+        // The lowest free point (then the leftmost): the nearest to the inventory below the board.
+        Attachment* start = free.front();
+        for (Attachment* a : free) {
+            engine::Vec2 p = a->transform().position().xy(), q = start->transform().position().xy();
+            if (p.y < q.y - 0.01f || (p.y <= q.y + 0.01f && p.x < q.x)) start = a;
+        }
+        piece = state->CreatePiece(inventoryName, start->transform().position().xy());
+        if (!piece) return false;
+        Carry(*piece, *state);
+        MoveTo(*start);
+    } else {
+        // All of that kind are placed: the slot picks up the first of them again, to move it on
+        // or put it back.
+        for (TrackComponent* placed : world().FindObjectsOfType<TrackComponent>()) {
+            if (placed->GetInventoryName() == inventoryName && placed->IsBoundToAttachment()) {
+                piece = placed;
+                break;
+            }
+        }
+        if (!piece) return false;
+        Carry(*piece, *state);
     }
-    TrackComponent* piece = state->CreatePiece(inventoryName, start->transform().position().xy());
-    if (!piece) return false;
-    carried_ = piece->Ref<TrackComponent>();
+    return true;
+}
+
+void PieceKeys::Carry(TrackComponent& piece, LevelState& state) {
+    carried_ = piece.Ref<TrackComponent>();
     carriedSince_ = runtime().time().frameCount();
-    if (screen->selector) screen->selector->SelectObject(piece);
+    if (screen->selector) screen->selector->SelectObject(&piece);
     PlaySoundEffect("componentPickup", 1.0f, RandomPitch(runtime()),
-                    state->GetStereoPan(piece->transform()));
-    MoveTo(*start);
+                    state.GetStereoPan(piece.transform()));
     if (!keysBusy_) {
         keysBusy_ = world().CreateObject("Piece Keys");
         keysBusy_->AddComponent<engine::ui::KeyFocusOff>();
@@ -82,7 +99,6 @@ bool PieceKeys::Take(const std::string& inventoryName) {
     keysBusy_->SetActive(true);
     AnswerBack(false);
     restoreBackIn_ = 0;
-    return true;
 }
 
 void PieceKeys::MoveTo(Attachment& point) {

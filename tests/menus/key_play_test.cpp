@@ -192,6 +192,16 @@ TEST_F(KeyPlay, APieceIsTakenMovedPlacedAndPutBackByKeys) {
         EXPECT_EQ(carrier->carried(), nullptr);
         EXPECT_EQ(inventory.GetInventoryCount(kind), before - 1);
         EXPECT_EQ(occupied(), occupiedBefore + 1);
+        if (before == 1) {  // the slot is empty now: it picks the placed piece up again
+            Press(keys.left);
+            ASSERT_EQ(Focused(), "Piece");
+            Press(keys.confirm);
+            ASSERT_NE(carrier->carried(), nullptr);
+            EXPECT_TRUE(carrier->carried()->IsBoundToAttachment());
+            Press(keys.back);
+            EXPECT_EQ(inventory.GetInventoryCount(kind), before);
+            EXPECT_EQ(occupied(), occupiedBefore);
+        }
         Press(keys.back);  // back means back again
         Step(3);
         EXPECT_EQ(Level(), nullptr);
