@@ -52,6 +52,10 @@ const std::map<std::string, Option>& Options() {
                                ParseNumber(v->substr(x + 1), c.height) && c.width >= 16 &&
                                c.height >= 16 && c.width <= 8192 && c.height <= 8192;
                     }, true}},
+        {"--verbose", {"say at start where the data, cache and config folders are",
+                       [](CommandLine& c, const std::string*) { return c.verbose = true; }, false}},
+        {"--print-scene", {"print the name of the scene active at the end, for scripts",
+                           [](CommandLine& c, const std::string*) { return c.printScene = true; }, false}},
         {"--renderer", {"sdl|null  drawing back end (null draws nothing)",
                         [](CommandLine& c, const std::string* v) {
                             c.renderer = *v;
@@ -103,7 +107,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return result;
 }
 
-std::string HelpText(const std::string& program) {
+std::string HelpText(const std::string& program, const std::string& controls) {
     std::string text = "Usage: " + program + " [options]\n\nGizmodrome, a marble machine puzzle game.\n\nOptions:\n";
     for (const auto& [name, option] : Options()) {
         std::string help = option.help;
@@ -117,6 +121,7 @@ std::string HelpText(const std::string& program) {
         left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
         text += left + help + "\n";
     }
+    if (!controls.empty()) text += "\n" + controls;
     text += "\nExample: " + program + " --headless --scene Demo.Physics --frames 600 --seed 7\n";
     return text;
 }

@@ -22,6 +22,8 @@ struct CommandLine {
     int width = 720;             // headless frame size in pixels
     int height = 1280;
     std::string renderer;        // "sdl" or "null"; empty picks sdl
+    bool verbose = false;        // one line naming the data, cache and config folders
+    bool printScene = false;     // print the scene active at the end (for scripts)
 };
 
 struct ParseResult {
@@ -30,6 +32,7 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
-std::string HelpText(const std::string& program);
+// The options, then `controls` (the controls as bound, ControlBindings::Describe).
+std::string HelpText(const std::string& program, const std::string& controls = {});
 
 }  // namespace app

@@ -7,6 +7,8 @@
 #include "app/app_config.h"
 #include "app/application_object.h"
 #include "app/constants.h"
+#include "app/controls/control_bindings.h"
+#include "app/controls/window_memory.h"
 #include "app/scene_catalogue.h"
 #include "app/global_state.h"
 #include "daily/hookup/daily_puzzle_hookup.h"
@@ -20,11 +22,15 @@
 #include "engine/platform/storage.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sdl/sdl_device.h"
 #include "engine/render/sdl/sdl_window_system.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/anim/tween_system.h"
+#include "engine/ui/focus/focus_navigator.h"
 #include "engine/ui/ui_system.h"
 #include "menus/showcases/low_battery_warning.h"
+#include "themes/theme.h"
+#include "themes/theme_source.h"
 #include "menus/theme_manager/theme_manager_window.h"
 #include "themes/theme_list.h"
 
@@ -111,6 +117,14 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         std::fprintf(stderr, "gizmodrome: %s\n", lockError.c_str());
         return 1;
     }
+    auto configFolder = engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME);
+    if (options.verbose) {
+        std::fprintf(stderr, "gizmodrome: data in %s, cache in %s, config in %s\n",
+                     config.dataFolder.c_str(),
+                     engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME).c_str(),
+                     configFolder.c_str());
+    }
+    ControlBindings controls = ControlBindings::Load(configFolder);
 
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.headless = options.headless;
@@ -118,9 +132,12 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     runtimeOptions.maxFrames = options.frames;
     engine::Runtime runtime(runtimeOptions);
     runtime.services().Provide<AppConfig>(&config);
+    runtime.services().Provide<ControlBindings>(&controls);
 
     std::string error;
-    auto services = engine::render::InstallEngineServices(runtime, ServicesFor(options, config), &error);
+    auto serviceOptions = ServicesFor(options, config);
+    if (!options.headless) serviceOptions.windowPlacement = WindowMemory::Load(configFolder);
+    auto services = engine::render::InstallEngineServices(runtime, serviceOptions, &error);
     if (!services) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
@@ -132,6 +149,14 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     }
     // Installed up front, so none is first added from inside another system's step.
     engine::ui::UiSystem::Ensure(runtime);
+    // The key focus is framed in the theme's accent colour (its second).
+    engine::ui::FocusNavigator::Ensure(runtime).SetHighlightColorSource(
+        [&runtime]() -> std::optional<engine::render::Color> {
+            const themes::ThemeSource* source = themes::ThemeSource::Of(runtime);
+            const themes::Theme* theme = source ? source->CurrentTheme() : nullptr;
+            if (!theme) return std::nullopt;
+            return theme->GetColor(1);
+        });
     engine::anim::TweenSystem::Of(runtime);
     // Theme atlases are drawn for the game area's height, on the window's device; their packed
     // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.
@@ -160,6 +185,10 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         return 2;
     }
     runtime.Run();
+    // The window opens where the player left it next time.
+    if (services->window && services->sdlDevice)
+        WindowMemory::Save(configFolder, services->sdlDevice->Placement());
+    if (options.printScene) std::printf("%s\n", runtime.scenes().activeSceneName().c_str());
 
     if (!options.screenshot.empty()) {
         if (!services->render->SaveScreenshot(runtime, options.screenshot, &error)) {

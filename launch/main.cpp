@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/constants.h"
+#include "app/controls/control_bindings.h"
+#include "engine/platform/storage.h"
 #include "launch/launcher.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +22,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.help) {
-        std::fputs(app::HelpText("gizmodrome").c_str(), stdout);
+        auto controls = app::ControlBindings::Load(
+            engine::platform::Storage::DefaultConfigFolder(app::Constants::FOLDER_NAME));
+        std::fputs(app::HelpText("gizmodrome", controls.Describe()).c_str(), stdout);
         return 0;
     }
     return launch::Launch(parsed.options, programStart);

@@ -14,9 +14,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_factory.h"
+#include "menus/controls/controls_menu.h"
 #include "menus/menu_frame.h"
 #include "menus/menu_scenes.h"
 #include "menus/settings_menu.h"
+#include "presentation/sound_calls.h"
 #include "presentation/ui_kit.h"
 #include "themes/theme.h"
 
@@ -124,6 +126,13 @@ void BuildSettingsScene(engine::World& world) {
                       "Web links are not set up on this computer.", 52, kit::Look::OnPanel);
         kit::Place(note->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -540}, {1100, 120});
     }
+    // The keys and game controller buttons of the levels, on a screen of their own.
+    engine::ui::Button* controls = kit::MakeButton(world, "Controls", content, {900, 190}, "Controls",
+                                                   style, [] {
+                                                       presentation::PlayUIClick();
+                                                       app::GlobalState::LoadScene(CONTROLS_MENU);
+                                                   });
+    kit::Place(*controls, {0.5f, 1}, {0.5f, 1}, {0, -1860}, {900, 190});
 }
 
 }  // namespace menus

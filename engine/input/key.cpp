@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, KEY_COUNT> NAMES = {
     "PageDown",  "Home", "End",    "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt",
     "RightAlt",  "F1",   "F2",     "F3",        "F4",         "F5",       "F6",        "F7",
     "F8",        "F9",   "F10",    "F11",       "F12",        "Back",
+    "PadX",      "PadY", "PadSelect",
 };
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {

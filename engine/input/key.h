@@ -80,6 +80,11 @@ enum class Key : std::uint8_t {
     F11,
     F12,
     Back,  // the system back key of phones (SDL's AC Back)
+    // Game controller buttons that no keyboard key stands for (the standard layout's X, Y
+    // and Back/Select), so controls can be bound to them on their own.
+    PadX,
+    PadY,
+    PadSelect,
     Count
 };
 
@@ -88,6 +93,10 @@ constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
 std::string_view KeyName(Key key);
 // Case-insensitive; nothing for an unknown name.
 std::optional<Key> KeyFromName(std::string_view name);
+// A game controller's own button (it has no key on a keyboard).
+constexpr bool IsPadButton(Key key) {
+    return key == Key::PadX || key == Key::PadY || key == Key::PadSelect;
+}
 // Escape on desktops and the phone's back key both mean "back".
 constexpr bool IsBackKey(Key key) {
     return key == Key::Escape || key == Key::Back;

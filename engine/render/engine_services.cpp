@@ -43,7 +43,7 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime,
         }
         case Device::Window: {
             auto d = SdlDevice::CreateWindowed(options.windowTitle, options.width, options.height,
-                                               error);
+                                               error, options.windowPlacement ? &*options.windowPlacement : nullptr);
             if (!d) return std::nullopt;
             sdl = d.get();
             device = std::move(d);

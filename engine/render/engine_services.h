@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/window_placement.h"
 #include "engine/render/screen_layout.h"
 
 namespace engine {
@@ -38,6 +39,8 @@ struct EngineServicesOptions {
     int width = ScreenLayout::DEFAULT_WIDTH;
     int height = ScreenLayout::DEFAULT_HEIGHT;
     std::string windowTitle = "Gizmodrome";
+    // Window: where the last start's window was (WindowPlacement); none opens a fresh one.
+    std::optional<WindowPlacement> windowPlacement;
     // A scripted input file (`--input FILE`); empty for none.
     std::filesystem::path inputScript;
     // False: frames are not drawn unless a screenshot asks (RenderSystem::SetDrawEveryFrame);

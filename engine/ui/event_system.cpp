@@ -220,4 +220,24 @@ void EventSystem::Release(Gesture& p, Object* hit, bool canceled) {
     Sync(p);
 }
 
+void EventSystem::Activate(Object* element, Vec2 screen) {
+    if (!element || element->isDestroyed() || !element->activeInHierarchy()) return;
+    PointerEventData data;
+    data.pointerId = KEY_POINTER_ID;  // no finger: the keyboard's own gesture
+    data.position = screen;
+    data.pressPosition = screen;
+    data.hovered = element;
+    data.eligibleForClick = true;
+    Object* press = FindHandlerOwner<IPointerDownHandler>(element);
+    Object* click = FindHandlerOwner<IPointerClickHandler>(element);
+    data.pointerPress = press;
+    data.pointerClick = click;
+    WeakRef<Object> pressRef = press ? press->Ref() : WeakRef<Object>();
+    WeakRef<Object> clickRef = click ? click->Ref() : WeakRef<Object>();
+    Send<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Send<IPointerUpHandler>(Get(pressRef), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    Send<IPointerClickHandler>(Get(clickRef),
+                               [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+}
+
 }  // namespace engine::ui

@@ -12,6 +12,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "level/screen/level_keys.h"
+#include "level/screen/piece_keys.h"
 #include "level/screen/inventory_item.h"
 #include "level/screen/level_name_banner.h"
 #include "level/screen/level_ui.h"
@@ -131,6 +133,8 @@ LevelUI* BuildLevelUI(engine::World& world, const LevelConfig& level, const std:
     BuildLevelCompleteWindows(world, *screen);
     BuildLevelUIModals(world, *screen);
     BuildMedalAward(world, *screen);
+    canvas->object().AddComponent<LevelKeys>()->screen = screen;
+    canvas->object().AddComponent<PieceKeys>()->screen = screen;
     return screen;
 }
 

@@ -18,6 +18,12 @@ TEST(CommandLine, HeadlessRunOptions) {
     EXPECT_EQ(r.options.height, 640);
     EXPECT_EQ(r.options.dailyPuzzle, 8191);
     EXPECT_EQ(ParseCommandLine({}).options.dailyPuzzle, -1);
+    EXPECT_FALSE(r.options.verbose);
+    EXPECT_FALSE(r.options.printScene);
+    auto talk = ParseCommandLine({"--verbose", "--print-scene"});
+    ASSERT_EQ(talk.error, "");
+    EXPECT_TRUE(talk.options.verbose);
+    EXPECT_TRUE(talk.options.printScene);
 }
 
 TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
@@ -33,7 +39,8 @@ TEST(CommandLine, RejectsWhatItDoesNotUnderstand) {
 TEST(CommandLine, HelpListsEveryOption) {
     std::string help = HelpText("gizmodrome");
     for (const char* name : {"--headless", "--scene", "--frames", "--seed", "--data-dir", "--input",
-                             "--screenshot", "--theme", "--daily-puzzle", "--size", "--renderer", "--help"}) {
+                             "--screenshot", "--theme", "--daily-puzzle", "--size", "--renderer", "--help",
+                             "--verbose", "--print-scene"}) {
         EXPECT_NE(help.find(name), std::string::npos) << name;
     }
 }

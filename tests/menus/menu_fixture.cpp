@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/ui/focus/focus_navigator.h"
 #include "engine/core/world.h"
 #include "engine/input/key.h"
 #include "menus/menu_scenes.h"
@@ -64,6 +65,7 @@ void MenuFixture::Boot(int width, int height, int theme, app::Settings settings)
         makeDevice ? makeDevice(width, height)
                    : std::make_unique<engine::render::NullDevice>(width, height)));
     engine::ui::UiSystem::Ensure(*runtime);
+    engine::ui::FocusNavigator::Ensure(*runtime);
     launch::RegisterScenes(*runtime);
     // Stand-ins for the scenes the menus lead to.
     app::SceneCatalogue catalogue;

@@ -1,10 +1,50 @@
 #include "engine/audio/sdl/sdl_audio_device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <system_error>
 
 namespace engine::audio {
+
+namespace {
+
+// Sound libraries below SDL (ALSA above all) write their own complaints to stderr while SDL
+// probes for a card, eight lines on a machine without one. They are kept off the terminal
+// while the card is opened; the game says what matters in one line of its own afterwards.
+// Only the opening is muted, a tenth of a second at start.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && devnull >= 0) dup2(devnull, STDERR_FILENO);
+        if (devnull >= 0) close(devnull);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+
+void SaySoundIsOff(const char* why) {
+    std::string reason = why && *why ? why : "no audio device";
+    std::fprintf(stderr, "gizmodrome: sound is off (%s)\n", reason.c_str());
+}
+
+}  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int voiceCount) {
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice(voiceCount));
@@ -26,7 +66,19 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::OpenInBackground(int voiceCount)
 }
 
 bool SdlAudioDevice::OpenOutput() {
+    std::string failure;
+    bool open = false;
+    {
+        QuietStderr quiet;
+        open = OpenCard(failure);
+    }
+    if (!open) SaySoundIsOff(failure.c_str());
+    return open;
+}
+
+bool SdlAudioDevice::OpenCard(std::string& failure) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        failure = SDL_GetError();
         state_ = State::Failed;
         return false;
     }
@@ -44,6 +96,7 @@ bool SdlAudioDevice::OpenOutput() {
     // SAMPLE_RATE and clip lengths in frames mean the same on every machine.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
+        failure = SDL_GetError();
         state_ = State::Failed;
         return false;  // the destructor balances SDL_InitSubSystem
     }

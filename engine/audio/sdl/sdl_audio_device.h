@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "engine/audio/audio_device.h"
@@ -30,8 +31,11 @@ public:
 private:
     explicit SdlAudioDevice(int voiceCount) : AudioDevice(voiceCount) {}
     static void Callback(void* user, std::uint8_t* stream, int length);
-    // Opens and starts the output; false when SDL cannot.
+    // Opens and starts the output; false when SDL cannot, after one line on stderr saying
+    // that sound is off and why.
     bool OpenOutput();
+    // The opening itself; on failure `failure` holds SDL's reason.
+    bool OpenCard(std::string& failure);
 
     enum class State { Opening, Open, Failed };
     std::atomic<State> state_{State::Opening};

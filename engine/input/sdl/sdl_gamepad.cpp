@@ -51,6 +51,12 @@ Key SdlGamepadTranslator::ForButton(int sdlButton) {
             return Key::Back;
         case SDL_CONTROLLER_BUTTON_START:
             return Key::Escape;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Key::PadX;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Key::PadY;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Key::PadSelect;
         default:
             return Key::Unknown;
     }

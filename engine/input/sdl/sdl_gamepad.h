@@ -14,7 +14,8 @@ class Input;
 // Game controllers through SDL's game controller API (its mapping database gives every pad the
 // same standard layout), turned into the keys the game already reads: the d-pad, the left
 // stick, the shoulder buttons and the triggers steer (Left / Right, and Up / Down on the
-// d-pad), A launches (Space), B is the back key and Start pauses (Escape). Pads plugged in
+// d-pad), A launches (Space), B is the back key and Start pauses (Escape); X, Y and Back
+// arrive as the pad's own keys PadX, PadY and PadSelect, for controls bound to them. Pads plugged in
 // while the game runs are opened as they arrive and closed as they leave.
 class SdlGamepadTranslator {
   public:

@@ -79,8 +79,24 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateOffscreen(int width, int height, std
     return device;
 }
 
+namespace {
+
+// Whether a window's top-left corner at (x, y) lies on some display, so a window remembered on
+// a monitor that is gone opens centred instead of out of sight.
+bool OnSomeDisplay(int x, int y) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0) continue;
+        if (x >= r.x && y >= r.y && x < r.x + r.w - 32 && y < r.y + r.h - 32) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, int width,
-                                                     int height, std::string* error) {
+                                                     int height, std::string* error,
+                                                     const WindowPlacement* placement) {
     // Touches come as touch events; mouse events SDL would make from them are not wanted, nor
     // touch events made from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -90,6 +106,15 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
     }
     std::unique_ptr<SdlDevice> device(new SdlDevice());
     device->ownsVideo_ = true;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (placement && placement->width >= 90 && placement->height >= 160) {
+        width = placement->width;
+        height = placement->height;
+    }
+    if (placement && placement->hasPosition && OnSomeDisplay(placement->x, placement->y)) {
+        x = placement->x;
+        y = placement->y;
+    }
     if (width <= 0 || height <= 0) {
         SDL_Rect usable{0, 0, 1280, 800};
         SDL_GetDisplayUsableBounds(0, &usable);
@@ -97,14 +122,15 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
         width = height * 9 / 16;
     }
     device->window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height,
+        SDL_CreateWindow(title.c_str(), x, y, width, height,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!device->window_) {
         SetError(error, "cannot open the window");
         return nullptr;
     }
     SDL_SetWindowMinimumSize(device->window_, 90, 160);
+    device->Placement();  // remembers the window as opened
+    if (placement && placement->fullScreen) device->SetFullscreen(true);
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!device->renderer_)
         device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -357,7 +383,21 @@ bool SdlDevice::fullscreen() const {
 }
 
 void SdlDevice::SetFullscreen(bool on) {
+    Placement();  // the windowed size and position, before full screen covers them
     if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+WindowPlacement SdlDevice::Placement() const {
+    if (!window_) return windowed_;
+    const bool full = fullscreen();
+    if (!full) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        windowed_.hasPosition = true;
+    }
+    WindowPlacement now = windowed_;
+    now.fullScreen = full;
+    return now;
 }
 
 void SdlDevice::WindowSizeInPoints(int& width, int& height) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/vec.h"
+#include "engine/render/window_placement.h"
 #include "engine/render/graphics_device.h"
 
 struct SDL_Window;
@@ -29,8 +30,11 @@ class SdlDevice : public GraphicsDevice {
     static std::unique_ptr<SdlDevice> CreateOffscreen(int width, int height,
                                                       std::string* error = nullptr);
     // width / height in window points; 0 picks a 9:16 window about 80% of the display's height.
+    // A placement (the last start's window) gives the size, the position when it still lies on
+    // a display, and full screen.
     static std::unique_ptr<SdlDevice> CreateWindowed(const std::string& title, int width,
-                                                     int height, std::string* error = nullptr);
+                                                     int height, std::string* error = nullptr,
+                                                     const WindowPlacement* placement = nullptr);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
@@ -63,6 +67,9 @@ class SdlDevice : public GraphicsDevice {
     const char* rendererName() const;
     bool fullscreen() const;
     void SetFullscreen(bool on);
+    // The window's placement now: out of full screen its size and position, in full screen
+    // the ones it had before (the last seen out of it).
+    WindowPlacement Placement() const;
     // A position in window points (mouse events) as render-target pixels.
     Vec2 WindowPointToTarget(float x, float y) const;
     // The window's size in points (the space of mouse events; touch events are 0..1 of it).
@@ -80,6 +87,7 @@ class SdlDevice : public GraphicsDevice {
     };
 
     SDL_Window* window_ = nullptr;
+    mutable WindowPlacement windowed_;  // the last placement seen out of full screen
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // offscreen target
     bool ownsVideo_ = false;

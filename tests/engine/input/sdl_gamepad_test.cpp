@@ -43,6 +43,8 @@ TEST_F(SdlGamepadTest, ButtonsPressTheGamesKeys) {
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right},   {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Right},
         {SDL_CONTROLLER_BUTTON_A, Key::Space},            {SDL_CONTROLLER_BUTTON_B, Key::Back},
         {SDL_CONTROLLER_BUTTON_START, Key::Escape},       {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},
+        {SDL_CONTROLLER_BUTTON_X, Key::PadX},             {SDL_CONTROLLER_BUTTON_Y, Key::PadY},
+        {SDL_CONTROLLER_BUTTON_BACK, Key::PadSelect},
     };
     for (const Case& c : cases) {
         pads.Handle(Button(SDL_CONTROLLERBUTTONDOWN, c.button));
@@ -53,7 +55,7 @@ TEST_F(SdlGamepadTest, ButtonsPressTheGamesKeys) {
         Frame();
         EXPECT_FALSE(input.GetKey(c.key)) << int(c.button);
     }
-    EXPECT_EQ(SdlGamepadTranslator::ForButton(SDL_CONTROLLER_BUTTON_X), Key::Unknown);
+    EXPECT_EQ(SdlGamepadTranslator::ForButton(SDL_CONTROLLER_BUTTON_GUIDE), Key::Unknown);
 }
 
 TEST_F(SdlGamepadTest, TheStickAndTriggersHoldWithAGapBeforeLettingGo) {
