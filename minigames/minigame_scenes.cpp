@@ -3,6 +3,7 @@
 #include "app/scene_catalogue.h"
 #include "engine/core/scene_manager.h"
 #include "minigames/breakout/breakout_scene.h"
+#include "minigames/card_match/card_match_scene.h"
 #include "minigames/hub/hub_scenes.h"
 #include "minigames/hub/minigame_frame.h"
 #include "minigames/maze_chase/maze_scene.h"
@@ -15,6 +16,7 @@ void RegisterMinigameScenes(engine::SceneManager& scenes) {
     scenes.Register(app::scenes::MINIGAME_TOKEN_SPIN, BuildTokenSpinScene);
     scenes.Register("MiniGame.003", [](engine::World& world) { breakout::BuildBreakoutScene(world); });
     scenes.Register("MiniGame.004", [](engine::World& world) { maze_chase::BuildMazeScene(world); });
+    scenes.Register("MiniGame.005", [](engine::World& world) { card_match::BuildCardMatchScene(world); });
     scenes.Register("MiniGame.008", [](engine::World& world) { pinball::BuildPinballScene(world); });
 }
 

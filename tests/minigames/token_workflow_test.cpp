@@ -19,6 +19,9 @@
 #include "level/screen/run_controls.h"
 #include "menus/menu_scenes.h"
 #include "minigames/breakout/breakout_tuning.h"
+#include "minigames/card_match/card.h"
+#include "minigames/card_match/card_collection.h"
+#include "minigames/card_match/mini_game_005_controller.h"
 #include "minigames/maze_chase/mini_game_004_controller.h"
 #include "minigames/pinball/mini_game_008_controller.h"
 #include "minigames/minigame_scenes.h"
@@ -108,6 +111,19 @@ protected:
             ASSERT_TRUE(StepUntil([&] { return c->GetBallsRemaining() < remaining || game->IsLevelComplete(); }, 180.0f));
         }
     }
+    // The card match lost on purpose: two cards that never match, tapped move after move.
+    void LoseCardMatch() {
+        level::LevelState* game = level::LevelState::Of(*runtime);
+        auto* c = dynamic_cast<card_match::MiniGame005Controller*>(game->levelController.get());
+        ASSERT_NE(c, nullptr);
+        int second = 1;
+        while (c->rules().Face(0).Matches(c->rules().Face(second))) ++second;
+        for (int move = 0; move < 25 && !game->IsLevelComplete(); ++move) {
+            Tap(Centre(c->cardCollection()->CardAt(0)->object()));
+            Tap(Centre(c->cardCollection()->CardAt(second)->object()));
+            ASSERT_TRUE(StepUntil([&] { return !c->rules().IsRevealInProgress() || c->rules().IsComplete(); }, 3.0f));
+        }
+    }
     void Journey(const std::array<std::uint8_t, 4>& history, std::uint64_t seed, int& drawnOut);
     ScriptedInput* script = nullptr;
 };
@@ -168,6 +184,7 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
         Frames(3);
         if (drawn == 3) LoseBreakout();
         if (drawn == 4) LoseMaze();
+        if (drawn == 5) LoseCardMatch();
         if (drawn == 8) LosePinball();
         level::LevelState* game = level::LevelState::Of(*runtime);
         ASSERT_TRUE(StepUntil([&] { return game->IsLevelCompleteWindowShown(); }, 5.0f));
@@ -214,6 +231,21 @@ TEST_F(TokenWorkflow, FromAFirstCompletionThroughTheSpinToTheNextLevel) {
     EXPECT_TRUE(drawn.count(4)) << "the maze was never drawn";
     EXPECT_TRUE(drawn.count(8)) << "pinball was never drawn";
     EXPECT_GT(drawn.size(), 1u);
+}
+
+TEST_F(TokenWorkflow, TheSpinCanLeadToTheCardMatchAndOnToTheNextLevel) {
+    // With 1 to 4 drawn last, 5 to 8 are left: seeds are tried until the spin draws the card
+    // match, whose game the journey then plays out by touch.
+    bool reached = false;
+    for (std::uint64_t seed = 1; seed <= 12 && !reached; ++seed) {
+        TearDown();
+        SetUp();
+        int n = 0;
+        Journey({1, 2, 3, 4}, seed, n);
+        ASSERT_NE(n, 0);
+        reached = n == 5;
+    }
+    EXPECT_TRUE(reached) << "the card match was never drawn";
 }
 
 }  // namespace
