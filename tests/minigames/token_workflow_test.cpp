@@ -22,6 +22,7 @@
 #include "minigames/card_match/card.h"
 #include "minigames/card_match/card_collection.h"
 #include "minigames/card_match/mini_game_005_controller.h"
+#include "minigames/coin_gutter/mini_game_001_controller.h"
 #include "minigames/maze_chase/mini_game_004_controller.h"
 #include "minigames/pinball/mini_game_008_controller.h"
 #include "minigames/minigame_scenes.h"
@@ -111,6 +112,20 @@ protected:
             ASSERT_TRUE(StepUntil([&] { return c->GetBallsRemaining() < remaining || game->IsLevelComplete(); }, 180.0f));
         }
     }
+    // The coin gutter played to its end: Go tapped drop after drop until three marbles met a
+    // missile.
+    void LoseCoinGutter() {
+        level::LevelState* game = level::LevelState::Of(*runtime);
+        for (int drop = 0; drop < 400 && !game->IsLevelComplete(); ++drop) {
+            ASSERT_TRUE(StepUntil([&] {
+                engine::Object* go = runtime->world().FindByName("Go");
+                return (go && go->activeInHierarchy()) || game->IsLevelComplete();
+            }, 10.0f));
+            if (game->IsLevelComplete()) break;
+            TapObject("Go");
+            ASSERT_TRUE(StepUntil([&] { return !game->IsRunning(); }, 30.0f));
+        }
+    }
     // The card match lost on purpose: two cards that never match, tapped move after move.
     void LoseCardMatch() {
         level::LevelState* game = level::LevelState::Of(*runtime);
@@ -182,6 +197,7 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
     std::uint32_t score = 0;
     if (runtime->scenes().activeSceneName() == minigame) {
         Frames(3);
+        if (drawn == 1) LoseCoinGutter();
         if (drawn == 3) LoseBreakout();
         if (drawn == 4) LoseMaze();
         if (drawn == 5) LoseCardMatch();
@@ -192,7 +208,19 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
         auto* gameScreen = dynamic_cast<level::LevelUI*>(&game->GetLevelScreen());
         ASSERT_TRUE(StepUntil([&] { return gameScreen->continueAfterMinigameTokenButton->object().activeInHierarchy(); }, 5.0f));
         EXPECT_FALSE(gameScreen->keepPlayingButton->object().activeInHierarchy());
+        // A score worth a first medal brings up the medal window over it: closed first.
+        Frames(60);
+        if (gameScreen->medalAwardedModal && gameScreen->medalAwardedModal->activeInHierarchy()) {
+            Tap(Centre(gameScreen->medalContinueButton->object()));
+            ASSERT_TRUE(StepUntil([&] { return !gameScreen->IsMedalAwardInProgress(); }, 5.0f));
+            Frames(30);
+        }
         Tap(Centre(gameScreen->continueAfterMinigameTokenButton->object()));
+        // Enough coins for a theme: its showcase comes first, and "No thanks" goes on.
+        if (SceneIs(app::scenes::THEME_SHOWCASE, 1.0f)) {
+            Frames(30);
+            TapObject("NoThanks");
+        }
     } else {
         TapObject("Back");
     }
@@ -233,19 +261,26 @@ TEST_F(TokenWorkflow, FromAFirstCompletionThroughTheSpinToTheNextLevel) {
     EXPECT_GT(drawn.size(), 1u);
 }
 
-TEST_F(TokenWorkflow, TheSpinCanLeadToTheCardMatchAndOnToTheNextLevel) {
-    // With 1 to 4 drawn last, 5 to 8 are left: seeds are tried until the spin draws the card
-    // match, whose game the journey then plays out by touch.
-    bool reached = false;
-    for (std::uint64_t seed = 1; seed <= 12 && !reached; ++seed) {
-        TearDown();
-        SetUp();
-        int n = 0;
-        Journey({1, 2, 3, 4}, seed, n);
-        ASSERT_NE(n, 0);
-        reached = n == 5;
+TEST_F(TokenWorkflow, TheSpinCanLeadToTheCalmGamesAndOnToTheNextLevel) {
+    // Seeds are tried until the spin draws the wanted game, whose game the journey then plays
+    // out by touch: with 1 to 4 drawn last the card match is among 5 to 8, with 5 to 8 the
+    // coin gutter among 1 to 4.
+    const struct {
+        std::array<std::uint8_t, 4> history;
+        int wanted;
+    } cases[] = {{{1, 2, 3, 4}, 5}, {{5, 6, 7, 8}, 1}};
+    for (const auto& c : cases) {
+        bool reached = false;
+        for (std::uint64_t seed = 1; seed <= 16 && !reached; ++seed) {
+            TearDown();
+            SetUp();
+            int n = 0;
+            Journey(c.history, seed, n);
+            ASSERT_NE(n, 0);
+            reached = n == c.wanted;
+        }
+        EXPECT_TRUE(reached) << "minigame " << c.wanted << " was never drawn";
     }
-    EXPECT_TRUE(reached) << "the card match was never drawn";
 }
 
 }  // namespace
