@@ -20,6 +20,9 @@
 #include "minigames/coin_gutter/coin_gutter_rules.h"
 #include "minigames/coin_gutter/mini_game_001_controller.h"
 #include "minigames/coin_gutter/pegboard_ball.h"
+#include "engine/anim/particle_system.h"
+#include "engine/render/color.h"
+#include "minigames/hub/minigame_effects.h"
 #include "minigames/hub/minigame_frame.h"
 #include "presentation/ui_kit.h"
 #include "themes/theme.h"
@@ -128,6 +131,15 @@ MinigameFrame BuildCoinGutterScene(engine::World& world, const MinigameFrameOpti
         controller->coinPrefab = [](engine::World& w, Vec2 at) {
             engine::World::ConstructionScope scope(w);
             return &level::parts::BuildCoin(w, nullptr, at)->object();
+        };
+        // The big coin's payout: a burst of gold where it was, gone when it has flown.
+        controller->coinBonusPrefab = [](engine::World& w, Vec2 at) {
+            Object* o = w.CreateObject("CoinBonus");
+            o->transform().SetPosition({at.x, at.y, 0.0f});
+            auto* burst = AddBurst(*o, engine::render::Color::FromHex("#ffd54a"), 36, 2.4f, 0.07f, 0.15f, 0.4f, 40);
+            burst->Play();
+            burst->Invoke(1.5f, [o] { o->Destroy(); });
+            return o;
         };
         controller->missilePrefab = [](engine::World& w, Vec2 at) {
             Object* o = breakout::parts::BuildMissile(w, nullptr, at);

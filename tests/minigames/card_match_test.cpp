@@ -19,7 +19,7 @@
 #include "minigames/card_match/card_match_scene.h"
 #include "minigames/card_match/card_object.h"
 #include "minigames/card_match/mini_game_005_controller.h"
-#include "tests/minigames/minigame_fixture.h"
+#include "tests/minigames/scene_soak.h"
 
 namespace minigames::test {
 namespace {
@@ -187,7 +187,7 @@ TEST(CardMatchRulesTest, AJewelPairOnTheLastMoveAddsFiveMovesAndPlayGoesOn) {
 }
 
 // The game in its scene.
-class CardMatchScene : public MinigameFixture {
+class CardMatchScene : public SoakingFixture {
 protected:
     MiniGame005Controller& Build() {
         runtime->random().Seed(5);
@@ -319,22 +319,8 @@ TEST_F(CardMatchScene, RandomTouchesAndKeysPlayGamesToTheirEndsWithoutLeaks) {
     std::mt19937 random(21);
     runtime->scenes().Register("MiniGame.005", [](engine::World& w) { card_match::BuildCardMatchScene(w); });
     const KeyCode keys[] = {KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down, KeyCode::Space};
-    int games = 0, objectsAtSecond = 0, objectsAtLast = 0, maxObjects = 0;
-    runtime->scenes().LoadSceneAsync("MiniGame.005");
-    Frames(3);
-    double end = runtime->time().unscaledTime() + 4.0 * 60.0;
-    while (runtime->time().unscaledTime() < end) {
-        level::LevelState* state = level::LevelState::Of(*runtime);
-        if (state && state->IsLevelComplete()) {
-            Frames(40);
-            runtime->scenes().LoadSceneAsync("MiniGame.005");
-            Frames(3);
-            int objects = static_cast<int>(runtime->world().objectCount());
-            if (++games == 1) objectsAtSecond = objects;
-            objectsAtLast = objects;
-            continue;
-        }
-        // Touches anywhere below the header, often on a card.
+    // Touches anywhere below the header, often on a card; now and then a key.
+    SoakFigures f = Soak("MiniGame.005", 4.0f, [&] {
         int r = static_cast<int>(random() % 100);
         if (r < 40) {
             engine::Vec2 at{static_cast<float>(random() % 720), static_cast<float>(random() % 1100)};
@@ -347,14 +333,10 @@ TEST_F(CardMatchScene, RandomTouchesAndKeysPlayGamesToTheirEndsWithoutLeaks) {
             Frames(1);
             input->KeyUp(k);
         }
-        Frames(1);
-        maxObjects = std::max(maxObjects, static_cast<int>(runtime->world().objectCount()));
-    }
-    std::printf("card match soak: %d games; objects at the start of game 2 / last: %d / %d (at most %d)\n",
-                games + 1, objectsAtSecond, objectsAtLast, maxObjects);
-    EXPECT_GE(games, 2);
-    EXPECT_EQ(objectsAtLast, objectsAtSecond);
-    EXPECT_LT(maxObjects, objectsAtSecond * 2);
+    });
+    EXPECT_GE(f.games, 2);
+    EXPECT_EQ(f.objectsAtLastStart, f.objectsAtSecondStart);
+    EXPECT_LT(f.maxObjects, f.objectsAtSecondStart * 2);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/label.h"
 #include "level/parts/extra_run.h"
@@ -23,7 +22,7 @@
 #include "minigames/coin_gutter/mini_game_001_controller.h"
 #include "minigames/coin_gutter/pegboard_ball.h"
 #include "minigames/hub/missile.h"
-#include "tests/minigames/minigame_fixture.h"
+#include "tests/minigames/scene_soak.h"
 
 namespace minigames::test {
 namespace {
@@ -160,7 +159,7 @@ TEST(CoinGutterRulesTest, AMissileKeepsItsSideAwayForFiveRunsAndTheThirdHitEndsT
     EXPECT_FALSE(rules.RunEnded(left, right));
 }
 
-class CoinGutterScene : public MinigameFixture {
+class CoinGutterScene : public SoakingFixture {
 protected:
     MiniGame001Controller& Build() {
         runtime->random().Seed(11);
@@ -303,28 +302,10 @@ TEST_F(CoinGutterScene, AMarbleThatComesToRestEndsItsDropAtNoCost) {
 TEST_F(CoinGutterScene, RandomTouchesDragsAndKeysPlayGamesToTheirEndsWithoutLeaks) {
     std::mt19937 random(31);
     runtime->scenes().Register("MiniGame.001", [](engine::World& w) { coin_gutter::BuildCoinGutterScene(w); });
-    auto* physics = runtime->GetSystem<engine::physics::PhysicsWorld>();
     const KeyCode keys[] = {KeyCode::Left, KeyCode::Right, KeyCode::Space};
-    int games = 0, objectsAtSecond = 0, objectsAtLast = 0, maxObjects = 0, bodiesAtSecond = 0, bodiesAtLast = 0;
-    runtime->scenes().LoadSceneAsync("MiniGame.001");
-    Frames(3);
-    double end = runtime->time().unscaledTime() + 4.0 * 60.0;
-    while (runtime->time().unscaledTime() < end) {
-        level::LevelState* state = level::LevelState::Of(*runtime);
-        if (state && state->IsLevelComplete()) {
-            Frames(40);
-            runtime->scenes().LoadSceneAsync("MiniGame.001");
-            Frames(3);
-            int objects = static_cast<int>(runtime->world().objectCount());
-            int bodies = physics ? physics->bodyCount() : 0;
-            if (++games == 1) {
-                objectsAtSecond = objects;
-                bodiesAtSecond = bodies;
-            }
-            objectsAtLast = objects;
-            bodiesAtLast = bodies;
-            continue;
-        }
+    // Short sideways drags anywhere below the header (the handle among them), and keys held
+    // for a few frames.
+    SoakFigures f = Soak("MiniGame.001", 4.0f, [&] {
         int r = static_cast<int>(random() % 100);
         if (r < 10) {
             Vec2 at{static_cast<float>(random() % 720), static_cast<float>(random() % 1100)};
@@ -341,17 +322,10 @@ TEST_F(CoinGutterScene, RandomTouchesDragsAndKeysPlayGamesToTheirEndsWithoutLeak
             Frames(static_cast<long>(random() % 10));
             input->KeyUp(k);
         }
-        Frames(1);
-        maxObjects = std::max(maxObjects, static_cast<int>(runtime->world().objectCount()));
-    }
-    std::printf("coin gutter soak: %d games; objects at the start of game 2 / last: %d / %d (at most %d); "
-                "bodies %d / %d\n", games + 1, objectsAtSecond, objectsAtLast, maxObjects, bodiesAtSecond, bodiesAtLast);
-    EXPECT_GE(games, 1);
-    if (games >= 2) {
-        EXPECT_EQ(objectsAtLast, objectsAtSecond);
-        EXPECT_EQ(bodiesAtLast, bodiesAtSecond);
-    }
-    EXPECT_LT(maxObjects, 600);
+    });
+    EXPECT_GE(f.games, 2);
+    EXPECT_EQ(f.objectsAtLastStart, f.objectsAtSecondStart);
+    EXPECT_LT(f.maxObjects, 600);
 }
 
 }  // namespace
