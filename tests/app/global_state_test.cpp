@@ -228,10 +228,10 @@ TEST_F(Fixture, LoadSceneSavesAndUnbuiltScenesComeSoon) {
     Establish();
     auto& g = *GlobalState::instance;
     g.AddToRuns(1234);
-    auto op = GlobalState::LoadScene("MiniGame.002");
+    auto op = GlobalState::LoadScene("MiniGame.006");
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(op->sceneName, COMING_SOON_SCENE);
-    EXPECT_EQ(ComingSoonTarget(), "MiniGame.002");
+    EXPECT_EQ(ComingSoonTarget(), "MiniGame.006");
     runtime->StepFrames(1);
     EXPECT_TRUE(op->done);
     // The scene change wrote the save file.

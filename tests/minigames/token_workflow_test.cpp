@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <random>
 #include <set>
 
 #include "app/application_object.h"
@@ -23,10 +24,12 @@
 #include "minigames/card_match/card_collection.h"
 #include "minigames/card_match/mini_game_005_controller.h"
 #include "minigames/coin_gutter/mini_game_001_controller.h"
+#include "minigames/marble_strike/mini_game_002_controller.h"
 #include "minigames/maze_chase/mini_game_004_controller.h"
 #include "minigames/pinball/mini_game_008_controller.h"
 #include "minigames/minigame_scenes.h"
 #include "save/persistent_state_saver_v1.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace minigames::test {
@@ -126,6 +129,31 @@ protected:
             ASSERT_TRUE(StepUntil([&] { return !game->IsRunning(); }, 30.0f));
         }
     }
+    // The marble strike played to its end by touch: each shot aimed by a press at a random
+    // place on the aim slider and struck by a drag up the power slider, until missiles have
+    // taken three marbles (a missile that took one comes back only once the coins are cleared).
+    void LoseMarbleStrike() {
+        level::LevelState* game = level::LevelState::Of(*runtime);
+        auto* c = dynamic_cast<marble_strike::MiniGame002Controller*>(game->levelController.get());
+        ASSERT_NE(c, nullptr);
+        engine::Object* aim = runtime->world().FindByName("DirectionSlider");
+        engine::Object* power = runtime->world().FindByName("ForceSlider");
+        ASSERT_TRUE(aim && power);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (int strike = 0; strike < 1500 && !game->IsLevelComplete(); ++strike) {
+            ASSERT_TRUE(StepUntil([&] { return c->ControlsShown() || game->IsLevelComplete(); }, 20.0f));
+            if (game->IsLevelComplete()) break;
+            engine::Rect a = aim->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            engine::Rect p = power->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            Vec2 aimAt{a.x + a.width * unit(random), a.center().y};
+            Vec2 from{p.x + 4.0f, p.center().y}, to{p.x + p.width * (0.3f + 0.7f * unit(random)), p.center().y};
+            double t = Now();
+            script->SetEvents({At(t, Type::Down, aimAt), At(t + 0.05, Type::Up, aimAt), At(t + 0.1, Type::Down, from),
+                               At(t + 0.2, Type::Move, to), At(t + 0.3, Type::Up, to)});
+            Frames(25);
+        }
+    }
     // The card match lost on purpose: two cards that never match, tapped move after move.
     void LoseCardMatch() {
         level::LevelState* game = level::LevelState::Of(*runtime);
@@ -198,6 +226,7 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
     if (runtime->scenes().activeSceneName() == minigame) {
         Frames(3);
         if (drawn == 1) LoseCoinGutter();
+        if (drawn == 2) LoseMarbleStrike();
         if (drawn == 3) LoseBreakout();
         if (drawn == 4) LoseMaze();
         if (drawn == 5) LoseCardMatch();
@@ -264,11 +293,11 @@ TEST_F(TokenWorkflow, FromAFirstCompletionThroughTheSpinToTheNextLevel) {
 TEST_F(TokenWorkflow, TheSpinCanLeadToTheCalmGamesAndOnToTheNextLevel) {
     // Seeds are tried until the spin draws the wanted game, whose game the journey then plays
     // out by touch: with 1 to 4 drawn last the card match is among 5 to 8, with 5 to 8 the
-    // coin gutter among 1 to 4.
+    // coin gutter among 1 to 4, with 1, 5, 6, 7 the marble strike among 2, 3, 4, 8.
     const struct {
         std::array<std::uint8_t, 4> history;
         int wanted;
-    } cases[] = {{{1, 2, 3, 4}, 5}, {{5, 6, 7, 8}, 1}};
+    } cases[] = {{{1, 2, 3, 4}, 5}, {{5, 6, 7, 8}, 1}, {{1, 5, 6, 7}, 2}};
     for (const auto& c : cases) {
         bool reached = false;
         for (std::uint64_t seed = 1; seed <= 16 && !reached; ++seed) {
