@@ -20,6 +20,7 @@
 #include "minigames/card_match/card_match_scene.h"
 #include "minigames/coin_gutter/coin_gutter_scene.h"
 #include "minigames/hub/minigame_frame.h"
+#include "minigames/marble_strike/marble_strike_scene.h"
 #include "minigames/maze_chase/maze_scene.h"
 #include "minigames/pinball/pinball_scene.h"
 
@@ -110,11 +111,22 @@ int main() {
                              if (frame % 30 == 15) input.KeyDown(Key::Space);
                              if (frame % 30 == 16) input.KeyUp(Key::Space);
                          });
-    std::printf("%-11s %8s %10s %10s\n", "minigame", "frames", "mean ms", "worst ms");
-    std::printf("%-11s %8ld %10.3f %10.3f\n", "breakout", breakout.frames, breakout.meanMs, breakout.worstMs);
-    std::printf("%-11s %8ld %10.3f %10.3f\n", "maze chase", maze.frames, maze.meanMs, maze.worstMs);
-    std::printf("%-11s %8ld %10.3f %10.3f\n", "pinball", pinball.frames, pinball.meanMs, pinball.worstMs);
-    std::printf("%-11s %8ld %10.3f %10.3f\n", "coin gutter", gutter.frames, gutter.meanMs, gutter.worstMs);
-    std::printf("%-11s %8ld %10.3f %10.3f\n", "card match", cards.frames, cards.meanMs, cards.worstMs);
+    // The marble strike: the aim swung to and fro and a strike charged and let go in turn.
+    Figures strike = Play([](engine::World& w) { minigames::marble_strike::BuildMarbleStrikeScene(w); },
+                          [](engine::input::Input& input, long frame) {
+                              long phase = frame % 240;
+                              Key turn = (frame / 240) % 2 == 0 ? Key::Left : Key::Right;
+                              if (phase == 0) input.KeyDown(turn);
+                              if (phase == 20) input.KeyUp(turn);
+                              if (phase == 30) input.KeyDown(Key::Space);
+                              if (phase == 80) input.KeyUp(Key::Space);
+                          });
+    std::printf("%-13s %8s %10s %10s\n", "minigame", "frames", "mean ms", "worst ms");
+    std::printf("%-13s %8ld %10.3f %10.3f\n", "breakout", breakout.frames, breakout.meanMs, breakout.worstMs);
+    std::printf("%-13s %8ld %10.3f %10.3f\n", "maze chase", maze.frames, maze.meanMs, maze.worstMs);
+    std::printf("%-13s %8ld %10.3f %10.3f\n", "pinball", pinball.frames, pinball.meanMs, pinball.worstMs);
+    std::printf("%-13s %8ld %10.3f %10.3f\n", "coin gutter", gutter.frames, gutter.meanMs, gutter.worstMs);
+    std::printf("%-13s %8ld %10.3f %10.3f\n", "marble strike", strike.frames, strike.meanMs, strike.worstMs);
+    std::printf("%-13s %8ld %10.3f %10.3f\n", "card match", cards.frames, cards.meanMs, cards.worstMs);
     return 0;
 }
