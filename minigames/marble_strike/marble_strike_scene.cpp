@@ -28,6 +28,7 @@
 #include "minigames/marble_strike/minigame_002_tutorial.h"
 #include "minigames/marble_strike/missile_carrier_track.h"
 #include "minigames/marble_strike/strike_ball.h"
+#include "minigames/marble_strike/striker.h"
 #include "presentation/ui_kit.h"
 #include "themes/theme.h"
 #include "themes/themed_picture.h"
@@ -172,6 +173,13 @@ MinigameFrame BuildMarbleStrikeScene(engine::World& world, const MinigameFrameOp
         arrow->transform().SetLocalPosition({0.0f, 0.35f, 0.0f});
         arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         controller->strikeGuide = guide;
+        // The arm under the marble, its top edge just below it.
+        Object* arm = world.CreateObject("Striker", table);
+        auto* striker = arm->AddComponent<Striker>();
+        striker->controller = controller.get();
+        float top = controller->strikeBallStartPosition.y - level::tuning::BALL_RADIUS - 0.02f;
+        striker->striker = themes::AddThemedPicture(*arm, Theme::ATLAS_TRACK_COMPONENTS, "Striker", {1, 1}, 28);
+        striker->striker->transform().SetLocalPosition({0.0f, top, 0.0f});
         BuildControls(world, frame, controller.get());
         controller->strikeBallPrefab = [](engine::World& w, Vec2 at) { return BuildStrikeBall(w, at); };
         controller->coinPrefab = [](engine::World& w, Vec2 at) {

@@ -22,6 +22,7 @@
 #include "minigames/marble_strike/mini_game_002_controller.h"
 #include "minigames/marble_strike/minigame_002_tutorial.h"
 #include "minigames/marble_strike/strike_ball.h"
+#include "minigames/marble_strike/striker.h"
 #include "tests/minigames/scene_soak.h"
 
 namespace minigames::test {
@@ -142,14 +143,22 @@ TEST_F(MarbleStrikeScene, AKeyStrikeSendsTheMarbleUpAndAFreshOneWaitsAfterItStop
     Key(KeyCode::Space, true);
     Frames(40);
     EXPECT_GT(SliderNamed("ForceSlider")->value(), 0.3f);
+    auto* striker = runtime->world().FindByName("Striker")->GetComponent<marble_strike::Striker>();
+    float armRest = striker->striker->transform().localPosition().y;
     Key(KeyCode::Space, false);
     Frames(10);
     EXPECT_FALSE(c.ControlsShown());
+    EXPECT_TRUE(striker->IsStriking());
+    EXPECT_NEAR(striker->striker->transform().localPosition().y, armRest + marble_strike::Striker::LIFT, 1e-4f)
+        << "the arm snapped up";
     EXPECT_GT(first->transform().position().y, y0 + 0.05f);
     EXPECT_EQ(SliderNamed("ForceSlider")->value(), 0.0f) << "the slider springs back";
     ASSERT_TRUE(StepUntil([&] { return c.CurrentBall() && c.CurrentBall() != first; }, 20.0f));
     EXPECT_TRUE(c.ControlsShown());
     EXPECT_NEAR(c.CurrentBall()->transform().position().y, y0, 1e-4f);
+    Frames(30);
+    EXPECT_FALSE(striker->IsStriking());
+    EXPECT_NEAR(striker->striker->transform().localPosition().y, armRest, 1e-4f) << "and sank back";
     EXPECT_EQ(Label(), "x 2") << "a shot that meets no missile costs nothing";
 }
 
