@@ -7,8 +7,11 @@
 #include "engine/ui/focus/key_focus_off.h"
 #include "level/screen/level_ui.h"
 #include "minigames/breakout/breakout_scene.h"
+#include "minigames/card_match/card_match_scene.h"
+#include "minigames/coin_gutter/coin_gutter_scene.h"
 #include "minigames/hub/hub_scenes.h"
 #include "minigames/hub/minigame_frame.h"
+#include "minigames/marble_strike/marble_strike_scene.h"
 #include "minigames/maze_chase/maze_scene.h"
 #include "minigames/pinball/pinball_scene.h"
 
@@ -36,8 +39,11 @@ auto Steered(Build build) {
 void RegisterMinigameScenes(engine::SceneManager& scenes) {
     scenes.Register(app::scenes::MINIGAME_MENU, BuildMinigameMenuScene);
     scenes.Register(app::scenes::MINIGAME_TOKEN_SPIN, BuildTokenSpinScene);
+    scenes.Register("MiniGame.001", Steered([](engine::World& world) { coin_gutter::BuildCoinGutterScene(world); }));
+    scenes.Register("MiniGame.002", Steered([](engine::World& world) { marble_strike::BuildMarbleStrikeScene(world); }));
     scenes.Register("MiniGame.003", Steered([](engine::World& world) { breakout::BuildBreakoutScene(world); }));
     scenes.Register("MiniGame.004", Steered([](engine::World& world) { maze_chase::BuildMazeScene(world); }));
+    scenes.Register("MiniGame.005", Steered([](engine::World& world) { card_match::BuildCardMatchScene(world); }));
     scenes.Register("MiniGame.008", Steered([](engine::World& world) { pinball::BuildPinballScene(world); }));
 }
 

@@ -229,10 +229,10 @@ TEST_F(Fixture, LoadSceneSavesAndUnbuiltScenesComeSoon) {
     Establish();
     auto& g = *GlobalState::instance;
     g.AddToRuns(1234);
-    auto op = GlobalState::LoadScene("MiniGame.005");
+    auto op = GlobalState::LoadScene("Menu.Unbuilt");
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(op->sceneName, COMING_SOON_SCENE);
-    EXPECT_EQ(ComingSoonTarget(), "MiniGame.005");
+    EXPECT_EQ(ComingSoonTarget(), "Menu.Unbuilt");
     runtime->StepFrames(1);
     EXPECT_TRUE(op->done);
     // The scene change wrote the save file.

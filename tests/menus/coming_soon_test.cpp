@@ -15,7 +15,7 @@ TEST_F(ComingSoon, SilencesTheMusicAndTheBackKeyLeadsToTheMainMenuWithAClick) {
     Open("Menu.Main");
     Step(5);
     ASSERT_NE(music->currentSong(), audio::MusicManager::SONG_NONE);
-    app::GlobalState::LoadScene("MiniGame.005");  // not built: the coming-soon screen instead
+    app::GlobalState::LoadScene("Menu.Unbuilt");  // not built: the coming-soon screen instead
     Step(3);
     EXPECT_EQ(ActiveScene(), "Menu.ComingSoon");
     EXPECT_EQ(music->currentSong(), audio::MusicManager::SONG_NONE);
@@ -28,7 +28,7 @@ TEST_F(ComingSoon, SilencesTheMusicAndTheBackKeyLeadsToTheMainMenuWithAClick) {
 
 TEST_F(ComingSoon, ATokensVisitContinuesWhereItsWorkflowLeads) {
     global->ActivateMinigameTokenWorkflow("Level.002");
-    app::GlobalState::LoadScene("MiniGame.005");
+    app::GlobalState::LoadScene("Menu.Unbuilt");
     Step(3);
     ComingSoonScreen* screen = FindComponent<ComingSoonScreen>();
     ASSERT_NE(screen, nullptr);

@@ -2,6 +2,7 @@
 // the token spin's steps, landing and load; the missile's single explosion.
 #include <gtest/gtest.h>
 
+#include "app/application_object.h"
 #include "app/scene_catalogue.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
@@ -125,11 +126,26 @@ TEST_F(Hub, TheSpinStepsToTheDrawnIconAndLoadsItTwoSecondsAfterLanding) {
     EXPECT_FALSE(spin->loadedMinigame());
     Frames(110);
     EXPECT_FALSE(spin->loadedMinigame());
-    ASSERT_TRUE(StepUntil([&] { return spin->loadedMinigame(); }, 0.5f));
-    // The caution time-out later asks again; the scene loads only once.
+    // Two seconds after landing the drawn minigame's scene replaces the spin (whose objects
+    // are gone from then on: only the scene manager is asked).
+    std::string drawn = Global().GetMiniGameNameFromMiniGameNum(n);
+    ASSERT_TRUE(StepUntil([&] {
+        const std::string& now = runtime->scenes().activeSceneName();
+        return now == drawn || now == app::COMING_SOON_SCENE;
+    }, 0.5f));
+}
+
+TEST_F(Hub, TheSpinLoadsItsMinigameOnceWhenLandingAndTimeOutBothAsk) {
+    Open(app::scenes::MINIGAME_MENU);
+    Store().IncrementMinigameTokens();
+    Open(app::scenes::MINIGAME_TOKEN_SPIN);
+    auto* spin = Find<MinigameTokenSpin>();
+    ASSERT_NE(spin, nullptr);
+    // Both requests in one frame, before the scene can change.
+    spin->LoadMinigame();
     spin->LoadMinigame();
     EXPECT_EQ(spin->loadRequests(), 2);
-    Frames(2);
+    EXPECT_TRUE(spin->loadedMinigame());
     EXPECT_EQ(runtime->time().targetFrameRate(), 30);
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <random>
 #include <set>
 
 #include "app/application_object.h"
@@ -22,10 +23,16 @@
 #include "level/screen/run_controls.h"
 #include "menus/menu_scenes.h"
 #include "minigames/breakout/breakout_tuning.h"
+#include "minigames/card_match/card.h"
+#include "minigames/card_match/card_collection.h"
+#include "minigames/card_match/mini_game_005_controller.h"
+#include "minigames/coin_gutter/mini_game_001_controller.h"
+#include "minigames/marble_strike/mini_game_002_controller.h"
 #include "minigames/maze_chase/mini_game_004_controller.h"
 #include "minigames/pinball/mini_game_008_controller.h"
 #include "minigames/minigame_scenes.h"
 #include "save/persistent_state_saver_v1.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace minigames::test {
@@ -111,6 +118,58 @@ protected:
             ASSERT_TRUE(StepUntil([&] { return c->GetBallsRemaining() < remaining || game->IsLevelComplete(); }, 180.0f));
         }
     }
+    // The coin gutter played to its end: Go tapped drop after drop until three marbles met a
+    // missile.
+    void LoseCoinGutter() {
+        level::LevelState* game = level::LevelState::Of(*runtime);
+        for (int drop = 0; drop < 400 && !game->IsLevelComplete(); ++drop) {
+            ASSERT_TRUE(StepUntil([&] {
+                engine::Object* go = runtime->world().FindByName("Go");
+                return (go && go->activeInHierarchy()) || game->IsLevelComplete();
+            }, 10.0f));
+            if (game->IsLevelComplete()) break;
+            TapObject("Go");
+            ASSERT_TRUE(StepUntil([&] { return !game->IsRunning(); }, 30.0f));
+        }
+    }
+    // The marble strike played to its end by touch: each shot aimed by a press at a random
+    // place on the aim slider and struck by a drag up the power slider, until missiles have
+    // taken three marbles (a missile that took one comes back only once the coins are cleared).
+    void LoseMarbleStrike() {
+        level::LevelState* game = level::LevelState::Of(*runtime);
+        auto* c = dynamic_cast<marble_strike::MiniGame002Controller*>(game->levelController.get());
+        ASSERT_NE(c, nullptr);
+        engine::Object* aim = runtime->world().FindByName("DirectionSlider");
+        engine::Object* power = runtime->world().FindByName("ForceSlider");
+        ASSERT_TRUE(aim && power);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (int strike = 0; strike < 1500 && !game->IsLevelComplete(); ++strike) {
+            ASSERT_TRUE(StepUntil([&] { return c->ControlsShown() || game->IsLevelComplete(); }, 20.0f));
+            if (game->IsLevelComplete()) break;
+            engine::Rect a = aim->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            engine::Rect p = power->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            Vec2 aimAt{a.x + a.width * unit(random), a.center().y};
+            Vec2 from{p.x + 4.0f, p.center().y}, to{p.x + p.width * (0.3f + 0.7f * unit(random)), p.center().y};
+            double t = Now();
+            script->SetEvents({At(t, Type::Down, aimAt), At(t + 0.05, Type::Up, aimAt), At(t + 0.1, Type::Down, from),
+                               At(t + 0.2, Type::Move, to), At(t + 0.3, Type::Up, to)});
+            Frames(25);
+        }
+    }
+    // The card match lost on purpose: two cards that never match, tapped move after move.
+    void LoseCardMatch() {
+        level::LevelState* game = level::LevelState::Of(*runtime);
+        auto* c = dynamic_cast<card_match::MiniGame005Controller*>(game->levelController.get());
+        ASSERT_NE(c, nullptr);
+        int second = 1;
+        while (c->rules().Face(0).Matches(c->rules().Face(second))) ++second;
+        for (int move = 0; move < 25 && !game->IsLevelComplete(); ++move) {
+            Tap(Centre(c->cardCollection()->CardAt(0)->object()));
+            Tap(Centre(c->cardCollection()->CardAt(second)->object()));
+            ASSERT_TRUE(StepUntil([&] { return !c->rules().IsRevealInProgress() || c->rules().IsComplete(); }, 3.0f));
+        }
+    }
     void Journey(const std::array<std::uint8_t, 4>& history, std::uint64_t seed, int& drawnOut);
     ScriptedInput* script = nullptr;
 };
@@ -184,8 +243,11 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
     std::uint32_t score = 0;
     if (runtime->scenes().activeSceneName() == minigame) {
         Frames(3);
+        if (drawn == 1) LoseCoinGutter();
+        if (drawn == 2) LoseMarbleStrike();
         if (drawn == 3) LoseBreakout();
         if (drawn == 4) LoseMaze();
+        if (drawn == 5) LoseCardMatch();
         if (drawn == 8) LosePinball();
         level::LevelState* game = level::LevelState::Of(*runtime);
         ASSERT_TRUE(StepUntil([&] { return game->IsLevelCompleteWindowShown(); }, 5.0f));
@@ -193,7 +255,19 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
         auto* gameScreen = dynamic_cast<level::LevelUI*>(&game->GetLevelScreen());
         ASSERT_TRUE(StepUntil([&] { return gameScreen->continueAfterMinigameTokenButton->object().activeInHierarchy(); }, 5.0f));
         EXPECT_FALSE(gameScreen->keepPlayingButton->object().activeInHierarchy());
+        // A score worth a first medal brings up the medal window over it: closed first.
+        Frames(60);
+        if (gameScreen->medalAwardedModal && gameScreen->medalAwardedModal->activeInHierarchy()) {
+            Tap(Centre(gameScreen->medalContinueButton->object()));
+            ASSERT_TRUE(StepUntil([&] { return !gameScreen->IsMedalAwardInProgress(); }, 5.0f));
+            Frames(30);
+        }
         Tap(Centre(gameScreen->continueAfterMinigameTokenButton->object()));
+        // Enough coins for a theme: its showcase comes first, and "No thanks" goes on.
+        if (SceneIs(app::scenes::THEME_SHOWCASE, 1.0f)) {
+            Frames(30);
+            TapObject("NoThanks");
+        }
     } else {
         Frames(10);  // the screen settles before the finger goes down
         TapObject("Back");
@@ -233,6 +307,28 @@ TEST_F(TokenWorkflow, FromAFirstCompletionThroughTheSpinToTheNextLevel) {
     EXPECT_TRUE(drawn.count(4)) << "the maze was never drawn";
     EXPECT_TRUE(drawn.count(8)) << "pinball was never drawn";
     EXPECT_GT(drawn.size(), 1u);
+}
+
+TEST_F(TokenWorkflow, TheSpinCanLeadToTheCalmGamesAndOnToTheNextLevel) {
+    // Seeds are tried until the spin draws the wanted game, whose game the journey then plays
+    // out by touch: with 1 to 4 drawn last the card match is among 5 to 8, with 5 to 8 the
+    // coin gutter among 1 to 4, with 1, 5, 6, 7 the marble strike among 2, 3, 4, 8.
+    const struct {
+        std::array<std::uint8_t, 4> history;
+        int wanted;
+    } cases[] = {{{1, 2, 3, 4}, 5}, {{5, 6, 7, 8}, 1}, {{1, 5, 6, 7}, 2}};
+    for (const auto& c : cases) {
+        bool reached = false;
+        for (std::uint64_t seed = 1; seed <= 16 && !reached; ++seed) {
+            TearDown();
+            SetUp();
+            int n = 0;
+            Journey(c.history, seed, n);
+            ASSERT_NE(n, 0);
+            reached = n == c.wanted;
+        }
+        EXPECT_TRUE(reached) << "minigame " << c.wanted << " was never drawn";
+    }
 }
 
 }  // namespace

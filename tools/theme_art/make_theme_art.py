@@ -31,6 +31,7 @@ import art_components  # noqa: E402,F401  (each module registers its sprites)
 import art_daily  # noqa: E402,F401
 import art_machinery  # noqa: E402,F401
 import art_minigames  # noqa: E402,F401
+import art_calm_minigames  # noqa: E402,F401
 import art_other  # noqa: E402,F401
 import art_planks  # noqa: E402,F401
 import art_ui  # noqa: E402,F401
