@@ -11,6 +11,7 @@
 #include "level/parts/goal.h"
 #include "level/parts/off_screen.h"
 #include "level/parts/part_factory.h"
+#include "level/parts/part_factory_objects.h"
 #include "level/parts/tuning.h"
 #include "themes/themed_picture.h"
 #include "themes/load_sprite_from_current_theme.h"
@@ -22,23 +23,14 @@ using engine::Vec2;
 using themes::Theme;
 namespace physics = engine::physics;
 namespace t = tuning;
+using factory::CreateAt;
+constexpr float PX = factory::ART_PX;
 
 namespace {
-
-// Art pixels of the Track atlases per world unit.
-constexpr float PX = 1.0f / 512.0f;
 
 // A point of a 208 x 176 px cup drawing (y down from its top-left) in the cup's local units.
 Vec2 CupPoint(float x, float y) {
     return {(x - 104.0f) * PX, (88.0f - y) * PX};
-}
-
-Object* Create(engine::World& world, const char* name, Object* parent, Vec2 position,
-               float rotation = 0.0f) {
-    Object* o = world.CreateObject(name, parent);
-    o->transform().SetPosition({position.x, position.y, 0.0f});
-    if (rotation != 0.0f) o->transform().SetRotation(rotation);
-    return o;
 }
 
 }  // namespace
@@ -49,7 +41,7 @@ Object* BuildPlank(engine::World& world, Object* parent, Vec2 from, Vec2 to) {
     float angle = std::atan2(d.y, d.x) * engine::RAD_TO_DEG;
     // Mostly upright planks are walls: drawn with the wall art, turned from upright.
     bool wall = std::fabs(d.y) > std::fabs(d.x);
-    Object* o = Create(world, wall ? "Wall" : "Plank", parent, (from + to) * 0.5f,
+    Object* o = CreateAt(world, wall ? "Wall" : "Plank", parent, (from + to) * 0.5f,
                        wall ? angle - 90.0f : angle);
     auto* box = o->AddComponent<physics::BoxCollider>();
     Vec2 size = wall ? Vec2{t::PLANK_THICKNESS, length} : Vec2{length, t::PLANK_THICKNESS};
@@ -70,7 +62,7 @@ Object* BuildPlank(engine::World& world, Object* parent, Vec2 from, Vec2 to) {
 }
 
 Object* BuildPeg(engine::World& world, Object* parent, Vec2 position) {
-    Object* o = Create(world, "Peg", parent, position);
+    Object* o = CreateAt(world, "Peg", parent, position);
     o->SetTag(FixedPeg::TAG);
     auto* circle = o->AddComponent<physics::CircleCollider>();
     circle->SetRadius(t::PEG_RADIUS);
@@ -82,7 +74,7 @@ Object* BuildPeg(engine::World& world, Object* parent, Vec2 position) {
 }
 
 Goal* BuildCup(engine::World& world, Object* parent, Vec2 position, const std::string& color) {
-    Object* o = Create(world, "Cup", parent, position);
+    Object* o = CreateAt(world, "Cup", parent, position);
     // The walls follow the drawing (slanting in towards the foot), shrunk by Box2D's skin.
     const float s = t::SKIN / PX;
     struct Wall {
@@ -116,7 +108,7 @@ Goal* BuildCup(engine::World& world, Object* parent, Vec2 position, const std::s
 }
 
 Ball* BuildBall(engine::World& world, Object* parent, Vec2 position, const std::string& color) {
-    Object* o = Create(world, "Ball", parent, position);
+    Object* o = CreateAt(world, "Ball", parent, position);
     o->SetTag(Ball::TAG);
     auto* body = o->AddComponent<physics::Rigidbody>();
     body->SetAngularDamping(t::BALL_ANGULAR_DAMPING);
@@ -138,7 +130,7 @@ Ball* BuildBall(engine::World& world, Object* parent, Vec2 position, const std::
 }
 
 OffScreen* BuildOffScreen(engine::World& world, Object* parent, Vec2 center, Vec2 size) {
-    Object* o = Create(world, "OffScreen", parent, center);
+    Object* o = CreateAt(world, "OffScreen", parent, center);
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->SetSize(size);
     box->SetTrigger(true);

@@ -12,6 +12,7 @@
 #include "level/parts/extra_run.h"
 #include "level/parts/jewel.h"
 #include "level/parts/part_factory.h"
+#include "level/parts/part_factory_objects.h"
 #include "level/parts/platform.h"
 #include "level/parts/plus.h"
 #include "level/parts/step.h"
@@ -29,16 +30,9 @@ using themes::Theme;
 namespace anim = engine::anim;
 namespace physics = engine::physics;
 namespace t = tuning;
+using factory::CreateAt;
 
 namespace {
-
-Object* Create(engine::World& world, const char* name, Object* parent, Vec2 position,
-               float rotation = 0.0f) {
-    Object* o = world.CreateObject(name, parent);
-    o->transform().SetPosition({position.x, position.y, 0.0f});
-    if (rotation != 0.0f) o->transform().SetRotation(rotation);
-    return o;
-}
 
 physics::BoxCollider* SolidBox(Object& o, Vec2 size) {
     auto* box = o.AddComponent<physics::BoxCollider>();
@@ -88,7 +82,7 @@ anim::Animator* HideAnimator(Object& look) {
 
 ButtonTrigger* BuildButton(engine::World& world, Object* parent, Vec2 position, float rotation,
                            const std::string& color) {
-    Object* o = Create(world, "Button", parent, position, rotation);
+    Object* o = CreateAt(world, "Button", parent, position, rotation);
     // Lies on a plank; a marble rolling over it passes through its trigger.
     auto* box = o->AddComponent<physics::BoxCollider>();
     box->SetSize({t::BUTTON_WIDTH * 0.8f, t::BUTTON_HEIGHT});
@@ -108,7 +102,7 @@ ButtonTrigger* BuildButton(engine::World& world, Object* parent, Vec2 position, 
 
 Platform* BuildPlatform(engine::World& world, Object* parent, Vec2 position,
                         const std::string& color) {
-    Object* o = Create(world, "Platform", parent, position);
+    Object* o = CreateAt(world, "Platform", parent, position);
     o->AddComponent<physics::Rigidbody>()->SetBodyType(physics::BodyType::Kinematic);
     SolidBox(*o, {t::PLATFORM_LENGTH, t::PLATFORM_THICKNESS});
     auto* platform = o->AddComponent<Platform>();
@@ -119,7 +113,7 @@ Platform* BuildPlatform(engine::World& world, Object* parent, Vec2 position,
 
 Trap* BuildTrap(engine::World& world, Object* parent, Vec2 position, float rotation,
                 bool opensLeft) {
-    Object* o = Create(world, "Trap", parent, position, rotation);
+    Object* o = CreateAt(world, "Trap", parent, position, rotation);
     auto* body = o->AddComponent<physics::Rigidbody>();
     body->SetAngularDamping(1.0f);
     auto* box = SolidBox(*o, {t::TRAP_LENGTH, t::TRAP_THICKNESS});
@@ -140,7 +134,7 @@ Trap* BuildTrap(engine::World& world, Object* parent, Vec2 position, float rotat
 }
 
 Step* BuildStep(engine::World& world, Object* parent, Vec2 position) {
-    Object* o = Create(world, "Step", parent, position);
+    Object* o = CreateAt(world, "Step", parent, position);
     o->AddComponent<physics::Rigidbody>()->SetBodyType(physics::BodyType::Kinematic);
     SolidBox(*o, {t::STEP_WIDTH, t::STEP_HEIGHT});
     auto* step = o->AddComponent<Step>();
@@ -150,7 +144,7 @@ Step* BuildStep(engine::World& world, Object* parent, Vec2 position) {
 
 Plus* BuildPlus(engine::World& world, Object* parent, Vec2 position, bool spinClockwise,
                 float secondsPerRotation) {
-    Object* o = Create(world, "Plus", parent, position);
+    Object* o = CreateAt(world, "Plus", parent, position);
     o->AddComponent<physics::Rigidbody>()->SetBodyType(physics::BodyType::Kinematic);
     SolidBox(*o, {t::PLUS_ARM_LENGTH, t::PLUS_ARM_WIDTH});
     Object* arm = world.CreateObject("PlusArm", o);
@@ -172,7 +166,7 @@ Plus* BuildPlus(engine::World& world, Object* parent, Vec2 position, bool spinCl
 }
 
 Jewel* BuildJewel(engine::World& world, Object* parent, Vec2 position) {
-    Object* o = Create(world, "Jewel", parent, position);
+    Object* o = CreateAt(world, "Jewel", parent, position);
     auto* circle = o->AddComponent<physics::CircleCollider>();
     circle->SetRadius(t::JEWEL_RADIUS);
     circle->SetTrigger(true);
@@ -184,7 +178,7 @@ Jewel* BuildJewel(engine::World& world, Object* parent, Vec2 position) {
 }
 
 ExtraRun* BuildCoin(engine::World& world, Object* parent, Vec2 position) {
-    Object* o = Create(world, "Coin", parent, position);
+    Object* o = CreateAt(world, "Coin", parent, position);
     auto* circle = o->AddComponent<physics::CircleCollider>();
     circle->SetRadius(t::COIN_RADIUS);
     circle->SetTrigger(true);

@@ -14,6 +14,7 @@
 #include "level/parts/fixed_peg.h"
 #include "level/parts/one_sided_switch.h"
 #include "level/parts/part_factory.h"
+#include "level/parts/part_factory_objects.h"
 #include "level/parts/piece_templates.h"
 #include "level/parts/redirector.h"
 #include "level/parts/tuning.h"
@@ -28,15 +29,13 @@ using engine::Vec2;
 using themes::Theme;
 namespace physics = engine::physics;
 namespace t = tuning;
+constexpr float PX = factory::ART_PX;
 
 namespace {
 
-constexpr float PX = 1.0f / 512.0f;
-
 Object* CreatePieceObject(engine::World& world, const char* name, Object* parent, Vec2 position,
                           bool placeable) {
-    Object* o = world.CreateObject(name, parent);
-    o->transform().SetPosition({position.x, position.y, 0.0f});
+    Object* o = factory::CreateAt(world, name, parent, position);
     if (placeable) {
         o->SetTag(TrackComponent::TAG);
         o->SetLayer(t::LAYER_TRACK_COMPONENT);
