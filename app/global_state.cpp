@@ -51,6 +51,8 @@ void GlobalState::Establish() {
     persistentState_ = std::make_unique<save::PersistentStateSaverV1>(
         config.testMode, *storage_, [&random] { return random.Value(); });
     persistentState_->RunSecondStarMigration();
+    savePoints_ = std::make_unique<SavePoints>(
+        *persistentState_, engine::platform::BackgroundWriter::WriteTo(*storage_));
     dailyPuzzles_ = std::make_unique<daily::DailyPuzzlePersistentStateSaverV1>(*storage_);
 
     themes_ = themes::ThemeList::Load(config.contentFolder / "themes");
@@ -138,6 +140,7 @@ void GlobalState::Update() {
     clock_->Advance(frameTime);
     device_.Advance(frameTime);
     navigation_.RunStashedSceneRestore();
+    if (savePoints_) ShowNotice(savePoints_->Poll());
     if (!persistentStateMigrationNoticeSent_ && persistentState_->FileMigrationOccurred()) {
         persistentStateMigrationNoticeSent_ = true;
         if (analyticsManager) analyticsManager->Migration(1);
@@ -158,11 +161,24 @@ void GlobalState::OnApplicationQuit() {
 }
 
 bool GlobalState::SaveProgress() {
-    const bool saved = persistentState_->Save();
-    if (auto notice = saveWatch_.Record(saved, persistentState_->LastSaveFailure())) {
-        ShowSaveNotice(world(), *notice);
-    }
+    std::optional<std::string> notice;
+    const bool saved = savePoints_->SaveNow(&notice);
+    ShowNotice(notice);
     return saved;
+}
+
+void GlobalState::SaveProgressBetweenScenes() {
+    ShowNotice(savePoints_->SaveBetweenScenes());
+}
+
+void GlobalState::FinishSaving() {
+    if (!savePoints_) return;
+    savePoints_->Flush();
+    ShowNotice(savePoints_->Poll());
+}
+
+void GlobalState::ShowNotice(const std::optional<std::string>& notice) {
+    if (notice) ShowSaveNotice(world(), *notice);
 }
 
 // ---- coins ------------------------------------------------------------------------------

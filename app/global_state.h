@@ -13,7 +13,7 @@
 #include "app/medal_rules.h"
 #include "app/navigation.h"
 #include "app/play_clock.h"
-#include "app/save_watch.h"
+#include "app/save_points.h"
 #include "app/web_links.h"
 #include "daily/catalogue/daily_puzzle_persistent_state_saver_v1.h"
 #include "audio/audio_context.h"
@@ -243,6 +243,8 @@ public:
     // The application goes to the background / comes back / quits.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
+    // Waits for the save file writes between scenes still on the worker, and tells their outcome.
+    void FinishSaving();
 
 protected:
     void Awake() override;
@@ -257,15 +259,18 @@ private:
     themes::Theme::AtlasLoader AtlasLoader() const;
     // A save point: writes the progress and tells the player once when that fails.
     bool SaveProgress();
+    // The save point of a scene change: written on a worker, the outcome told when it lands.
+    void SaveProgressBetweenScenes();
+    void ShowNotice(const std::optional<std::string>& notice);
 
     std::unique_ptr<engine::platform::Storage> storage_;
     std::unique_ptr<save::PersistentStateSaverV1> persistentState_;
+    std::unique_ptr<SavePoints> savePoints_;
     std::unique_ptr<daily::DailyPuzzlePersistentStateSaverV1> dailyPuzzles_;
     std::unique_ptr<audio::ThemeAudio> themeAudio_;
     themes::ThemeList themes_;
     SceneCatalogue catalogue_;
     Settings settings_;
-    SaveWatch saveWatch_;
 
     std::unique_ptr<PlayClock> clock_;
     DeviceWatch device_;

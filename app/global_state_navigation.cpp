@@ -14,7 +14,7 @@ std::shared_ptr<const engine::SceneManager::LoadOperation> GlobalState::LoadScen
     g->RefreshSafeArea();
     g->clock_->ResumeForSceneLoad();
     g->ClearCoinRewardCallback();
-    g->SaveProgress();
+    g->SaveProgressBetweenScenes();
     auto& scenes = g->runtime().scenes();
     std::string target = sceneToLoad;
     if (!scenes.Has(target)) {

@@ -55,6 +55,13 @@ public:
     // over the old save). True on success; false without a state, with 65536 or more data
     // points, or when storage fails, in which case the file on disk is as it was.
     bool Save();
+    // The bytes Save would write now, for a writer on another thread; none when Save would
+    // answer false without touching the disk (LastSaveFailure then says why).
+    std::optional<std::vector<std::uint8_t>> SaveFileBytes();
+    // The outcome of writing SaveFileBytes elsewhere, as LastSaveFailure reports it.
+    void RecordSaveOutcome(bool written, engine::platform::WriteFailure failure);
+    // The current file's name in the data folder.
+    std::string_view SaveFileName() const { return NewDataName(); }
     // Why the last Save failed (the path and the system's error); empty after a success.
     const engine::platform::WriteFailure& LastSaveFailure() const { return lastSaveFailure; }
     // A state exists. False means the save file could not be read and nothing will be saved.

@@ -88,15 +88,24 @@ std::optional<PersistentStateV1> PersistentStateSaverV1::Deserialize(
     return SaveFileFormat::Read(*bytes);
 }
 
-bool PersistentStateSaverV1::Serialize(std::string_view name) {
+std::optional<std::vector<std::uint8_t>> PersistentStateSaverV1::SaveFileBytes() {
     lastSaveFailure = {EINVAL, GetNewDataFilename() + ": no progress to write"};
-    if (!state) return false;
-    const auto bytes = SaveFileFormat::Write(*state);
+    if (!state) return std::nullopt;
+    auto bytes = SaveFileFormat::Write(*state);
+    if (bytes) lastSaveFailure = {};
+    return bytes;
+}
+
+void PersistentStateSaverV1::RecordSaveOutcome(bool written, engine::platform::WriteFailure failure) {
+    lastSaveFailure = written ? engine::platform::WriteFailure{} : std::move(failure);
+}
+
+bool PersistentStateSaverV1::Serialize(std::string_view name) {
+    const auto bytes = SaveFileBytes();
     if (!bytes) return false;
     try {
         // Storage writes a temporary file beside the save, flushes it and renames it over the
         // save, so a crash at any point leaves either the previous save or the new one.
-        lastSaveFailure = {};
         return storage.WriteAll(name, *bytes, &lastSaveFailure);
     } catch (const std::exception& e) {
         lastSaveFailure = {EIO, GetNewDataFilename() + ": " + e.what()};

@@ -14,6 +14,15 @@ for program in "$build"/bench/*/bench_*; do
   echo
 done
 
+echo "== save points on a slow disk (every flush of the disk delayed 50 ms)"
+if command -v strace >/dev/null && strace -qq -o /dev/null true 2>/dev/null; then
+  strace -f -qq -o /dev/null -e trace=fsync,fdatasync -e inject=fsync,fdatasync:delay_exit=50000 \
+    "$build/bench/save/bench_save" "" "a slow disk" | tee -a "$goals"
+else
+  echo "  (strace cannot trace here: slow-disk figures skipped)"
+fi
+echo
+
 echo "== start-up"
 bash "$(dirname "$0")/startup_bench.sh" "$build/app/gizmodrome"
 

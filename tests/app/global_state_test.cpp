@@ -236,6 +236,7 @@ TEST_F(Fixture, LoadSceneSavesAndUnbuiltScenesComeSoon) {
     runtime->StepFrames(1);
     EXPECT_TRUE(op->done);
     // The scene change wrote the save file.
+    g.FinishSaving();
     engine::platform::Storage storage(data.path());
     engine::Random random;
     save::PersistentStateSaverV1 reread(false, storage, [&] { return random.Value(); });

@@ -69,8 +69,10 @@ TEST_F(Fixture, AFailedSaveIsShownOnceAndRetriedAtTheNextSavePoint) {
 
     GlobalState::LoadScene("Next");
     runtime->StepFrames(2);
+    g.FinishSaving();  // the save between scenes is written on a worker
     GlobalState::LoadScene("Next");
     runtime->StepFrames(2);
+    g.FinishSaving();  // the save between scenes is written on a worker
     ASSERT_EQ(Notices(runtime->world()), 1) << "told once, and kept across the scene change";
     auto* notice = runtime->world().FindObjectsOfType<SaveNotice>().front();
     auto* line = notice->object().GetComponentInChildren<engine::ui::Label>();
@@ -85,6 +87,7 @@ TEST_F(Fixture, AFailedSaveIsShownOnceAndRetriedAtTheNextSavePoint) {
     std::filesystem::remove(save);  // the player makes room
     GlobalState::LoadScene("Next");
     runtime->StepFrames(2);
+    g.FinishSaving();  // the save between scenes is written on a worker
     EXPECT_TRUE(std::filesystem::is_regular_file(save));
     EXPECT_EQ(g.GetPersistentState().LastSaveFailure().message, "");
     EXPECT_EQ(Notices(runtime->world()), 0);

@@ -17,6 +17,7 @@ TEST_F(PlayThrough, LevelOneFromSlotToSaveFile) {
     if (HasFatalFailure()) return;
 
     // Every scene change saves: a fresh store reads level 1 complete with three stars.
+    Global().FinishSaving();
     engine::platform::Storage storage(data.path());
     save::PersistentStateSaverV1 saved(false, storage, [] { return 0.5f; });
     EXPECT_TRUE(saved.IsLevelComplete(1));

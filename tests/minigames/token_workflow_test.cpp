@@ -276,6 +276,7 @@ void TokenWorkflow::Journey(const std::array<std::uint8_t, 4>& history, std::uin
     EXPECT_FALSE(Global().IsMinigameTokenWorkflowActive());
     EXPECT_EQ(runtime->time().targetFrameRate(), 30);
 
+    Global().FinishSaving();
     engine::platform::Storage storage(data.path());
     save::PersistentStateSaverV1 saved(false, storage, [] { return 0.5f; });
     EXPECT_TRUE(saved.IsLevelComplete(1));

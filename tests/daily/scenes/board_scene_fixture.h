@@ -152,6 +152,7 @@ protected:
     // What the save file on disk says of a puzzle, as a fresh start reads it (every scene
     // change writes it): attempted, completed.
     std::pair<bool, bool> SavedDay(std::uint16_t index) {
+        app::GlobalState::instance->FinishSaving();  // written on a worker
         engine::platform::Storage storage(data.path());
         save::PersistentStateSaverV1 saved(false, storage, [] { return 0.5f; });
         return {saved.HasDailyPuzzleBeenAttempted(index), saved.HasDailyPuzzleBeenCompleted(index)};

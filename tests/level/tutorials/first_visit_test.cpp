@@ -45,6 +45,7 @@ TEST_F(FirstVisit, SlidesAgreementLevelOneHintsNextAndLevelTwosWindow) {
     // Back to the menu: the scene change writes the save file.
     ASSERT_NE(app::GlobalState::LoadScene("Menu.Main"), nullptr);
     Frames(3);
+    app::GlobalState::instance->FinishSaving();  // written on a worker
     engine::platform::Storage storage(data.path());
     save::PersistentStateSaverV1 saved(false, storage, [] { return 0.5f; });
     constexpr int FLAGS = save::PersistentStateSaverV1::TUTORIAL_FLAG_INDEX;
