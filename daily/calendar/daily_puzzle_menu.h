@@ -36,7 +36,6 @@ public:
     static constexpr int PHASE_REFRESHING = 0;
     static constexpr int PHASE_IN_COOLDOWN = 1;
     static constexpr int PHASE_ALLOW_REFRESH = 2;
-    static constexpr float LOADING_TURN_DEGREES_PER_SECOND = 270.0f;
 
     // Builds one month block inside the calendar container.
     using MonthTemplate = std::function<CalendarMonth*(engine::World&, engine::Object* container)>;

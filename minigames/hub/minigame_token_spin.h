@@ -36,6 +36,8 @@ public:
     engine::anim::ParticleSystem* particles2 = nullptr;
     engine::ui::Label* title = nullptr;
     engine::Object* loadingIcon = nullptr;
+    // Shown when the choice lands: a twinkle round the chosen game that removes itself.
+    engine::Object* sparkles = nullptr;
     // The spacer above the content that keeps it clear of the top safe area.
     engine::ui::RectTransform* topSpacer = nullptr;
 
