@@ -18,11 +18,11 @@ namespace daily {
 class DailyPuzzlePersistentStateSaverV1;
 
 // One day of the calendar: a button with the day's number and a mark for a puzzle completed
-// or only attempted; the newest day, until its puzzle is solved, glows. Only playable days answer a tap, which opens the day's puzzle scene.
+// or only attempted; the newest day, until its puzzle is solved, has a flashing ring. Only playable days answer a tap, which opens the day's puzzle scene.
 class CalendarDay : public engine::Component {
 public:
     static constexpr float DIMMED_ALPHA = 0.2f;
-    // Theme palette numbers today's glow flashes between: the accent and the secondary colour.
+    // Theme palette numbers today's ring flashes between: the accent and the secondary colour.
     static constexpr int TODAY_COLOR = 3;
     static constexpr int TODAY_COLOR_ALTERNATE = 2;
 

@@ -74,15 +74,15 @@ CalendarDay* BuildCalendarDay(engine::World& world, engine::Object* grid) {
     engine::ui::RectTransform* cell = engine::ui::CreateUiObject(
         world, "Day", grid, {CALENDAR_CELL_WIDTH, CalendarLayout::ROW_HEIGHT});
     auto* day = cell->object().AddComponent<CalendarDay>();
-    // Today's puzzle, not yet solved, glows behind its tile in two of the theme's colours by
-    // turns, so the eye finds it among the month.
-    engine::ui::Image* glow =
-        kit::Picture(world, "Today", &cell->object(), {TILE * 1.55f, TILE * 1.55f}, "UI.Glow");
-    auto* flash = glow->object().AddComponent<presentation::FlashingSprite>();
+    // Today's puzzle, not yet solved, has a ring round its tile that flashes between two of the
+    // theme's colours, so the eye finds it among the month.
+    engine::ui::Image* ring = kit::Picture(world, "Today", &cell->object(),
+                                           {TILE * 1.28f, TILE * 1.28f}, "UI.Calendar.Today");
+    auto* flash = ring->object().AddComponent<presentation::FlashingSprite>();
     flash->color1 = CalendarDay::TODAY_COLOR;
     flash->color2 = CalendarDay::TODAY_COLOR_ALTERNATE;
-    glow->object().SetActive(false);
-    day->iconToday = &glow->object();
+    ring->object().SetActive(false);
+    day->iconToday = &ring->object();
     kit::ButtonStyle style;
     style.sprite = "UI.Button.Level";
     style.hasDisabled = false;

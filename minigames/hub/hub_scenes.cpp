@@ -197,7 +197,7 @@ void BuildTokenSpinScene(engine::World& world) {
     Object* loading = kit::LoadingSpinner(world, "Loading", w, 160);
     loading->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -530});
     spin->loadingIcon = loading;
-    spin->sparkles = LandingSparkles(world, w);
+    spin->sparkles = LandingSparkles(world, w)->Ref();
     spin->particles1 = AddBurst(*w, engine::render::Color::FromHex("#ffd24a"), 40, 900.0f, 40.0f, 200.0f, -300.0f, 5);
     spin->particles2 = AddBurst(*w, engine::render::Color::FromHex("#ffffff"), 30, 700.0f, 24.0f, 260.0f, -300.0f, 6);
 }

@@ -291,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ServiceOutcome{"ServerError", 500, "", true, 0}),
     [](const ::testing::TestParamInfo<ServiceOutcome>& info) { return info.param.name; });
 
-// Today's puzzle glows until it is solved; the glow's colours come from the theme's palette.
-TEST_F(DailyCalendar, TodaysPuzzleGlowsUntilItIsSolved) {
+// Today's puzzle has a flashing ring until it is solved; its colours come from the theme's palette.
+TEST_F(DailyCalendar, TodaysPuzzleIsRingedUntilItIsSolved) {
     DailyPuzzleMenu* menu = OpenFromMainMenu();
     ASSERT_NE(menu, nullptr);
     const auto today = static_cast<std::uint16_t>(Catalogue().GetDailyPuzzleCount() - 1);
@@ -301,13 +301,13 @@ TEST_F(DailyCalendar, TodaysPuzzleGlowsUntilItIsSolved) {
         EXPECT_EQ(day->iconToday->activeSelf(), day->dailyPuzzleIndex() == today)
             << "puzzle " << day->dailyPuzzleIndex();
     }
-    auto* glow = DayOf(today)->iconToday->GetComponent<engine::ui::Image>();
+    auto* ring = DayOf(today)->iconToday->GetComponent<engine::ui::Image>();
     const themes::Theme* theme = global->GetCurrentTheme();
     ASSERT_NE(theme, nullptr);
     std::set<std::string> colours;
     for (int frame = 0; frame < 45; ++frame) {
         runtime->Step(1.0 / 30);
-        engine::render::Color c = glow->color();
+        engine::render::Color c = ring->color();
         colours.insert(std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b));
     }
     auto key = [](engine::render::Color c) {
