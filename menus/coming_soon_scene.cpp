@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "menus/menu_frame.h"
+#include "presentation/alternate_active.h"
 #include "presentation/sound_calls.h"
 #include "presentation/ui_kit.h"
 #include "presentation/under_construction.h"
@@ -58,13 +59,24 @@ void BuildScreen(engine::World& world, const std::string& heading, const std::st
     frame.root->AddComponent<presentation::UnderConstruction>();
     auto* screen = frame.root->AddComponent<ComingSoonScreen>();
 
-    engine::ui::Image* window = kit::Panel(world, "Window", &frame.contentSpacer->object(), {1200, 1100}, "UI.Window");
-    kit::Place(window->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 1100});
+    engine::ui::Image* window = kit::Panel(world, "Window", &frame.contentSpacer->object(), {1200, 1400}, "UI.Window");
+    kit::Place(window->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1200, 1400});
     engine::Object* w = &window->object();
-    kit::Text(world, "Title", w, {1000, 200}, heading, 120, kit::Look::Title, {0, 370});
+    kit::Text(world, "Title", w, {1000, 200}, heading, 120, kit::Look::Title, {0, 520});
     // A long refusal (a level file's field message) gets a smaller type to fit the window.
     kit::Text(world, "Body", w, {1000, 420}, text, text.size() > 90 ? 44.0f : 64.0f, kit::Look::OnPanel,
-              {0, 40}, engine::ui::TextAnchor::MiddleCenter, true);
+              {0, 190}, engine::ui::TextAnchor::MiddleCenter, true);
+
+    // What else there is to play meanwhile, one tip at a time.
+    engine::ui::Image* tipBox = kit::Panel(world, "Tips", w, {1000, 300}, "UI.Panel.Inset");
+    kit::Place(tipBox->rectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -170}, {1000, 300});
+    auto* tips = tipBox->object().AddComponent<presentation::AlternateActive>();
+    tips->displayTime = ComingSoonScreen::TIP_SECONDS;
+    for (const char* tip : ComingSoonScreen::TIPS) {
+        engine::ui::Label* label = kit::Text(world, "Tip", &tipBox->object(), {920, 260}, tip, 52,
+                                             kit::Look::OnPanel, {}, engine::ui::TextAnchor::MiddleCenter, true);
+        tips->AddObject(&label->object());
+    }
 
     // A minigame drawn by a token spin that is not built yet still ends the token's visit.
     GlobalState* g = GlobalState::instance;
@@ -75,7 +87,7 @@ void BuildScreen(engine::World& world, const std::string& heading, const std::st
     engine::ui::Button* back = kit::MakeButton(world, "Back", w, {760, 200},
                                                continueWorkflow ? "Continue" : "Main menu", style,
                                                [screen] { screen->Leave(); });
-    kit::Place(*back, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -360}, {760, 200});
+    kit::Place(*back, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -520}, {760, 200});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/component.h"
@@ -16,6 +17,14 @@ namespace menus {
 // where the token's workflow continues.
 class ComingSoonScreen : public engine::Component {
 public:
+    // Tips on what to play meanwhile, shown in turn, each for TIP_SECONDS.
+    static constexpr float TIP_SECONDS = 4.0f;
+    static constexpr std::array<const char*, 3> TIPS = {
+        "Every puzzle you finish for the first time earns a minigame token: spin it in Minigames.",
+        "A new daily puzzle is waiting on the calendar every day.",
+        "Coins from the minigames unlock new themes for the whole workshop.",
+    };
+
     // What the player asked for, in the words of the menus: "Two Cups: 4", "Minigame 4".
     static std::string DisplayName(const std::string& sceneName);
 

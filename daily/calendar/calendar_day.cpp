@@ -21,6 +21,7 @@ void CalendarDay::SetEmpty() {
     if (text) text->object().SetActive(false);
     if (iconComplete) iconComplete->SetActive(false);
     if (iconIncomplete) iconIncomplete->SetActive(false);
+    if (iconToday) iconToday->SetActive(false);
 }
 
 void CalendarDay::SetData(std::uint16_t dailyPuzzleIndex, int dayOfMonth) {
@@ -40,6 +41,9 @@ void CalendarDay::SetData(std::uint16_t dailyPuzzleIndex, int dayOfMonth) {
     }
     if (iconComplete) iconComplete->SetActive(completed);
     if (iconIncomplete) iconIncomplete->SetActive(attempted);
+    const bool newest =
+        g && dailyPuzzleIndex + 1 == g->GetDailyPuzzlePersistentState().GetDailyPuzzleCount();
+    if (iconToday) iconToday->SetActive(playable && newest && !completed);
 }
 
 void CalendarDay::DayButtonClicked() {

@@ -18,10 +18,13 @@ namespace daily {
 class DailyPuzzlePersistentStateSaverV1;
 
 // One day of the calendar: a button with the day's number and a mark for a puzzle completed
-// or only attempted. Only playable days answer a tap, which opens the day's puzzle scene.
+// or only attempted; the newest day, until its puzzle is solved, has a flashing ring. Only playable days answer a tap, which opens the day's puzzle scene.
 class CalendarDay : public engine::Component {
 public:
     static constexpr float DIMMED_ALPHA = 0.2f;
+    // Theme palette numbers today's ring flashes between: the accent and the secondary colour.
+    static constexpr int TODAY_COLOR = 3;
+    static constexpr int TODAY_COLOR_ALTERNATE = 2;
 
     // Configured by the day template.
     engine::ui::Image* image = nullptr;
@@ -29,6 +32,8 @@ public:
     engine::ui::Label* text = nullptr;
     engine::Object* iconComplete = nullptr;
     engine::Object* iconIncomplete = nullptr;
+    // Shown on the newest day while its puzzle is playable and not completed.
+    engine::Object* iconToday = nullptr;
 
     std::uint16_t dailyPuzzleIndex() const { return dailyPuzzleIndex_; }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "presentation/flashing_sprite.h"
 #include "presentation/ui_kit.h"
 
 namespace daily {
@@ -73,6 +74,15 @@ CalendarDay* BuildCalendarDay(engine::World& world, engine::Object* grid) {
     engine::ui::RectTransform* cell = engine::ui::CreateUiObject(
         world, "Day", grid, {CALENDAR_CELL_WIDTH, CalendarLayout::ROW_HEIGHT});
     auto* day = cell->object().AddComponent<CalendarDay>();
+    // Today's puzzle, not yet solved, has a ring round its tile that flashes between two of the
+    // theme's colours, so the eye finds it among the month.
+    engine::ui::Image* ring = kit::Picture(world, "Today", &cell->object(),
+                                           {TILE * 1.28f, TILE * 1.28f}, "UI.Calendar.Today");
+    auto* flash = ring->object().AddComponent<presentation::FlashingSprite>();
+    flash->color1 = CalendarDay::TODAY_COLOR;
+    flash->color2 = CalendarDay::TODAY_COLOR_ALTERNATE;
+    ring->object().SetActive(false);
+    day->iconToday = &ring->object();
     kit::ButtonStyle style;
     style.sprite = "UI.Button.Level";
     style.hasDisabled = false;

@@ -8,7 +8,6 @@
 #include "daily/service/daily_puzzle_interface.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "engine/core/transform.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -65,12 +64,6 @@ void DailyPuzzleMenu::Start() {
 }
 
 void DailyPuzzleMenu::Update() {
-    if (loadingIcon && loadingIcon->activeSelf()) {
-        // The turning icon turns on the player's time: a refresh also runs in a paused game.
-        engine::Transform& turn = loadingIcon->transform();
-        turn.SetRotation(turn.rotation() -
-                         LOADING_TURN_DEGREES_PER_SECOND * runtime().time().unscaledDeltaTime());
-    }
     DailyPuzzleInterface* client = Client();
     if (client && client->IsRefreshInProgress()) return;
     if (!created_) {

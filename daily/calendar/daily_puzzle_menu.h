@@ -26,7 +26,7 @@ struct CalendarLayout;
 
 // The daily puzzle menu ("Menu.DailyPuzzle"): the catalogue as a scrolling calendar, one block
 // per month, every playable day a button to its puzzle. Arriving from the main menu (or
-// pressing refresh) first asks the service client for new puzzles and shows a turning icon;
+// pressing refresh) first asks the service client for new puzzles and shows its loading sign;
 // the calendar is built once that is over, so new puzzles show at once, and it opens on the
 // month of the puzzle just played, else on the newest month. The result message and its
 // success or error icon stay while the client's cool-down runs; then the refresh button is
@@ -36,7 +36,6 @@ public:
     static constexpr int PHASE_REFRESHING = 0;
     static constexpr int PHASE_IN_COOLDOWN = 1;
     static constexpr int PHASE_ALLOW_REFRESH = 2;
-    static constexpr float LOADING_TURN_DEGREES_PER_SECOND = 270.0f;
 
     // Builds one month block inside the calendar container.
     using MonthTemplate = std::function<CalendarMonth*(engine::World&, engine::Object* container)>;

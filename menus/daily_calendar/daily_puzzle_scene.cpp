@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_factory.h"
 #include "menus/menu_frame.h"
+#include "presentation/loading_spinner.h"
 #include "presentation/ui_kit.h"
 
 namespace menus {
@@ -70,8 +71,15 @@ void BuildDailyPuzzleScene(engine::World& world) {
 
     engine::ui::RectTransform* strip = engine::ui::CreateUiObject(world, "Status", content);
     strip->Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, STATUS_HEIGHT});
-    engine::Object* loading = StatusIcon(world, &strip->object(), "Loading", "UI.Icon.Loading");
-    menu->loadingIcon = loading;
+    // While the service is asked: the loading ring where the result's icon will be, and
+    // "Loading" with walking dots where its message will be.
+    engine::ui::RectTransform* loading = engine::ui::CreateUiObject(world, "Loading", &strip->object());
+    loading->Stretch();
+    engine::Object* ring = kit::LoadingSpinner(world, "Ring", &loading->object(), ICON_SIZE);
+    ring->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({-470, 0});
+    kit::PendingCaption(world, "Caption", &loading->object(), "Loading", 64, kit::Look::Title, {80, 0});
+    loading->object().SetActive(false);
+    menu->loadingIcon = &loading->object();
     menu->successIcon = StatusIcon(world, &strip->object(), "Success", "UI.Icon.Check");
     menu->errorIcon = StatusIcon(world, &strip->object(), "Error", "UI.Icon.Close");
 

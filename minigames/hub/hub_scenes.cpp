@@ -15,10 +15,17 @@
 #include "minigames/hub/minigame_effects.h"
 #include "minigames/hub/minigame_menu.h"
 #include "minigames/hub/minigame_token_spin.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/common_states.h"
 #include "presentation/android_back_button_handler.h"
+#include "presentation/animator_start_offset.h"
+#include "presentation/destroy_on_delay.h"
+#include "presentation/loading_spinner.h"
 #include "presentation/medal_display.h"
+#include "presentation/random_rotation.h"
 #include "presentation/sound_calls.h"
 #include "presentation/ui_kit.h"
+#include "themes/theme.h"
 #include "app/global_state.h"
 
 namespace minigames {
@@ -28,6 +35,48 @@ using engine::Object;
 using engine::Vec2;
 
 namespace {
+
+constexpr float SWAY_SECONDS = 2.8f;
+constexpr float SWAY_DEGREES = 4.0f;
+constexpr float SPARKLE_SECONDS = 1.6f;
+
+// The sway of a card's picture: a slow rock to either side and back, on a loop. `offset` is
+// how far into the loop the card starts, so the row of cards does not rock in step.
+void Sway(Object& icon, float offset) {
+    auto* animator = icon.AddComponent<engine::anim::Animator>();
+    engine::anim::PlayOptions play;
+    play.duration = SWAY_SECONDS;
+    play.loop = true;
+    play.cycleOffsetParameter = presentation::AnimatorStartOffset::PARAMETER;
+    using engine::anim::TweenValue;
+    play.tracks.push_back({"", engine::anim::TweenProperty::Rotation, TweenValue::Of(-SWAY_DEGREES),
+                           TweenValue::Of(SWAY_DEGREES), 0.0f, 0.5f, engine::anim::Ease::InOutSine});
+    play.tracks.push_back({"", engine::anim::TweenProperty::Rotation, TweenValue::Of(SWAY_DEGREES),
+                           TweenValue::Of(-SWAY_DEGREES), 0.5f, 1.0f, engine::anim::Ease::InOutSine});
+    engine::anim::BuildPlay(*animator, play);
+    icon.AddComponent<presentation::AnimatorStartOffset>()->startOffset = offset;
+}
+
+// The twinkle round the chosen game when the spin lands: stars glinting (each turned anew every
+// frame), gone again before the game loads.
+Object* LandingSparkles(engine::World& world, Object* window) {
+    engine::ui::RectTransform* group = engine::ui::CreateUiObject(world, "Sparkles", window, {1200, 1300});
+    struct Star {
+        Vec2 at;
+        float size;
+    };
+    const Star stars[] = {{{-330, 320}, 96}, {{330, 250}, 80}, {{-300, -170}, 70},
+                          {{310, -140}, 100}, {{-70, 400}, 60}, {{140, -250}, 64}};
+    for (const Star& star : stars) {
+        engine::ui::Image* image = kit::Picture(world, "Star", &group->object(), {star.size, star.size},
+                                                "Particle.Star", themes::Theme::ATLAS_TRACK_OTHER);
+        image->rectTransform().SetAnchoredPosition(star.at);
+        image->object().AddComponent<presentation::RandomRotation>();
+    }
+    group->object().AddComponent<presentation::DestroyOnDelay>()->seconds = SPARKLE_SECONDS;
+    group->object().SetActive(false);
+    return &group->object();
+}
 
 // Three medal pictures, one shown for the minigame's medal.
 presentation::MedalDisplay* MedalPictures(engine::World& world, Object* parent, float size, Vec2 at) {
@@ -56,7 +105,8 @@ void MinigameCard(engine::World& world, Object* parent, MinigameMenu* menu, int 
                                                [menu, n] { menu->LoadMiniGame(n); });
     Object* c = &card->object();
     c->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition(at);
-    MinigameIcon(world, c, n, 200, {0, 70});
+    // Neighbouring cards a good way apart in the sway, wrapping round the loop.
+    Sway(*MinigameIcon(world, c, n, 200, {0, 70}), static_cast<float>((n * 3) % 8) / 8.0f);
     kit::Text(world, "Name", c, {580, 90}, info.name, 64, kit::Look::OnColor, {0, -85});
     engine::ui::Label* score = kit::Text(world, "HiScore", c, {580, 70}, "", 46, kit::Look::OnColor, {0, -160});
     auto* hiScore = score->object().AddComponent<MiniGameHiScore>();
@@ -144,9 +194,10 @@ void BuildTokenSpinScene(engine::World& world) {
                   84, kit::Look::OnPanel, {0, -300});
         spin->icons.push_back(&holder->object());
     }
-    engine::ui::Image* loading = kit::Picture(world, "Loading", w, {140, 140}, "UI.Icon.Loading");
-    loading->rectTransform().SetAnchoredPosition({0, -560});
-    spin->loadingIcon = &loading->object();
+    Object* loading = kit::LoadingSpinner(world, "Loading", w, 160);
+    loading->GetComponent<engine::ui::RectTransform>()->SetAnchoredPosition({0, -530});
+    spin->loadingIcon = loading;
+    spin->sparkles = LandingSparkles(world, w)->Ref();
     spin->particles1 = AddBurst(*w, engine::render::Color::FromHex("#ffd24a"), 40, 900.0f, 40.0f, 200.0f, -300.0f, 5);
     spin->particles2 = AddBurst(*w, engine::render::Color::FromHex("#ffffff"), 30, 700.0f, 24.0f, 260.0f, -300.0f, 6);
 }

@@ -75,6 +75,7 @@ void MinigameTokenSpin::Start() {
     totalSwaps_ = swapsRemaining_ = minigameToPlay_ + NUM_SWAP_ROUNDS * 8 - 1;
     for (int i = 0; i < static_cast<int>(icons.size()); ++i) SetIconActive(i, i == 0);
     if (loadingIcon) loadingIcon->SetActive(false);
+    if (sparkles) sparkles->SetActive(false);
     // The top safe-area margin in reference-canvas units, rounded up.
     if (g && topSpacer) {
         topSpacer->SetSizeDelta({topSpacer->sizeDelta().x, static_cast<float>(g->GetTopSpaceHeight())});
@@ -112,6 +113,7 @@ void MinigameTokenSpin::Update() {
             ellipsisTimer_ = 0.0f;
             ellipsisCount_ = 0;
             if (loadingIcon) loadingIcon->SetActive(true);
+            if (sparkles) sparkles->SetActive(true);
         }
         if (swapsRemaining_ >= 0) --swapsRemaining_;
     }

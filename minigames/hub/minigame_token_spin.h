@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/weak_ref.h"
 
 namespace engine::anim {
 class ParticleSystem;
@@ -36,6 +37,8 @@ public:
     engine::anim::ParticleSystem* particles2 = nullptr;
     engine::ui::Label* title = nullptr;
     engine::Object* loadingIcon = nullptr;
+    // Shown when the choice lands: a twinkle round the chosen game that removes itself.
+    engine::WeakRef<engine::Object> sparkles;
     // The spacer above the content that keeps it clear of the top safe area.
     engine::ui::RectTransform* topSpacer = nullptr;
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "audio/music_manager.h"
+#include "engine/core/object.h"
+#include "engine/ui/label.h"
 #include "menus/coming_soon_scene.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -36,6 +38,28 @@ TEST_F(ComingSoon, ATokensVisitContinuesWhereItsWorkflowLeads) {
     Step(3);
     EXPECT_EQ(ActiveScene(), "Level.002");
     EXPECT_FALSE(global->IsMinigameTokenWorkflowActive());
+}
+
+TEST_F(ComingSoon, ItsTipsTakeTurnsOnTheGamesClock) {
+    app::GlobalState::LoadScene("Menu.Unbuilt");
+    Step(2);
+    engine::Object* tips = Find("Tips");
+    ASSERT_NE(tips, nullptr);
+    ASSERT_EQ(tips->children().size(), ComingSoonScreen::TIPS.size());
+    auto shown = [&] {
+        std::vector<std::string> texts;
+        for (engine::Object* tip : tips->children())
+            if (tip->activeSelf()) texts.push_back(tip->GetComponent<engine::ui::Label>()->text());
+        return texts;
+    };
+    // Each tip in order for its time, then the first again (looked at halfway through each).
+    const int frames = static_cast<int>(ComingSoonScreen::TIP_SECONDS * 30);
+    for (int i = 0; i < frames / 2; ++i) runtime->Step(1.0 / 30);
+    for (std::size_t round = 0; round <= ComingSoonScreen::TIPS.size(); ++round) {
+        const char* expected = ComingSoonScreen::TIPS[round % ComingSoonScreen::TIPS.size()];
+        EXPECT_EQ(shown(), std::vector<std::string>{expected}) << "round " << round;
+        for (int i = 0; i < frames; ++i) runtime->Step(1.0 / 30);
+    }
 }
 
 TEST(ComingSoonNames, WhatThePlayerAskedForInTheMenusWords) {

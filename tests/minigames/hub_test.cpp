@@ -2,6 +2,9 @@
 // the token spin's steps, landing and load; the missile's single explosion.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "app/application_object.h"
 #include "app/scene_catalogue.h"
 #include "engine/core/world.h"
@@ -207,6 +210,66 @@ TEST_F(Hub, TheSpinTitleCountsItsDotsEveryHalfSecond) {
     }
     const std::vector<std::string> expected = {"Selecting.", "Selecting..", "Selecting...", "Selecting", "Selecting."};
     EXPECT_EQ(seen, expected);
+}
+
+// The cards' pictures rock on one loop, each card at a different point of it, so the menu
+// never rocks in step; the rocking keeps going.
+TEST_F(Hub, TheCardsPicturesRockOutOfStep) {
+    Open(app::scenes::MINIGAME_MENU);
+    std::vector<engine::Object*> pictures;
+    for (const MinigameInfo& info : MINIGAMES) {
+        engine::Object* picture = runtime->world().FindByName(std::string("Icon.") + info.name);
+        ASSERT_NE(picture, nullptr) << info.name;
+        pictures.push_back(picture);
+    }
+    auto angles = [&] {
+        std::vector<float> out;
+        for (engine::Object* p : pictures) out.push_back(p->transform().localEulerAngles().z);
+        return out;
+    };
+    auto signedAngle = [](float a) { return a > 180.0f ? a - 360.0f : a; };
+    // Where each picture is in its rock and which way it is going: no two alike.
+    const std::vector<float> before = angles();
+    Frames(1);
+    const std::vector<float> next = angles();
+    std::set<std::pair<int, bool>> poses;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        EXPECT_LE(std::abs(signedAngle(before[i])), 4.01f);
+        poses.insert({static_cast<int>(std::lround(signedAngle(before[i]) * 10.0f)),
+                      signedAngle(next[i]) > signedAngle(before[i])});
+    }
+    EXPECT_EQ(poses.size(), pictures.size());
+    Frames(20);
+    const std::vector<float> after = angles();
+    for (std::size_t i = 0; i < pictures.size(); ++i) EXPECT_NE(after[i], before[i]) << i;
+}
+
+// When the spin lands, stars glint round the chosen game (turned anew every frame) beside the
+// loading ring, and they have gone again before the game loads.
+TEST_F(Hub, TheLandingTwinklesAndTheTwinkleIsGoneBeforeTheGameLoads) {
+    Open(app::scenes::MINIGAME_MENU);
+    Store().IncrementMinigameTokens();
+    Open(app::scenes::MINIGAME_TOKEN_SPIN);
+    auto* spin = Find<MinigameTokenSpin>();
+    ASSERT_NE(spin, nullptr);
+    engine::Object* sparkles = spin->sparkles.get();
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_FALSE(sparkles->activeSelf());
+    EXPECT_FALSE(spin->loadingIcon->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return spin->minigameSelected(); }, 8.0f));
+    Frames(1);
+    EXPECT_TRUE(spin->loadingIcon->activeSelf());
+    ASSERT_TRUE(sparkles->activeSelf());
+    ASSERT_FALSE(sparkles->children().empty());
+    engine::Object* star = sparkles->children().front();
+    std::set<int> angles;
+    for (int i = 0; i < 10; ++i) {
+        angles.insert(static_cast<int>(star->transform().localEulerAngles().z));
+        Frames(1);
+    }
+    EXPECT_GE(angles.size(), 8u);
+    ASSERT_TRUE(StepUntil([&] { return !spin->sparkles; }, 1.9f));
+    EXPECT_FALSE(spin->loadedMinigame());
 }
 
 }  // namespace

@@ -74,22 +74,42 @@ TEST_F(RotationTest, FourPicturesCrossFadeThroughEachQuarter) {
 }
 
 TEST_F(RotationTest, RandomAnglesStayInOneTurnAndRepeatWithTheSeed) {
-    auto run = [](std::uint64_t seed) {
+    // The angles of a sparkle (and of a second one beside it) over 40 frames; the game's next
+    // draw after them.
+    struct Run {
+        std::vector<float> angles, beside;
+        std::uint32_t gameDraw = 0;
+    };
+    auto play = [](std::uint64_t seed, bool sparkles) {
         engine::Runtime::Options options;
         options.seed = seed;
         engine::Runtime runtime(options);
+        Run out;
+        if (!sparkles) {
+            runtime.StepFrames(40);
+            out.gameDraw = runtime.random().NextUInt();
+            return out;
+        }
         engine::Object* sparkle = runtime.world().CreateObject("Sparkle");
         sparkle->transform().SetLocalEulerAngles({10, 0, 0});
         sparkle->AddComponent<RandomRotation>();
-        std::vector<float> angles;
+        engine::Object* twin = runtime.world().CreateObject("Twin");
+        twin->transform().SetLocalPosition({0.5f, 0.25f, 0});
+        twin->AddComponent<RandomRotation>();
         for (int i = 0; i < 40; ++i) {
             runtime.StepFrames(1);
             engine::Vec3 e = sparkle->transform().localEulerAngles();
             EXPECT_FLOAT_EQ(e.x, 10.0f);  // only the view axis turns
-            angles.push_back(e.z);
+            out.angles.push_back(e.z);
+            out.beside.push_back(twin->transform().localEulerAngles().z);
         }
-        return angles;
+        out.gameDraw = runtime.random().NextUInt();
+        return out;
     };
+    Run first = play(7, true);
+    EXPECT_NE(first.angles, first.beside);  // two sparkles started together turn apart
+    EXPECT_EQ(first.gameDraw, play(7, false).gameDraw) << "the sparkles took the game's draws";
+    auto run = [&](std::uint64_t seed) { return play(seed, true).angles; };
     std::vector<float> a = run(7), b = run(7), c = run(8);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);

@@ -3,7 +3,7 @@ tile and missile, and the banner that carries the boards' messages. Track sprite
 pixels per world unit (seats 0.25 apart, stacker cells 0.18), the banner in canvas units."""
 
 from svg import circle, path, poly, rect, pts_d, regular_pts
-from common import shadow, glow, corner_d
+from common import shadow, glow, corner_d, cut_d
 from registry import sprite
 
 A = "Track.Components"
@@ -114,3 +114,13 @@ def banner(s, t):
         s.add(path(d, fill=s.linear(0, y, 0, y + h, [(0, t.colour("ribbon", "#7a2ae0")),
                                                      (1, t.colour("ribbon_dark", "#3a0f80"))])))
         s.add(path(d, fill="none", stroke=t.accent2_hi, stroke_width=3.5))
+
+
+# ----------------------------------------------------------------------------------- calendar
+
+@sprite(U, "UI.Calendar.Today", 200, 200, "ring round today's day on the calendar; drawn light: the game tints it")
+def calendar_today(s, t):
+    d = cut_d(t, 14, 14, 172, 172, 34)
+    s.add(glow(s, lambda f: path(d, fill="none", stroke=f, stroke_width=18), "#ffffff", 6, 0.9))
+    s.add(path(d, fill="none", stroke="#ffffff", stroke_width=12))
+    s.add(path(cut_d(t, 21, 21, 158, 158, 28), fill="none", stroke=t.ink, stroke_width=2, opacity="0.3"))

@@ -341,13 +341,15 @@ add(A, "UI.Coin.Big", 200, 200, "large coin (coin rewards and bonus animation)",
 add(A, "UI.Token.Big", 200, 200, "large minigame token (token award window)", scaled(token_art, 128, 200))
 
 
-@sprite(A, "UI.Icon.Loading", 128, 128, "loading indicator; turn it")
-def loading(s, t):
-    col = t.accent if t.crafted("loading") else t.accent_hi
-    for k in range(8):
-        a = math.radians(k * 45 - 90)
-        x, y = 64 + 42 * math.cos(a), 64 + 42 * math.sin(a)
-        s.add(circle(x, y, 6 + k, fill=col, opacity=f"{0.2 + 0.1 * k:.2f}"))
+@sprite(A, "UI.Loading.Dot", 48, 48, "one dot of the loading ring; the ring pulses its dots in turn")
+def loading_dot(s, t):
+    if t.crafted("loading_dot"):
+        s.add(shadow(s, lambda f: circle(24, 24, 17, fill=f), t, 1.5, 2, 1.5, 0.35))
+        s.add(sphere(s, 24, 24, 17, t.cream, t.accent_hi, t.accent, t.accent_dark))
+    else:
+        hexd = pts_d(regular_pts(24, 24, 17, 6, 0))
+        s.add(glow(s, lambda f: path(hexd, fill=f), t.accent, 3, 0.9))
+        s.add(path(hexd, fill=t.accent_hi, stroke=t.cream, stroke_width=2))
 
 
 # ----------------------------------------------------------------------- level button badges

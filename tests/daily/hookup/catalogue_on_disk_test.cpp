@@ -14,6 +14,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/world.h"
 #include "engine/platform/storage.h"
+#include "tests/daily/service_answer.h"
 #include "tests/engine/platform/http/loopback_server.h"
 #include "tests/engine/platform/temp_folder.h"
 
@@ -25,16 +26,9 @@ using Bytes = std::vector<std::uint8_t>;
 using D = DailyPuzzleInterface;
 using Saver = DailyPuzzlePersistentStateSaverV1;
 
-// An answer with `boards` peg-jump boards after the header (start 20210215, weekday 1).
+// Answers of the service, with boards marked from 1.
 std::string Answer(std::uint16_t revision, std::uint16_t firstIndex, int boards) {
-    std::string out = {0x57, 0x4B, 0x00, 0x02};
-    auto u16 = [&](unsigned v) { out += {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; };
-    u16(revision);
-    out += {0x01, 0x34, 0x62, 0x27, 0x01};
-    u16(firstIndex);
-    u16(static_cast<unsigned>(boards));
-    for (int i = 0; i < boards; ++i) out += {0x00, 0x05, 0x01, static_cast<char>(i + 1), 0, 0, 0};
-    return out;
+    return test::ServiceAnswer(revision, firstIndex, boards, 1);
 }
 
 class CatalogueOnDisk : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/world.h"
+#include "tests/daily/service_answer.h"
 #include "tests/engine/platform/http/loopback_server.h"
 
 namespace daily {
@@ -44,20 +45,9 @@ public:
     }
 };
 
-// An answer: revision, start 20210215, weekday 1, the first index and one 5-byte peg-jump
-// board per entry.
+// Answers of the service, with boards marked from 0.
 std::string Answer(std::uint16_t revision, std::uint16_t firstIndex, int boards) {
-    std::string out = {0x57, 0x4B, 0x00, 0x02};
-    auto u16 = [&](std::uint16_t v) {
-        out += {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
-    };
-    u16(revision);
-    out += {0x01, 0x34, 0x62, 0x27, 0x01};
-    u16(firstIndex);
-    u16(static_cast<std::uint16_t>(boards));
-    for (int i = 0; i < boards; ++i)
-        out += {0x00, 0x05, 0x01, static_cast<char>(i), 0x00, 0x00, 0x00};
-    return out;
+    return test::ServiceAnswer(revision, firstIndex, boards, 0);
 }
 
 class DailyService : public ::testing::Test {

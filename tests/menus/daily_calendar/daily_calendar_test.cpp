@@ -5,6 +5,7 @@
 // day opens its puzzle scene.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 #include "daily/calendar/calendar_day.h"
@@ -13,10 +14,14 @@
 #include "daily/hookup/daily_puzzle_hookup.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "menus/daily_calendar/daily_puzzle_scene.h"
+#include "tests/daily/service_answer.h"
+#include "tests/engine/platform/http/loopback_server.h"
 #include "tests/menus/menu_fixture.h"
+#include "themes/theme.h"
 
 namespace menus::test {
 namespace {
@@ -28,6 +33,8 @@ using daily::DailyPuzzleMenu;
 
 class DailyCalendar : public MenuFixture {
 protected:
+    // Offline: the game's own generator answers every refresh.
+    virtual std::string ServiceAddress() const { return ""; }
     void SetUp() override {
         MenuFixture::SetUp();
         runtime->scenes().Register(app::scenes::DAILY_PUZZLE_MENU, BuildDailyPuzzleScene);
@@ -36,17 +43,21 @@ protected:
             runtime->scenes().Register(scene,
                                        [](engine::World& w) { app::AddApplicationObject(w); });
         hookup = global->object().AddComponent<daily::DailyPuzzleHookup>();
-        hookup->Establish(global->GetDailyPuzzlePersistentState(), "", [this] { return now; });
+        hookup->Establish(global->GetDailyPuzzlePersistentState(), ServiceAddress(),
+                          [this] { return now; });
     }
 
-    // Daily on the main menu, then frames until the refresh is over and the calendar built.
-    DailyPuzzleMenu* OpenFromMainMenu() {
+    // Daily on the main menu: the menu, its refresh asked for.
+    DailyPuzzleMenu* TapDaily() {
         Open(app::scenes::MAIN_MENU);
         TapObject("DailyPuzzles");
         EXPECT_EQ(ActiveScene(), app::scenes::DAILY_PUZZLE_MENU);
         auto* menu = FindComponent<DailyPuzzleMenu>();
         EXPECT_NE(menu, nullptr);
-        if (!menu) return nullptr;
+        return menu;
+    }
+    // Frames (and waits for the service) until the refresh is over, then two more.
+    void FinishRefresh() {
         auto until = steady_clock::now() + seconds(30);
         while (hookup->dailyPuzzleInterface()->IsRefreshInProgress() &&
                steady_clock::now() < until) {
@@ -55,6 +66,11 @@ protected:
         }
         runtime->Step(0.0);
         runtime->Step(0.0);
+    }
+    // Daily on the main menu, then frames until the refresh is over and the calendar built.
+    DailyPuzzleMenu* OpenFromMainMenu() {
+        DailyPuzzleMenu* menu = TapDaily();
+        if (menu) FinishRefresh();
         return menu;
     }
     std::vector<CalendarDay*> Days() const {
@@ -176,6 +192,136 @@ TEST_F(DailyCalendar, ACatalogueAnsweredButEmptyShowsComingSoon) {
     EXPECT_TRUE(menu->months().empty());
     EXPECT_TRUE(menu->comingSoonText->activeSelf());
     EXPECT_TRUE(menu->refreshButton->activeSelf());
+}
+
+// The menu against a real puzzle service on loopback that holds its answer until the test
+// lets it go, so the waiting sign can be watched on the engine's clock.
+struct ServiceOutcome {
+    const char* name;
+    int status;
+    std::string body;
+    bool failed;
+    std::size_t months;  // calendar blocks built after the answer
+
+    friend void PrintTo(const ServiceOutcome& outcome, std::ostream* out) { *out << outcome.name; }
+};
+
+class DailyCalendarWaiting : public DailyCalendar,
+                             public ::testing::WithParamInterface<ServiceOutcome> {
+protected:
+    void SetUp() override {
+        peer.server.Post(daily::DailyPuzzleInterface::API_PATH,
+                         [this](const httplib::Request&, httplib::Response& res) {
+                             peer.Hold();
+                             res.status = GetParam().status;
+                             res.set_content(GetParam().body, "application/octet-stream");
+                         });
+        ASSERT_TRUE(peer.Start());
+        DailyCalendar::SetUp();
+    }
+    void TearDown() override {
+        peer.Release();
+        DailyCalendar::TearDown();
+    }
+    std::string ServiceAddress() const override { return peer.Url(); }
+
+    // The ring's dots in clockwise order from the top.
+    std::vector<engine::Object*> RingDots(DailyPuzzleMenu& menu) const {
+        std::vector<engine::Object*> dots;
+        if (engine::Object* ring = menu.loadingIcon->Find("Ring"))
+            for (engine::Object* dot : ring->children()) dots.push_back(dot);
+        return dots;
+    }
+    static int LargestDot(const std::vector<engine::Object*>& dots) {
+        int best = 0;
+        for (int i = 1; i < static_cast<int>(dots.size()); ++i)
+            if (dots[i]->transform().localScale().x > dots[best]->transform().localScale().x)
+                best = i;
+        return best;
+    }
+
+    engine::test::LoopbackServer peer;
+};
+
+TEST_P(DailyCalendarWaiting, TheLoadingSignRunsWhileTheServiceIsAskedAndGivesWayToTheResult) {
+    DailyPuzzleMenu* menu = TapDaily();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(hookup->dailyPuzzleInterface()->IsRefreshInProgress());
+    ASSERT_TRUE(menu->loadingIcon->activeInHierarchy());
+    std::vector<engine::Object*> dots = RingDots(*menu);
+    ASSERT_EQ(dots.size(), 8u);
+    engine::Object* ellipsisObject = menu->loadingIcon->Find("Caption/Ellipsis");
+    ASSERT_NE(ellipsisObject, nullptr);
+    auto* ellipsis = ellipsisObject->GetComponent<engine::ui::Label>();
+    ASSERT_NE(ellipsis, nullptr);
+
+    // Two seconds of waiting: the lit dot chases round clockwise, one dot at a time, and the
+    // dim one of the three dots walks through every place.
+    std::set<std::string> ellipsisTexts;
+    std::vector<int> litDots{LargestDot(dots)};
+    for (int frame = 0; frame < 60; ++frame) {
+        runtime->Step(1.0 / 30);
+        ellipsisTexts.insert(ellipsis->text());
+        if (LargestDot(dots) != litDots.back()) litDots.push_back(LargestDot(dots));
+        ASSERT_TRUE(hookup->dailyPuzzleInterface()->IsRefreshInProgress());
+    }
+    EXPECT_TRUE(menu->loadingIcon->activeSelf());
+    EXPECT_FALSE(menu->created());
+    EXPECT_FALSE(menu->successIcon->activeSelf() || menu->errorIcon->activeSelf());
+    EXPECT_FALSE(menu->resultText->object().activeSelf());
+    EXPECT_EQ(ellipsisTexts.size(), 3u);
+    ASSERT_GE(litDots.size(), 9u);  // more than once round
+    for (std::size_t i = 1; i < litDots.size(); ++i)
+        EXPECT_EQ(litDots[i], (litDots[i - 1] + 1) % 8) << "step " << i;
+
+    peer.Release();
+    FinishRefresh();
+    EXPECT_FALSE(menu->loadingIcon->activeSelf());
+    EXPECT_TRUE(menu->created());
+    EXPECT_EQ(menu->errorIcon->activeSelf(), GetParam().failed);
+    EXPECT_EQ(menu->successIcon->activeSelf(), !GetParam().failed);
+    EXPECT_TRUE(menu->resultText->object().activeSelf());
+    EXPECT_EQ(menu->months().size(), GetParam().months);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DailyCalendarWaiting,
+    ::testing::Values(ServiceOutcome{"NewPuzzles", 200, daily::test::ServiceAnswer(3, 0, 2, 1),
+                                     false, 1},
+                      ServiceOutcome{"ServerError", 500, "", true, 0}),
+    [](const ::testing::TestParamInfo<ServiceOutcome>& info) { return info.param.name; });
+
+// Today's puzzle has a flashing ring until it is solved; its colours come from the theme's palette.
+TEST_F(DailyCalendar, TodaysPuzzleIsRingedUntilItIsSolved) {
+    DailyPuzzleMenu* menu = OpenFromMainMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto today = static_cast<std::uint16_t>(Catalogue().GetDailyPuzzleCount() - 1);
+    for (CalendarDay* day : Days()) {
+        ASSERT_NE(day->iconToday, nullptr);
+        EXPECT_EQ(day->iconToday->activeSelf(), day->dailyPuzzleIndex() == today)
+            << "puzzle " << day->dailyPuzzleIndex();
+    }
+    auto* ring = DayOf(today)->iconToday->GetComponent<engine::ui::Image>();
+    const themes::Theme* theme = global->GetCurrentTheme();
+    ASSERT_NE(theme, nullptr);
+    std::set<std::string> colours;
+    for (int frame = 0; frame < 45; ++frame) {
+        runtime->Step(1.0 / 30);
+        engine::render::Color c = ring->color();
+        colours.insert(std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b));
+    }
+    auto key = [](engine::render::Color c) {
+        return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+    };
+    EXPECT_EQ(colours, (std::set<std::string>{key(theme->GetColor(CalendarDay::TODAY_COLOR - 1)),
+                                              key(theme->GetColor(CalendarDay::TODAY_COLOR_ALTERNATE - 1))}));
+
+    // Solved, it is one day among the others when the menu comes back.
+    global->GetPersistentState().SetDailyPuzzleCompleted(today);
+    Open(app::scenes::DAILY_PUZZLE_MENU);
+    Step(2);
+    ASSERT_NE(DayOf(today), nullptr);
+    EXPECT_FALSE(DayOf(today)->iconToday->activeSelf());
 }
 
 }  // namespace
