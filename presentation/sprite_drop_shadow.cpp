@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "themes/load_sprite_from_current_theme.h"
 #include "themes/theme.h"
@@ -18,6 +19,16 @@ bool ThemeWantsShadows(const engine::Runtime& runtime) {
 }
 
 }  // namespace
+
+bool DropShadowsDrawn(const engine::Runtime& runtime) {
+    engine::render::RenderSystem* render = engine::render::RenderSystem::Of(runtime);
+    return render && render->device().DrawsPixels();
+}
+
+SpriteDropShadow* AddDropShadow(engine::Object& look) {
+    if (!DropShadowsDrawn(look.world().runtime())) return nullptr;
+    return look.AddComponent<SpriteDropShadow>();
+}
 
 void SpriteDropShadow::Start() {
     spriteRenderer = GetComponent<engine::render::SpriteRenderer>();

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Object;
+class Runtime;
 }
 namespace engine::render {
 class SpriteRenderer;
@@ -45,5 +46,13 @@ private:
     void Place();
     bool followsTheme_ = false;
 };
+
+// Whether drop shadows are worth building in this runtime: something draws its pictures (not
+// the level checker's or a benchmark's null device, nor a runtime without a renderer).
+bool DropShadowsDrawn(const engine::Runtime& runtime);
+
+// Puts a drop shadow under the sprite of `look` (an object with a sprite renderer) when the
+// runtime draws; answers it, or null when nothing would ever be drawn.
+SpriteDropShadow* AddDropShadow(engine::Object& look);
 
 }  // namespace presentation

@@ -13,6 +13,8 @@ namespace themes {
 class ThemeFollower : public engine::Component {
 public:
     int themeCounter() const { return themeCounter_; }
+    // How many times it has loaded from a theme (at start and after each switch it saw).
+    int reloadCount() const { return reloadCount_; }
 
 protected:
     void Start() override {
@@ -34,10 +36,13 @@ private:
         ThemeSource* source = ThemeSource::Of(runtime());
         themeCounter_ = source ? source->ThemeCounter() : 0;
         const Theme* theme = source ? source->CurrentTheme() : nullptr;
-        if (theme) Reload(*theme);
+        if (!theme) return;
+        ++reloadCount_;
+        Reload(*theme);
     }
 
     int themeCounter_ = -1;
+    int reloadCount_ = 0;
 };
 
 }  // namespace themes

@@ -30,6 +30,9 @@ class GraphicsDevice {
     // Reads the frame drawn so far (before EndFrame presents it) as RGBA8 with alpha 255.
     virtual bool ReadPixels(std::vector<std::uint8_t>& rgba) = 0;
     virtual void EndFrame() = 0;
+    // False for a device that never puts a pixel anywhere: what only decorates a picture
+    // (shadows, glints) need not be built for it.
+    virtual bool DrawsPixels() const { return true; }
 
     // Devices that keep the last frame drawn (a window drawing into a picture of its own and
     // copying that to the screen) can redraw only part of it, or show it again unchanged:

@@ -34,6 +34,7 @@
 #include "level/parts/two_sided_switch.h"
 #include "level/file/tutorial_kinds.h"
 #include "level/tutorials/tutorial_builder.h"
+#include "themes/scale_background_for_theme.h"
 #include "themes/themed_picture.h"
 #include "themes/theme.h"
 
@@ -128,6 +129,8 @@ void BuildBackdrop(engine::World& world, const LevelFile& file) {
     // Enough to fill a following camera's widest view and any window shape around the area.
     Vec2 size{file.minimumAreaSize.x * 3.0f + 4.0f, file.minimumAreaSize.y * 3.0f + 4.0f};
     tiles->GetComponent<engine::render::SpriteRenderer>()->SetTiledSize(size);
+    // Each theme draws its tiles at its own grain: larger tiles over the same area.
+    tiles->AddComponent<themes::ScaleBackgroundForTheme>()->isLevel = true;
 }
 
 // The header names a puzzle level as every menu does ("One Cup: 3"); any other scene built

@@ -7,6 +7,9 @@ namespace engine::anim {
 class Animator;
 class ParticleSystem;
 }  // namespace engine::anim
+namespace themes {
+class LoadAnimatedSpriteFromCurrentTheme;
+}
 
 namespace level {
 
@@ -16,6 +19,8 @@ class ExtraRun : public engine::Component, public engine::physics::ContactListen
 public:
     // Configured, may be null: the shrink animation (bool "go").
     engine::anim::Animator* scaleToZero = nullptr;
+    // The theme's frames of its turn or glint on the picture; may be null.
+    themes::LoadAnimatedSpriteFromCurrentTheme* spriteAnimation = nullptr;
 
     bool IsCollected() const { return collected_; }
     void Collect();

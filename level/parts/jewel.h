@@ -7,6 +7,9 @@ namespace engine::anim {
 class Animator;
 class ParticleSystem;
 }  // namespace engine::anim
+namespace themes {
+class LoadAnimatedSpriteFromCurrentTheme;
+}
 
 namespace level {
 
@@ -17,6 +20,8 @@ public:
     // Configured, each may be null: the hide animation (bool "hide") and the sparkle burst.
     engine::anim::Animator* scaleAnimator = nullptr;
     engine::anim::ParticleSystem* particles = nullptr;
+    // The theme's frames of its turn or glint on the picture; may be null.
+    themes::LoadAnimatedSpriteFromCurrentTheme* spriteAnimation = nullptr;
 
     bool IsCollected() const { return collected_; }
     void Collect();

@@ -69,7 +69,7 @@ Object* BuildPeg(engine::World& world, Object* parent, Vec2 position) {
     circle->SetFriction(t::FRAME_FRICTION);
     circle->SetRestitution(t::PEG_RESTITUTION);
     o->AddComponent<FixedPeg>();
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Peg", {1, 1}, ORDER_PEG);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Peg", ORDER_PEG);
     return o;
 }
 
@@ -103,7 +103,7 @@ Goal* BuildCup(engine::World& world, Object* parent, Vec2 position, const std::s
     box->SetTrigger(true);
     auto* goal = sensor->AddComponent<Goal>();
     goal->expectedColor = color;
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Cup." + color, {1, 1}, ORDER_CUP);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Cup." + color, ORDER_CUP);
     return goal;
 }
 
@@ -120,7 +120,7 @@ Ball* BuildBall(engine::World& world, Object* parent, Vec2 position, const std::
     circle->SetRestitution(t::BALL_RESTITUTION);
     auto* ball = o->AddComponent<Ball>();
     ball->color = color;
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball." + color, {1, 1}, ORDER_BALL);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball." + color, ORDER_BALL);
     // The highlight keeps upright while the marble turns beneath it.
     Object* reflection =
         themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Ball.Reflection", {1, 1}, ORDER_BALL + 1);

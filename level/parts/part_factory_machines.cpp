@@ -1,4 +1,7 @@
 // Buttons, platforms, traps, steps, spinners, jewels and coins.
+#include <cmath>
+#include <string>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/common_states.h"
 #include "engine/anim/particle_system.h"
@@ -18,6 +21,8 @@
 #include "level/parts/step.h"
 #include "level/parts/trap.h"
 #include "level/parts/tuning.h"
+#include "presentation/flip_book_clock.h"
+#include "themes/load_animated_sprite_from_current_theme.h"
 #include "themes/themed_picture.h"
 #include "themes/theme.h"
 
@@ -33,6 +38,12 @@ namespace t = tuning;
 using factory::CreateAt;
 
 namespace {
+
+// How the pickups move: a jewel's glint (frames per second, then seconds of rest) and a
+// coin's spin, at the pace the minigames' coins spin.
+constexpr float JEWEL_GLINT_FPS = 12.0f;
+constexpr float JEWEL_GLINT_REST = 1.4f;
+constexpr float COIN_SPIN_FPS = 10.0f;
 
 physics::BoxCollider* SolidBox(Object& o, Vec2 size) {
     auto* box = o.AddComponent<physics::BoxCollider>();
@@ -78,6 +89,28 @@ anim::Animator* HideAnimator(Object& look) {
     return a;
 }
 
+// The theme's frames `prefix`.1 .. `prefix`.`frames` shown in turn on `look` by a clock of its own.
+themes::LoadAnimatedSpriteFromCurrentTheme* FlipBook(Object& look, const std::string& prefix,
+                                                     int frames, float framesPerSecond,
+                                                     float restSeconds, float phaseSeconds) {
+    auto* book = look.AddComponent<themes::LoadAnimatedSpriteFromCurrentTheme>();
+    book->spriteAtlasIndex = Theme::ATLAS_TRACK_COMPONENTS;
+    for (int i = 1; i <= frames; ++i) book->sprites.push_back(prefix + "." + std::to_string(i));
+    auto* clock = look.AddComponent<presentation::FlipBookClock>();
+    clock->flipBook = book;
+    clock->frameCount = frames;
+    clock->framesPerSecond = framesPerSecond;
+    clock->restSeconds = restSeconds;
+    clock->phaseSeconds = phaseSeconds;
+    return book;
+}
+
+// Where in its round a pickup at `position` starts: spread by place, the same on every run.
+float PhaseOf(Vec2 position, float round) {
+    float p = std::fmod(std::fabs(position.x * 3.7f + position.y * 2.3f), round);
+    return std::isfinite(p) ? p : 0.0f;
+}
+
 }  // namespace
 
 ButtonTrigger* BuildButton(engine::World& world, Object* parent, Vec2 position, float rotation,
@@ -91,11 +124,11 @@ ButtonTrigger* BuildButton(engine::World& world, Object* parent, Vec2 position, 
     auto* button = o->AddComponent<ButtonTrigger>();
     button->color = color;
     Vec2 art{0.0f, t::BUTTON_HEIGHT * 0.5f - 0.01f};
-    button->unpressedSprite = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "MarbleButton." + color,
-                                      {1, 1}, ORDER_MACHINE, art);
+    button->unpressedSprite = factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS,
+                                                     "MarbleButton." + color, ORDER_MACHINE, art);
     button->pressedSprite =
-        themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "MarbleButton." + color + ".Pressed", {1, 1},
-                ORDER_MACHINE, art);
+        factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "MarbleButton." + color + ".Pressed",
+                               ORDER_MACHINE, art);
     button->pressedSprite->SetActive(false);
     return button;
 }
@@ -107,7 +140,7 @@ Platform* BuildPlatform(engine::World& world, Object* parent, Vec2 position,
     SolidBox(*o, {t::PLATFORM_LENGTH, t::PLATFORM_THICKNESS});
     auto* platform = o->AddComponent<Platform>();
     platform->color = color;
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Platform." + color, {1, 1}, ORDER_MACHINE);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Platform." + color, ORDER_MACHINE);
     return platform;
 }
 
@@ -126,7 +159,7 @@ Trap* BuildTrap(engine::World& world, Object* parent, Vec2 position, float rotat
     }
     auto* trap = o->AddComponent<Trap>();
     trap->opensLeft = opensLeft;
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Trap", {1, 1}, ORDER_MACHINE);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Trap", ORDER_MACHINE);
     Object* open =
         themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Trap.Open", {1, 1}, ORDER_MACHINE + 1);
     trap->secondSprite = open->GetComponent<engine::render::SpriteRenderer>();
@@ -138,7 +171,7 @@ Step* BuildStep(engine::World& world, Object* parent, Vec2 position) {
     o->AddComponent<physics::Rigidbody>()->SetBodyType(physics::BodyType::Kinematic);
     SolidBox(*o, {t::STEP_WIDTH, t::STEP_HEIGHT});
     auto* step = o->AddComponent<Step>();
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Step", {1, 1}, ORDER_MACHINE);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Step", ORDER_MACHINE);
     return step;
 }
 
@@ -173,6 +206,9 @@ Jewel* BuildJewel(engine::World& world, Object* parent, Vec2 position) {
     auto* jewel = o->AddComponent<Jewel>();
     Object* look = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Jewel.1", {1, 1}, ORDER_MACHINE);
     jewel->scaleAnimator = HideAnimator(*look);
+    // A glint runs over the stone now and then: four frames, then a rest.
+    jewel->spriteAnimation = FlipBook(*look, "Jewel", 4, JEWEL_GLINT_FPS, JEWEL_GLINT_REST,
+                                      PhaseOf(position, 4.0f / JEWEL_GLINT_FPS + JEWEL_GLINT_REST));
     jewel->particles = Sparkle(*o);
     return jewel;
 }
@@ -188,6 +224,9 @@ ExtraRun* BuildCoin(engine::World& world, Object* parent, Vec2 position) {
     auto* shrink = look->AddComponent<anim::Animator>();
     anim::BuildScaleToZero(*shrink);
     coin->scaleToZero = shrink;
+    // The coin spins on the spot without a pause.
+    coin->spriteAnimation = FlipBook(*look, "ExtraRun", 6, COIN_SPIN_FPS, 0.0f,
+                                     PhaseOf(position, 6.0f / COIN_SPIN_FPS));
     return coin;
 }
 

@@ -61,7 +61,7 @@ T* BuildSwitch(engine::World& world, Object* parent, Vec2 position, bool placeab
     hinge->SetMotor(0.0f, ONE_SIDED ? t::ONE_SIDED_PIVOT_FRICTION : t::TWO_SIDED_PIVOT_FRICTION);
     auto* piece = o->AddComponent<T>();
     piece->rotationAmount = t::SWITCH_ROTATION_AMOUNT;
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, art, {1, 1}, ORDER_PIECE);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, art, ORDER_PIECE);
     Object* left = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, std::string(art) + ".Left", {1, 1},
                            ORDER_PIECE + 1);
     piece->secondSprite = left->GetComponent<engine::render::SpriteRenderer>();
@@ -109,7 +109,7 @@ Redirector* BuildRedirector(engine::World& world, Object* parent, Vec2 position,
     edge->SetPoints(std::move(points));
     edge->SetFriction(t::REDIRECTOR_FRICTION);
     auto* piece = o->AddComponent<Redirector>();
-    themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Redirector", {1, 1}, ORDER_PIECE);
+    factory::ShadedPicture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Redirector", ORDER_PIECE);
     return piece;
 }
 

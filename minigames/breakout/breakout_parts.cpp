@@ -1,5 +1,7 @@
 #include "minigames/breakout/breakout_parts.h"
 
+#include <string>
+
 #include "engine/anim/particle_system.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -14,6 +16,7 @@
 #include "minigames/hub/minigame_effects.h"
 #include "minigames/hub/minigame_parts.h"
 #include "minigames/hub/missile.h"
+#include "presentation/rotating_sprite.h"
 #include "themes/theme.h"
 #include "themes/themed_picture.h"
 
@@ -89,6 +92,18 @@ Object* BuildMissile(engine::World& world, Object* parent, Vec2 at) {
     missile->missileCollider = box;
     Object* sprite = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, "Missile", ORDER_MISSILE);
     missile->sprite = sprite->GetComponent<engine::render::SpriteRenderer>();
+    // Four lightings of the body, one per quarter turn, over the body picture.
+    auto* shade = o->AddComponent<presentation::RotatingSprite>();
+    shade->bottomSpriteOrder = ORDER_MISSILE + 1;
+    shade->topSpriteOrder = ORDER_MISSILE + 2;
+    engine::render::SpriteRenderer** quarters[] = {&shade->sprite1, &shade->sprite2, &shade->sprite3,
+                                                   &shade->sprite4};
+    for (int q = 0; q < 4; ++q) {
+        const std::string name = "Missile.Shade." + std::to_string(q + 1);
+        *quarters[q] = Picture(*o, Theme::ATLAS_TRACK_COMPONENTS, name.c_str(), ORDER_MISSILE + 1)
+                           ->GetComponent<engine::render::SpriteRenderer>();
+    }
+    missile->rotatingSprite = shade;
     missile->outerFlame = themes::AddThemedPicture(*o, Theme::ATLAS_TRACK_OTHER, "Particle.Glow", {1.2f, 0.8f},
                                                    ORDER_MISSILE - 2, {-0.17f, 0.0f});
     missile->outerFlame->GetComponent<engine::render::SpriteRenderer>()->SetColor(Color::FromHex("#ff7a1a"));

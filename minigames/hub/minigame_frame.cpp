@@ -12,6 +12,7 @@
 #include "level/rules/level_state.h"
 #include "level/screen/level_ui.h"
 #include "presentation/ui_kit.h"
+#include "themes/scale_background_for_theme.h"
 #include "themes/theme.h"
 #include "themes/themed_picture.h"
 
@@ -81,8 +82,9 @@ MinigameFrame BuildMinigameFrame(engine::World& world, const MinigameFrameOption
     backdrop->transform().SetPosition({options.areaCenter.x, options.areaCenter.y, 0.0f});
     // One picture stretched over any window shape: the felt has no pattern to repeat.
     float cover = std::max(options.areaSize.x, options.areaSize.y) * 2.0f + 2.0f;
-    themes::AddThemedPicture(*backdrop, themes::Theme::ATLAS_TRACK_OTHER, "Background.Minigame",
-                             {cover, cover}, -99);
+    engine::Object* felt = themes::AddThemedPicture(*backdrop, themes::Theme::ATLAS_TRACK_OTHER,
+                                                    "Background.Minigame", {cover, cover}, -99);
+    felt->AddComponent<themes::ScaleBackgroundForTheme>()->isMinigame = true;
 
     if (frame.screen && frame.screen->canvas) {
         if (engine::Object* bar = frame.screen->canvas->object().Find("BottomBar")) bar->SetActive(false);

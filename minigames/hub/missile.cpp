@@ -9,6 +9,7 @@
 #include "level/parts/ball.h"
 #include "level/rules/level_state.h"
 #include "minigames/hub/minigame_effects.h"
+#include "presentation/rotating_sprite.h"
 
 namespace minigames {
 
@@ -23,6 +24,7 @@ void Missile::ShowPictures(bool shown) {
     if (sprite) sprite->object().SetActive(shown);
     if (innerFlame) innerFlame->SetActive(shown);
     if (outerFlame) outerFlame->SetActive(shown);
+    if (rotatingSprite) rotatingSprite->SetDisplay(shown);
 }
 
 void Missile::SetLeader(engine::Transform* leader, engine::Vec2 leaderOffset) {

@@ -18,6 +18,9 @@ class Rigidbody;
 namespace engine::render {
 class SpriteRenderer;
 }
+namespace presentation {
+class RotatingSprite;
+}
 
 namespace minigames {
 
@@ -33,6 +36,9 @@ public:
     engine::render::SpriteRenderer* sprite = nullptr;
     engine::Object* innerFlame = nullptr;
     engine::Object* outerFlame = nullptr;
+    // The light on the body, turned a quarter at a time as the missile turns; drawn while the
+    // body picture is. May be null.
+    presentation::RotatingSprite* rotatingSprite = nullptr;
     engine::physics::Collider* missileCollider = nullptr;
     engine::physics::Rigidbody* body = nullptr;
     // The explosion's burst (stands in for the theme's explosion object); may be null.

@@ -55,7 +55,7 @@ protected:
         runtime = std::make_unique<engine::Runtime>(engine::Runtime::Options{true, 1, -1});
         runtime->services().Provide<app::AppConfig>(&config);
         engine::render::EngineServicesOptions services;
-        services.device = engine::render::EngineServicesOptions::Device::Null;
+        services.device = device;
         services.drawEveryFrame = false;
         auto installed = engine::render::InstallEngineServices(*runtime, services);
         ASSERT_TRUE(installed.has_value());
@@ -138,6 +138,8 @@ protected:
     int themeManagerOpened = 0;
 
     void Frames(long n) { runtime->StepFrames(n); }
+    // What the runtime draws with; a fixture that needs pictures sets it before SetUp.
+    engine::render::EngineServicesOptions::Device device = engine::render::EngineServicesOptions::Device::Null;
     // Steps until the condition holds; false after `seconds` of frames at the current rate.
     template <class F>
     bool StepUntil(F&& condition, float seconds = 15.0f) {

@@ -1,9 +1,10 @@
 // The hub in its scenes: the minigame menu's token count, high scores, medals and refusals;
-// the token spin's steps, landing and load; the missile's single explosion.
+// the token spin's steps, landing and load; the missile's single explosion and its turning light.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "app/application_object.h"
 #include "app/scene_catalogue.h"
@@ -19,6 +20,8 @@
 #include "menus/menu_scenes.h"
 #include "minigames/minigame_scenes.h"
 #include "minigames/pinball/pinball_parts.h"
+#include "engine/render/sprite_renderer.h"
+#include "presentation/rotating_sprite.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace minigames::test {
@@ -178,6 +181,35 @@ TEST_F(Hub, AMissileTouchedByTwoMarblesInOneStepExplodesOnce) {
     EXPECT_FALSE(missile->Explode());
     Frames(70);
     EXPECT_EQ(world.FindByName("Missile"), nullptr);  // gone a second later
+}
+
+// The light on a missile: hidden until it first rides its leader, then the quarter its turn
+// falls in drawn opaque with the next fading in, and gone with the explosion.
+TEST_F(Hub, AMissilesShadeTurnsByQuartersWhileItsBodyShows) {
+    Open(app::scenes::MINIGAME_MENU);
+    engine::World& world = runtime->world();
+    engine::Object* missileObject = breakout::parts::BuildMissile(world, nullptr, {0.0f, 0.0f});
+    Frames(1);
+    auto* missile = missileObject->GetComponent<Missile>();
+    ASSERT_NE(missile, nullptr);
+    presentation::RotatingSprite* shade = missile->rotatingSprite;
+    ASSERT_NE(shade, nullptr);
+    auto shown = [shade] {
+        std::vector<bool> out;
+        for (auto* r : {shade->sprite1, shade->sprite2, shade->sprite3, shade->sprite4})
+            out.push_back(r && r->isActiveAndEnabled());
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
+    engine::Object* leader = world.CreateObject("Leader");
+    leader->transform().SetRotation(135.0f);  // the second quarter, half way through
+    missile->SetLeader(&leader->transform(), {0.0f, 0.0f});
+    Frames(2);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false}));
+    EXPECT_NEAR(shade->sprite3->color().a, 0.5f, 0.02f);
+    EXPECT_TRUE(missile->Explode());
+    Frames(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false}));
 }
 
 TEST_F(Hub, TheMainMenusMinigamesButtonOpensTheHubAndItsBackKeyLeadsHome) {

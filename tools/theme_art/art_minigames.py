@@ -4,7 +4,7 @@ per world unit)."""
 
 from svg import circle, ellipse, group, line, path, poly, rect, rounded_rect_d, pts_d, chamfer_pts
 from common import shadow, glow, sphere, specular, bar_d, wood_bar, colour_of
-from registry import sprite
+from registry import add, sprite
 
 A = "Track.Components"
 
@@ -72,6 +72,34 @@ def missile(s, t):
         s.add(poly(body, fill=s.linear(0, 14, 0, 42, [(0, t.wood_hi), (1, t.wood_dark)])))
         s.add(poly(body, fill="none", stroke=t.stop, stroke_width=3))
         s.add(circle(74, 28, 6, fill=t.stop_hi))
+
+
+def missile_shade(quarter):
+    # Missile.Shade.(q+1) is the light on the missile once it has turned q quarter turns
+    # anticlockwise: the light stays up and to the left of the screen while the body turns, so
+    # in the missile's own drawing it comes from a corner a quarter further round each time.
+    lx, ly = [(-1, -1), (1, -1), (1, 1), (-1, 1)][quarter]
+    body = [(10, 14), (100, 14), (138, 28), (100, 42), (10, 42)]
+
+    def fn(s, t):
+        cx, cy = 74, 28
+        crafted = t.crafted("missile")
+        hi = t.chrome_hi if crafted else t.stop_hi
+        dark = t.shadow if crafted else t.wood_dark
+        lit, shaded = (0.6, 0.5) if crafted else (0.45, 0.6)
+        fill = s.linear(cx + lx * 64, cy + ly * 14, cx - lx * 64, cy - ly * 14,
+                        [(0, hi, lit), (0.42, hi, 0.0), (0.58, dark, 0.0), (1, dark, shaded)])
+        s.add(poly(body, fill=fill))
+        # the glint where the light meets the nose or the tail
+        gx = cx + lx * (34 if lx > 0 else 44)
+        s.add(ellipse(gx, cy + ly * 7, 10, 3, fill="#ffffff", opacity="0.7" if crafted else "0.5"))
+    return fn
+
+
+for _q in range(4):
+    add(A, f"Missile.Shade.{_q + 1}", 144, 56,
+        f"light laid over the missile when it has turned {_q * 90} degrees anticlockwise "
+        "(one of four; the next one fades in as it turns)", missile_shade(_q))
 
 
 @sprite(A, "Flipper", 280, 72, "pinball flipper; turns about the centre of its round left end",

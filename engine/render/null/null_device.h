@@ -30,6 +30,7 @@ class NullDevice : public GraphicsDevice {
     void Draw(const DrawList& list) override;
     bool ReadPixels(std::vector<std::uint8_t>& rgba) override;
     void EndFrame() override;
+    bool DrawsPixels() const override { return false; }
 
     long framesPresented() const { return frames_; }
     std::size_t itemsDrawnLastFrame() const { return items_; }

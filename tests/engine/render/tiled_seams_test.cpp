@@ -15,6 +15,9 @@ struct SeamCase {
     const char* name;
     int width, height;
     float orthographicSize;  // half the visible height in world units
+    // The object's scale, its tiled size shrunk by as much: a theme's larger (or smaller) tiles
+    // over the same area, as a themed backdrop grows them.
+    float scale = 1.0f;
 };
 
 class TiledSeamsTest : public RenderScene, public ::testing::WithParamInterface<SeamCase> {};
@@ -44,7 +47,9 @@ TEST_P(TiledSeamsTest, OpaqueTilesLeaveNoSeamAtFractionalScales) {
     Install(c.width, c.height);
     camera->SetOrthographicSize(c.orthographicSize);
     // 4.5 x 3.5 tiles of the 1 x 1 red square about the world origin
-    AddSprite("red", {0.0f, 0.0f})->SetTiledSize(Vec2{4.5f, 3.5f});
+    SpriteRenderer* tiles = AddSprite("red", {0.0f, 0.0f});
+    tiles->SetTiledSize(Vec2{4.5f / c.scale, 3.5f / c.scale});
+    tiles->transform().SetLocalScale({c.scale, c.scale, 1.0f});
     Capture();
     const float pixelsPerUnit = c.height / (2.0f * c.orthographicSize);
     const int cx = c.width / 2, cy = c.height / 2;
@@ -59,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, TiledSeamsTest,
                          ::testing::Values(SeamCase{"Portrait", 720, 1280, 8.77f},
                                            SeamCase{"Landscape", 1280, 720, 5.5f},
                                            SeamCase{"OddSize", 733, 1111, 5.13f},
-                                           SeamCase{"Small", 360, 640, 9.91f}),
+                                           SeamCase{"Small", 360, 640, 9.91f},
+                                           SeamCase{"GrownTiles", 720, 1280, 8.77f, 1.3f},
+                                           SeamCase{"ShrunkTiles", 733, 1111, 5.13f, 0.8f}),
                          [](const ::testing::TestParamInfo<SeamCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
