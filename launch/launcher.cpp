@@ -134,6 +134,8 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     runtime.services().Provide<AppConfig>(&config);
     runtime.services().Provide<ControlBindings>(&controls);
 
+    auto startupClock = std::make_unique<StartupClock>(programStart);
+    const StartupClock* startup = startupClock.get();
     std::string error;
     auto serviceOptions = ServicesFor(options, config);
     if (!options.headless) serviceOptions.windowPlacement = WindowMemory::Load(configFolder);
@@ -142,6 +144,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
     }
+    startup->Note("engine services and window made");
     if (services->window) {
         services->window->onApplicationPause = [](bool paused) {
             if (GlobalState::instance) GlobalState::instance->OnApplicationPause(paused);
@@ -161,15 +164,20 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     // Theme atlases are drawn for the game area's height, on the window's device; their packed
     // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.
     engine::render::RenderSystem* render = services->render;
-    config.atlasLoader = [render](const std::filesystem::path& folder) {
+    config.atlasLoader = [render, startup](const std::filesystem::path& folder) {
+        const auto began = StartupClock::Clock::now();
         auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
         auto scale = engine::render::ChooseAtlasScale(render->layout().gameArea.height);
         auto cache = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "atlases";
-        return atlas->Load(folder, scale, cache) ? atlas : nullptr;
+        const bool loaded = atlas->Load(folder, scale, cache);
+        const std::string what = " " + folder.parent_path().parent_path().filename().string() + "/" +
+                                 folder.filename().string() + (atlas->fromCache() ? " (cached)" : " (drawn)");
+        startup->Note("atlas", what.c_str(), began);
+        return loaded ? atlas : nullptr;
     };
     runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(
         engine::audio::CreateAudioDevice(options.headless)));
-    runtime.AddSystem(std::make_unique<StartupClock>(programStart));
+    runtime.AddSystem(std::move(startupClock));
 
     RegisterScenes(runtime);
     std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;
