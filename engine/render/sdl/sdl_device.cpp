@@ -36,7 +36,10 @@ SDL_Rect ClipRect(const DrawItem& item) {
 }
 
 // An untextured, single-colour, axis-aligned quad: filled as a rectangle, which the software
-// renderer does far faster than two triangles (the game area's background is one).
+// renderer does far faster than two triangles (the game area's background is one). A GL
+// renderer draws it as the triangles of the white texture it is: the same pipeline state as
+// the sprites', where a fill would be one more that a software GL driver compiles on first
+// use (tens of milliseconds of the first frame, more with no shader cache).
 bool IsSolidRect(const DrawItem& item, SDL_FRect& rect) {
     if (item.texture != WHITE_TEXTURE || item.vertices.size() != 4) return false;
     static const std::vector<int> QUAD = {0, 1, 2, 0, 2, 3};
@@ -157,6 +160,7 @@ bool SdlDevice::Init(std::string* error) {
     const std::uint8_t white[4] = {255, 255, 255, 255};
     SDL_UpdateTexture(white_, nullptr, white, 4);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);  // sampled as every other texture is
     return true;
 }
 
@@ -274,7 +278,7 @@ void SdlDevice::Draw(const DrawList& list) {
         SDL_Rect clip = clipped ? ClipRect(item) : SDL_Rect{};
         if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
         SDL_FRect solid;
-        if (IsSolidRect(item, solid)) {
+        if (software_ && IsSolidRect(item, solid)) {
             flush();
             SDL_Color c = ToSdl(item.vertices[0].color);
             bool opaque = c.a == 255 && item.blend == BlendMode::Alpha;
