@@ -99,7 +99,8 @@ bool OnSomeDisplay(int x, int y) {
 
 std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, int width,
                                                      int height, std::string* error,
-                                                     const WindowPlacement* placement) {
+                                                     const WindowPlacement* placement,
+                                                     const std::function<void(int, int)>& opened) {
     // Touches come as touch events; mouse events SDL would make from them are not wanted, nor
     // touch events made from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -134,6 +135,11 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
     SDL_SetWindowMinimumSize(device->window_, 90, 160);
     device->Placement();  // remembers the window as opened
     if (placement && placement->fullScreen) device->SetFullscreen(true);
+    if (opened) {
+        int pw = width, ph = height;
+        SDL_GetWindowSizeInPixels(device->window_, &pw, &ph);
+        opened(pw, ph);
+    }
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!device->renderer_)
         device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
