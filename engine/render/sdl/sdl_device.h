@@ -87,7 +87,13 @@ class SdlDevice : public GraphicsDevice {
     struct Texture {
         SDL_Texture* texture;
         int width, height;
+        // Its size as made: larger on a GL renderer (texture_padding.h), the image in its corner.
+        int madeWidth, madeHeight;
     };
+    // The pixels as the texture of that size takes them: padded when it is larger.
+    std::span<const std::uint8_t> Shaped(std::span<const std::uint8_t> rgba, int width, int height,
+                                         int madeWidth, int madeHeight);
+    std::vector<std::uint8_t> padded_;
 
     SDL_Window* window_ = nullptr;
     mutable WindowPlacement windowed_;  // the last placement seen out of full screen
