@@ -13,6 +13,7 @@
 #include "app/global_state.h"
 #include "daily/hookup/daily_puzzle_hookup.h"
 #include "launch/scene_registry.h"
+#include "launch/start_atlases.h"
 #include "launch/startup_clock.h"
 #include "audio/clip_cache.h"
 #include "engine/audio/audio_system.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/content_folder.h"
 #include "engine/platform/data_folder_lock.h"
 #include "engine/platform/storage.h"
+#include "engine/render/atlas_prefetch.h"
 #include "engine/render/engine_services.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl/sdl_device.h"
@@ -126,6 +128,11 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     }
     ControlBindings controls = ControlBindings::Load(configFolder);
 
+    // The menu's atlases are read or drawn on a worker while the window's renderer is made (a
+    // tenth of a second of its own); made before the runtime, so it outlives every load.
+    const auto atlasCache = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "atlases";
+    std::unique_ptr<engine::render::AtlasPrefetch> prefetch;
+
     engine::Runtime::Options runtimeOptions;
     runtimeOptions.headless = options.headless;
     runtimeOptions.seed = options.seed;
@@ -134,14 +141,26 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     runtime.services().Provide<AppConfig>(&config);
     runtime.services().Provide<ControlBindings>(&controls);
 
+    auto startupClock = std::make_unique<StartupClock>(programStart);
+    const StartupClock* startup = startupClock.get();
     std::string error;
     auto serviceOptions = ServicesFor(options, config);
-    if (!options.headless) serviceOptions.windowPlacement = WindowMemory::Load(configFolder);
+    if (!options.headless) {
+        serviceOptions.windowPlacement = WindowMemory::Load(configFolder);
+        serviceOptions.windowOpened = [&](int width, int height) {
+            auto scale = engine::render::ChooseAtlasScale(
+                engine::render::ScreenLayout::Letterbox(width, height).gameArea.height);
+            prefetch = std::make_unique<engine::render::AtlasPrefetch>(
+                StartAtlases::Guess(config.contentFolder / "themes", options.theme, atlasCache), scale,
+                atlasCache);
+        };
+    }
     auto services = engine::render::InstallEngineServices(runtime, serviceOptions, &error);
     if (!services) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
         return 1;
     }
+    startup->Note("engine services and window made");
     if (services->window) {
         services->window->onApplicationPause = [](bool paused) {
             if (GlobalState::instance) GlobalState::instance->OnApplicationPause(paused);
@@ -161,15 +180,23 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     // Theme atlases are drawn for the game area's height, on the window's device; their packed
     // pages are kept in the user's cache folder, so a start with unchanged art draws no SVG.
     engine::render::RenderSystem* render = services->render;
-    config.atlasLoader = [render](const std::filesystem::path& folder) {
+    config.atlasLoader = [render, startup, &prefetch, atlasCache](const std::filesystem::path& folder) {
+        const auto began = StartupClock::Clock::now();
         auto atlas = std::make_shared<engine::render::SpriteAtlas>(render->device());
         auto scale = engine::render::ChooseAtlasScale(render->layout().gameArea.height);
-        auto cache = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "atlases";
-        return atlas->Load(folder, scale, cache) ? atlas : nullptr;
+        auto prepared = prefetch ? prefetch->Take(folder, scale) : std::nullopt;
+        const bool early = prepared.has_value();
+        const bool loaded = early ? atlas->Install(std::move(*prepared)) : atlas->Load(folder, scale, atlasCache);
+        if (loaded) StartAtlases::Remember(atlasCache, folder);
+        const std::string what = " " + folder.parent_path().parent_path().filename().string() + "/" +
+                                 folder.filename().string() + (atlas->fromCache() ? " (cached" : " (drawn") +
+                                 (early ? ", ahead)" : ")");
+        startup->Note("atlas", what.c_str(), began);
+        return loaded ? atlas : nullptr;
     };
     runtime.AddSystem(std::make_unique<engine::audio::AudioSystem>(
         engine::audio::CreateAudioDevice(options.headless)));
-    runtime.AddSystem(std::make_unique<StartupClock>(programStart));
+    runtime.AddSystem(std::move(startupClock));
 
     RegisterScenes(runtime);
     std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;

@@ -16,8 +16,31 @@ double StartupClock::Elapsed() const {
     return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
 }
 
+bool StartupClock::Reporting() {
+    static const bool report = std::getenv("GIZMO_STARTUP_REPORT") != nullptr;
+    return report;
+}
+
+void StartupClock::Note(const char* what, const char* detail, Clock::time_point since) const {
+    if (!Reporting()) return;
+    if (since == Clock::time_point{}) {
+        std::fprintf(stderr, "  %s%s after %.1f ms\n", what, detail, Elapsed());
+    } else {
+        std::fprintf(stderr, "  %s%s after %.1f ms (%.1f ms)\n", what, detail, Elapsed(),
+                     std::chrono::duration<double, std::milli>(Clock::now() - since).count());
+    }
+}
+
+void StartupClock::EndFrame(engine::Runtime& runtime) {
+    if (!built_ && runtime.scenes().loadCount() > 0) {
+        built_ = true;
+        Note("first scene built");
+    }
+    frameDrawStart_ = Clock::now();
+}
+
 void StartupClock::Render(engine::Runtime& runtime) {
-    const bool report = std::getenv("GIZMO_STARTUP_REPORT") != nullptr;
+    const bool report = Reporting();
     // Systems render in the order they were added; this one comes after the renderer. The
     // first frame counts once the renderer showed it (the frame that builds the first scene
     // is not shown).
@@ -25,7 +48,10 @@ void StartupClock::Render(engine::Runtime& runtime) {
     if (!drawn_ && (!render || render->framesShown() > 0)) {
         drawn_ = true;
         ms_ = Elapsed();
-        if (report) std::fprintf(stderr, "first frame drawn after %.1f ms\n", ms_);
+        if (report) {
+            Note("frame drawn and presented", "", frameDrawStart_);
+            std::fprintf(stderr, "first frame drawn after %.1f ms\n", ms_);
+        }
     }
     GlobalState* g = GlobalState::instance;
     if (!musicHeard_ && g && g->musicManager && g->musicManager->audioSource.isPlaying()) {

@@ -21,23 +21,39 @@ std::filesystem::path Theme::GetSpriteAtlasPath(const std::string& spriteAtlasNa
 }
 
 void Theme::LoadResources(const AtlasLoader& loader) {
-    spriteAtlases_.clear();
-    for (const char* name : ATLAS_NAMES) {
-        spriteAtlases_.push_back(loader ? loader(GetSpriteAtlasPath(name)) : nullptr);
-    }
+    // Each atlas is loaded when first asked for: the main menu draws from fewer than all four,
+    // and the game shows its first frame sooner for every one it does not wait for.
+    loader_ = loader;
+    spriteAtlases_.assign(ATLAS_NAMES.size(), nullptr);
+    asked_.assign(ATLAS_NAMES.size(), false);
     loaded_ = true;
+}
+
+void Theme::LoadRemainingResources() {
+    for (int i = 0; i < static_cast<int>(ATLAS_NAMES.size()); ++i) GetSpriteAtlas(i);
+}
+
+bool Theme::AtlasLoaded(int index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < asked_.size() && asked_[static_cast<std::size_t>(index)];
 }
 
 void Theme::UnloadResources() {
     if (!loaded_) return;
     // Dropping the last reference frees the textures.
     spriteAtlases_.clear();
+    asked_.clear();
+    loader_ = nullptr;
     loaded_ = false;
 }
 
 Theme::AtlasPtr Theme::GetSpriteAtlas(int index) const {
-    const AtlasPtr* atlas = At(spriteAtlases_, index);
-    return atlas ? *atlas : nullptr;
+    if (!loaded_ || index < 0 || static_cast<std::size_t>(index) >= spriteAtlases_.size()) return nullptr;
+    const auto i = static_cast<std::size_t>(index);
+    if (!asked_[i]) {
+        asked_[i] = true;  // one that cannot be loaded is kept as none, not tried every time
+        if (loader_) spriteAtlases_[i] = loader_(GetSpriteAtlasPath(ATLAS_NAMES[i]));
+    }
+    return spriteAtlases_[i];
 }
 
 const ColorGradient* Theme::GetTitleColorGradient(int index) const { return At(titleColorGradients, index); }

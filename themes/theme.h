@@ -80,8 +80,12 @@ public:
     // the same SVG folder, so Hi and Lo name one folder with the scale chosen by the loader.
     std::filesystem::path GetSpriteAtlasPath(const std::string& spriteAtlasName) const;
 
-    // Loads the four atlases in index order; one that cannot be loaded is kept as none.
+    // Makes the four atlases available: each is loaded by `loader` on its first
+    // GetSpriteAtlas; one that cannot be loaded is kept as none.
     void LoadResources(const AtlasLoader& loader);
+    // Loads at once every atlas not asked for yet (for a moment when nothing waits on it).
+    void LoadRemainingResources();
+    bool AtlasLoaded(int index) const;
     void UnloadResources();
     bool resourcesLoaded() const { return loaded_; }
     AtlasPtr GetSpriteAtlas(int index) const;
@@ -99,7 +103,9 @@ public:
     static const TextMaterial& DefaultTextMaterial();
 
 private:
-    std::vector<AtlasPtr> spriteAtlases_;
+    AtlasLoader loader_;
+    mutable std::vector<AtlasPtr> spriteAtlases_;
+    mutable std::vector<bool> asked_;
     bool loaded_ = false;
 };
 

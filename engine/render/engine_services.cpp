@@ -43,7 +43,8 @@ std::optional<EngineServices> InstallEngineServices(Runtime& runtime,
         }
         case Device::Window: {
             auto d = SdlDevice::CreateWindowed(options.windowTitle, options.width, options.height,
-                                               error, options.windowPlacement ? &*options.windowPlacement : nullptr);
+                                               error, options.windowPlacement ? &*options.windowPlacement : nullptr,
+                                               options.windowOpened);
             if (!d) return std::nullopt;
             sdl = d.get();
             device = std::move(d);

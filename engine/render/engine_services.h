@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -41,6 +42,9 @@ struct EngineServicesOptions {
     std::string windowTitle = "Gizmodrome";
     // Window: where the last start's window was (WindowPlacement); none opens a fresh one.
     std::optional<WindowPlacement> windowPlacement;
+    // Window: called with the window's size in pixels once it is open, before its renderer is
+    // made (the slow part of opening it), for work that can run meanwhile.
+    std::function<void(int width, int height)> windowOpened;
     // A scripted input file (`--input FILE`); empty for none.
     std::filesystem::path inputScript;
     // False: frames are not drawn unless a screenshot asks (RenderSystem::SetDrawEveryFrame);

@@ -21,12 +21,19 @@ AtlasScale ChooseAtlasScale(int gameAreaHeight) {
     return gameAreaHeight > 1280 ? AtlasScale::Hi : AtlasScale::Lo;
 }
 
-SpriteAtlas::SpriteAtlas(GraphicsDevice& device, Options options)
-    : device_(device), options_(options) {
-    options_.padding = std::max(0, options_.padding);
-    options_.maxTextureSize = std::max(16, options_.maxTextureSize);
-    if (options_.threads <= 0) options_.threads = DefaultRasterThreads();
+namespace {
+
+SpriteAtlas::Options Normalised(SpriteAtlas::Options options) {
+    options.padding = std::max(0, options.padding);
+    options.maxTextureSize = std::max(16, options.maxTextureSize);
+    if (options.threads <= 0) options.threads = DefaultRasterThreads();
+    return options;
 }
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas(GraphicsDevice& device, Options options)
+    : device_(device), options_(Normalised(options)) {}
 
 SpriteAtlas::~SpriteAtlas() {
     WaitForCache();
@@ -44,25 +51,36 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale, st
 bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale,
                        const std::filesystem::path& cacheFolder, std::string* error) {
     WaitForCache();  // the last load's pages may be the ones this load is about to look for
+    auto prepared = Prepare(folder, scale, cacheFolder, options_, error);
+    return prepared && Install(std::move(*prepared), error);
+}
+
+std::optional<PreparedAtlas> SpriteAtlas::Prepare(const std::filesystem::path& folder, AtlasScale scale,
+                                                  const std::filesystem::path& cacheFolder,
+                                                  Options options, std::string* error) {
+    options = Normalised(options);
     AtlasSource source;
-    if (!ReadAtlasSource(folder, source, error)) return false;
-    const PackingOptions packing{options_.padding, options_.maxTextureSize, options_.threads};
-    const float factor = ScaleFactor(scale);
-
-    std::optional<AtlasCache> cache;
-    std::uint64_t key = 0;
-    std::optional<PackedAtlas> packed;
+    if (!ReadAtlasSource(folder, source, error)) return std::nullopt;
+    const PackingOptions packing{options.padding, options.maxTextureSize, options.threads};
+    PreparedAtlas prepared;
+    prepared.folder = folder;
+    prepared.cacheFolder = cacheFolder;
+    prepared.scale = scale;
     if (!cacheFolder.empty()) {
-        cache.emplace(cacheFolder);
-        key = AtlasCache::Key(source, scale, packing);
-        packed = cache->Load(folder, scale, key);
+        prepared.key = AtlasCache::Key(source, scale, packing);
+        if (auto packed = AtlasCache(cacheFolder).Load(folder, scale, prepared.key)) {
+            prepared.packed = std::move(*packed);
+            prepared.fromCache = true;
+            return prepared;
+        }
     }
-    const bool hit = packed.has_value();
-    if (!hit) {
-        packed.emplace();
-        if (!BuildPackedAtlas(source, factor, packing, *packed, error)) return false;
-    }
+    if (!BuildPackedAtlas(source, ScaleFactor(scale), packing, prepared.packed, error)) return std::nullopt;
+    return prepared;
+}
 
+bool SpriteAtlas::Install(PreparedAtlas prepared, std::string* error) {
+    WaitForCache();
+    const PackedAtlas* packed = &prepared.packed;
     std::vector<TextureId> fresh;
     for (std::size_t i = 0; i < packed->pages.size(); ++i) {
         const PackedAtlas::Page& page = packed->pages[i];
@@ -103,26 +121,22 @@ bool SpriteAtlas::Load(const std::filesystem::path& folder, AtlasScale scale,
         s.borderRight = p.border[2];
         s.borderTop = p.border[3];
     }
-    folder_ = folder;
-    cacheFolder_ = cacheFolder;
-    scale_ = scale;
+    folder_ = prepared.folder;
+    cacheFolder_ = prepared.cacheFolder;
+    scale_ = prepared.scale;
     warnings_ = packed->warnings;
-    fromCache_ = hit;
+    fromCache_ = prepared.fromCache;
 
     // Stored only once the device took the pages (a cache never holds what could not be shown),
     // and off this thread: a first start need not wait for the disk.
-    if (cache && !hit) {
+    if (!prepared.cacheFolder.empty() && !prepared.fromCache) {
         // Shared, so the job is still whole here should the thread fail to start.
         struct Job {
             AtlasCache cache;
-            std::filesystem::path folder;
-            AtlasScale scale;
-            std::uint64_t key;
-            PackedAtlas atlas;
-            void Run() { cache.Store(folder, scale, key, atlas); }
+            PreparedAtlas atlas;
+            void Run() { cache.Store(atlas.folder, atlas.scale, atlas.key, atlas.packed); }
         };
-        auto job =
-            std::make_shared<Job>(Job{std::move(*cache), folder, scale, key, std::move(*packed)});
+        auto job = std::make_shared<Job>(Job{AtlasCache(prepared.cacheFolder), std::move(prepared)});
         try {
             storing_ = std::thread([job] { job->Run(); });
         } catch (const std::system_error&) {

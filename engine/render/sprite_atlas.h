@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/packed_atlas.h"
 #include "engine/render/sprite.h"
 
 namespace engine::render {
@@ -24,6 +27,17 @@ float ScaleFactor(AtlasScale scale);
 const char* ScaleName(AtlasScale scale);
 // Hi for game areas taller than 1280 pixels, else Lo.
 AtlasScale ChooseAtlasScale(int gameAreaHeight);
+
+// An atlas read from the cache or drawn and packed, not yet on a graphics device: the part of a
+// load that needs no device, so another thread can do it (AtlasPrefetch).
+struct PreparedAtlas {
+    std::filesystem::path folder;
+    std::filesystem::path cacheFolder;  // empty: no cache
+    AtlasScale scale = AtlasScale::Lo;
+    std::uint64_t key = 0;  // the cache key, with a cache folder
+    bool fromCache = false;
+    PackedAtlas packed;
+};
 
 // A folder of named SVG sprites ("marble_red.svg" is the sprite "marble_red"), rasterised
 // with librsvg and cairo when loaded and packed with transparent padding into one or a few
@@ -67,6 +81,14 @@ class SpriteAtlas {
     // stored for next time. A cache that cannot be read or written only costs the time.
     bool Load(const std::filesystem::path& folder, AtlasScale scale,
               const std::filesystem::path& cacheFolder, std::string* error = nullptr);
+    // A load in two halves: Prepare reads or draws the pages (any thread, no device), Install
+    // puts them on the device (the device's thread) and stores drawn pages in the cache. A load
+    // is the two in a row.
+    static std::optional<PreparedAtlas> Prepare(const std::filesystem::path& folder, AtlasScale scale,
+                                                const std::filesystem::path& cacheFolder,
+                                                Options options, std::string* error = nullptr);
+    bool Install(PreparedAtlas prepared, std::string* error = nullptr);
+    const Options& options() const { return options_; }
     // Loads the same folder again at a scale (after a resize, or to pick up edited files),
     // through the cache folder of the last load if it had one.
     bool Reload(AtlasScale scale, std::string* error = nullptr);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/null/null_device.h"
+#include "engine/render/sprite_atlas.h"
+
 namespace themes {
 namespace {
 
@@ -43,7 +46,8 @@ TEST(ThemeList, SwitchingReloadsAtlasesAndCounts) {
     ThemeList list = ThemeList::Load(SOURCE / "tests" / "testdata" / "themes");
     std::vector<std::string> loaded;
     auto loader = [&](const std::filesystem::path& folder) {
-        loaded.push_back(folder.filename().string());
+        loaded.push_back(folder.parent_path().parent_path().filename().string() + "/" +
+                         folder.filename().string());
         return Theme::AtlasPtr();  // no atlas: lookups answer none
     };
     EXPECT_FALSE(list.SetTheme(3, loader));
@@ -51,13 +55,47 @@ TEST(ThemeList, SwitchingReloadsAtlasesAndCounts) {
     EXPECT_TRUE(list.SetTheme(1, loader));
     EXPECT_TRUE(list.SetTheme(1, loader));
     EXPECT_EQ(list.counter(), 2);
-    EXPECT_EQ(loaded.size(), 8u);
-    EXPECT_EQ(loaded[0], "Track.Components");
-    EXPECT_EQ(loaded[3], "UI");
-    EXPECT_EQ(list.current()->GetSpriteAtlas(0), nullptr);
-    EXPECT_EQ(list.current()->GetSpriteAtlas(4), nullptr);
     EXPECT_TRUE(list.current()->resourcesLoaded());
     EXPECT_FALSE(list.Get(0)->resourcesLoaded());
+    // Each atlas is loaded on its first use, once, even when it cannot be had.
+    EXPECT_TRUE(loaded.empty());
+    const std::string theme = list.current()->folder.filename().string();
+    EXPECT_EQ(list.current()->GetSpriteAtlas(Theme::ATLAS_UI), nullptr);
+    EXPECT_EQ(list.current()->GetSpriteAtlas(Theme::ATLAS_UI), nullptr);
+    EXPECT_EQ(list.current()->GetSpriteAtlas(4), nullptr);
+    EXPECT_EQ(list.current()->GetSpriteAtlas(-1), nullptr);
+    EXPECT_EQ(loaded, std::vector<std::string>{theme + "/UI"});
+    EXPECT_TRUE(list.current()->AtlasLoaded(Theme::ATLAS_UI));
+    EXPECT_FALSE(list.current()->AtlasLoaded(Theme::ATLAS_TRACK_OTHER));
+    // The rest at once, in index order, without the one already had.
+    list.current()->LoadRemainingResources();
+    EXPECT_EQ(loaded, (std::vector<std::string>{theme + "/UI", theme + "/Track.Components",
+                                                theme + "/Track.Other", theme + "/Track.Planks"}));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(list.current()->AtlasLoaded(i)) << i;
+    // A theme switched away from forgets its atlases; the new one loads its own when asked.
+    const Theme* before = list.current();
+    loaded.clear();
+    EXPECT_TRUE(list.SetTheme(0, loader));
+    EXPECT_FALSE(before->AtlasLoaded(Theme::ATLAS_UI));
+    EXPECT_EQ(before->GetSpriteAtlas(Theme::ATLAS_UI), nullptr);
+    EXPECT_TRUE(loaded.empty());
+    list.current()->GetSpriteAtlas(Theme::ATLAS_TRACK_PLANKS);
+    EXPECT_EQ(loaded, std::vector<std::string>{list.current()->folder.filename().string() + "/Track.Planks"});
+}
+
+TEST(ThemeList, AnAtlasIsLoadedOnFirstUseAndKept) {
+    // The loaded atlas is the one every later lookup answers, without loading again.
+    ThemeList list = ThemeList::Load(SOURCE / "tests" / "testdata" / "themes");
+    engine::render::NullDevice device;
+    auto atlas = std::make_shared<engine::render::SpriteAtlas>(device);
+    int calls = 0;
+    ASSERT_TRUE(list.SetTheme(0, [&](const std::filesystem::path&) {
+        ++calls;
+        return atlas;
+    }));
+    EXPECT_EQ(list.current()->GetSpriteAtlas(Theme::ATLAS_TRACK_OTHER), atlas);
+    EXPECT_EQ(list.current()->GetSpriteAtlas(Theme::ATLAS_TRACK_OTHER), atlas);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/texture_padding.h"
+
 namespace engine::render {
 
 struct SdlDevice::Batch {
@@ -36,7 +38,10 @@ SDL_Rect ClipRect(const DrawItem& item) {
 }
 
 // An untextured, single-colour, axis-aligned quad: filled as a rectangle, which the software
-// renderer does far faster than two triangles (the game area's background is one).
+// renderer does far faster than two triangles (the game area's background is one). A GL
+// renderer draws it as the triangles of the white texture it is: the same pipeline state as
+// the sprites', where a fill would be one more that a software GL driver compiles on first
+// use (tens of milliseconds of the first frame, more with no shader cache).
 bool IsSolidRect(const DrawItem& item, SDL_FRect& rect) {
     if (item.texture != WHITE_TEXTURE || item.vertices.size() != 4) return false;
     static const std::vector<int> QUAD = {0, 1, 2, 0, 2, 3};
@@ -96,7 +101,8 @@ bool OnSomeDisplay(int x, int y) {
 
 std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, int width,
                                                      int height, std::string* error,
-                                                     const WindowPlacement* placement) {
+                                                     const WindowPlacement* placement,
+                                                     const std::function<void(int, int)>& opened) {
     // Touches come as touch events; mouse events SDL would make from them are not wanted, nor
     // touch events made from the mouse.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -131,6 +137,11 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
     SDL_SetWindowMinimumSize(device->window_, 90, 160);
     device->Placement();  // remembers the window as opened
     if (placement && placement->fullScreen) device->SetFullscreen(true);
+    if (opened) {
+        int pw = width, ph = height;
+        SDL_GetWindowSizeInPixels(device->window_, &pw, &ph);
+        opened(pw, ph);
+    }
     device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!device->renderer_)
         device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -149,14 +160,18 @@ std::unique_ptr<SdlDevice> SdlDevice::CreateWindowed(const std::string& title, i
 
 bool SdlDevice::Init(std::string* error) {
     batch_ = std::make_unique<Batch>();
-    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    // 3 × 3, so that on a GL renderer it is sampled as every other texture is (no side a power
+    // of two, texture_padding.h); every pixel white, so wherever it is sampled.
+    constexpr int WHITE_SIDE = 3;
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, WHITE_SIDE, WHITE_SIDE);
     if (!white_) {
         SetError(error, "cannot make the white texture");
         return false;
     }
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    SDL_UpdateTexture(white_, nullptr, white, 4);
+    const std::vector<std::uint8_t> white(WHITE_SIDE * WHITE_SIDE * 4, 255);
+    SDL_UpdateTexture(white_, nullptr, white.data(), WHITE_SIDE * 4);
     SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(white_, SDL_ScaleModeLinear);  // sampled as every other texture is
     return true;
 }
 
@@ -175,15 +190,24 @@ TextureId SdlDevice::CreateTexture(int width, int height, std::span<const std::u
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
         return INVALID_TEXTURE;
     }
+    const int madeWidth = software_ ? width : PaddedSide(width);
+    const int madeHeight = software_ ? height : PaddedSide(height);
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
+                                             SDL_TEXTUREACCESS_STATIC, madeWidth, madeHeight);
     if (!texture) return INVALID_TEXTURE;
-    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+    SDL_UpdateTexture(texture, nullptr, Shaped(rgba, width, height, madeWidth, madeHeight).data(), madeWidth * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     TextureId id = next_++;
-    textures_[id] = {texture, width, height};
+    textures_[id] = {texture, width, height, madeWidth, madeHeight};
     return id;
+}
+
+std::span<const std::uint8_t> SdlDevice::Shaped(std::span<const std::uint8_t> rgba, int width, int height,
+                                                int madeWidth, int madeHeight) {
+    if (madeWidth == width && madeHeight == height) return rgba;
+    PadImage(rgba, width, height, madeWidth, madeHeight, padded_);
+    return padded_;
 }
 
 void SdlDevice::UpdateTexture(TextureId id, std::span<const std::uint8_t> rgba) {
@@ -191,7 +215,8 @@ void SdlDevice::UpdateTexture(TextureId id, std::span<const std::uint8_t> rgba) 
     if (it == textures_.end()) return;
     const Texture& t = it->second;
     if (rgba.size() < static_cast<std::size_t>(t.width) * t.height * 4) return;
-    SDL_UpdateTexture(t.texture, nullptr, rgba.data(), t.width * 4);
+    SDL_UpdateTexture(t.texture, nullptr, Shaped(rgba, t.width, t.height, t.madeWidth, t.madeHeight).data(),
+                      t.madeWidth * 4);
     updated_.push_back(id);
 }
 
@@ -266,7 +291,16 @@ void SdlDevice::Draw(const DrawList& list) {
 
     for (const DrawItem& item : list.items()) {
         if (item.vertices.empty()) continue;
-        SDL_Texture* texture = Lookup(item.texture);
+        SDL_Texture* texture = nullptr;
+        float uScale = 1.0f, vScale = 1.0f;
+        if (item.texture == WHITE_TEXTURE) {
+            texture = white_;
+        } else if (auto it = textures_.find(item.texture); it != textures_.end()) {
+            const Texture& t = it->second;
+            texture = t.texture;
+            uScale = static_cast<float>(t.width) / static_cast<float>(t.madeWidth);
+            vScale = static_cast<float>(t.height) / static_cast<float>(t.madeHeight);
+        }
         if (!texture) continue;  // destroyed or never made: draws nothing
         SDL_BlendMode blend =
             item.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
@@ -274,7 +308,7 @@ void SdlDevice::Draw(const DrawList& list) {
         SDL_Rect clip = clipped ? ClipRect(item) : SDL_Rect{};
         if (clipped && (clip.w <= 0 || clip.h <= 0)) continue;
         SDL_FRect solid;
-        if (IsSolidRect(item, solid)) {
+        if (software_ && IsSolidRect(item, solid)) {
             flush();
             SDL_Color c = ToSdl(item.vertices[0].color);
             bool opaque = c.a == 255 && item.blend == BlendMode::Alpha;
@@ -294,7 +328,7 @@ void SdlDevice::Draw(const DrawList& list) {
         }
         int base = static_cast<int>(b.vertices.size());
         for (const Vertex& v : item.vertices) {
-            b.vertices.push_back({{v.x, v.y}, ToSdl(v.color), {v.u, v.v}});
+            b.vertices.push_back({{v.x, v.y}, ToSdl(v.color), {v.u * uScale, v.v * vScale}});
         }
         if (item.indices.empty()) {
             std::size_t n = item.vertices.size() / 3 * 3;

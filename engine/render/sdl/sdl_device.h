@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,10 +32,12 @@ class SdlDevice : public GraphicsDevice {
                                                       std::string* error = nullptr);
     // width / height in window points; 0 picks a 9:16 window about 80% of the display's height.
     // A placement (the last start's window) gives the size, the position when it still lies on
-    // a display, and full screen.
-    static std::unique_ptr<SdlDevice> CreateWindowed(const std::string& title, int width,
-                                                     int height, std::string* error = nullptr,
-                                                     const WindowPlacement* placement = nullptr);
+    // a display, and full screen. `opened`, when given, is told the window's size in pixels
+    // before the renderer is made.
+    static std::unique_ptr<SdlDevice> CreateWindowed(
+        const std::string& title, int width, int height, std::string* error = nullptr,
+        const WindowPlacement* placement = nullptr,
+        const std::function<void(int width, int height)>& opened = nullptr);
     ~SdlDevice() override;
     SdlDevice(const SdlDevice&) = delete;
     SdlDevice& operator=(const SdlDevice&) = delete;
@@ -84,7 +87,13 @@ class SdlDevice : public GraphicsDevice {
     struct Texture {
         SDL_Texture* texture;
         int width, height;
+        // Its size as made: larger on a GL renderer (texture_padding.h), the image in its corner.
+        int madeWidth, madeHeight;
     };
+    // The pixels as the texture of that size takes them: padded when it is larger.
+    std::span<const std::uint8_t> Shaped(std::span<const std::uint8_t> rgba, int width, int height,
+                                         int madeWidth, int madeHeight);
+    std::vector<std::uint8_t> padded_;
 
     SDL_Window* window_ = nullptr;
     mutable WindowPlacement windowed_;  // the last placement seen out of full screen

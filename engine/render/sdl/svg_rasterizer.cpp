@@ -166,7 +166,9 @@ std::vector<SvgRaster> RasterizeSvgs(std::span<const std::string_view> svgTexts,
 }
 
 int DefaultRasterThreads() {
-    constexpr unsigned FEW = 4;
+    // The menu's atlases are drawn before the first frame when nothing is cached: more
+    // threads shorten that wait roughly in proportion up to about eight.
+    constexpr unsigned FEW = 8;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, FEW));
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "engine/render/atlas_cache.h"
+#include "engine/render/atlas_prefetch.h"
 #include "engine/render/null/null_device.h"
 #include "engine/render/sprite_atlas.h"
 #include "tests/engine/render/render_fixture.h"
@@ -433,6 +434,47 @@ TEST_F(AtlasCacheTest, ThreadedLoadsReportSkippedFilesInFileOrder) {
     EXPECT_NE(serial.warnings[0].find("another broken.svg"), std::string::npos);
     EXPECT_NE(serial.warnings[2].find("sizeless.svg"), std::string::npos);
     EXPECT_EQ(Fresh(AtlasScale::Lo, {2, 2048, 4}), serial);
+}
+
+}  // namespace
+}  // namespace engine::render::test
+
+namespace engine::render::test {
+namespace {
+
+TEST_F(AtlasCacheTest, PrefetchedAtlasesAreWhatALoadGives) {
+    const Shot fresh = Fresh(AtlasScale::Lo);
+    // First with nothing cached (drawn on the worker, stored when installed), then cached.
+    for (bool cached : {false, true}) {
+        SCOPED_TRACE(cached ? "cached" : "drawn");
+        AtlasPrefetch prefetch({root / "missing", folder}, AtlasScale::Lo, cache);
+        prefetch.Wait();
+        EXPECT_FALSE(prefetch.Take(root / "missing", AtlasScale::Lo)) << "could not be prepared";
+        EXPECT_FALSE(prefetch.Take(folder, AtlasScale::Hi)) << "prepared at another scale";
+        EXPECT_FALSE(prefetch.Take(root / "other", AtlasScale::Lo)) << "never asked for";
+        auto prepared = prefetch.Take(folder, AtlasScale::Lo);
+        ASSERT_TRUE(prepared);
+        EXPECT_EQ(prepared->fromCache, cached);
+        EXPECT_FALSE(prefetch.Take(folder, AtlasScale::Lo)) << "taken already";
+        SpriteAtlas atlas(device);
+        ASSERT_TRUE(atlas.Install(std::move(*prepared)));
+        atlas.WaitForCache();
+        EXPECT_EQ(atlas.fromCache(), cached);
+        EXPECT_EQ(atlas.folder(), folder);
+        EXPECT_EQ(Take(atlas, device), fresh);
+    }
+    EXPECT_EQ(CacheFiles().size(), 1u);
+}
+
+TEST_F(AtlasCacheTest, APrefetchStoresNothingItself) {
+    // Only a device's taking the pages stores them, as for a load: an untaken prefetch (the
+    // game quitting during its start, a wrong guess) leaves the cache as it was.
+    {
+        AtlasPrefetch prefetch({folder}, AtlasScale::Hi, cache);
+        prefetch.Wait();
+    }
+    AtlasPrefetch({folder, folder}, AtlasScale::Lo, cache);  // let go at once
+    EXPECT_TRUE(CacheFiles().empty());
 }
 
 }  // namespace
