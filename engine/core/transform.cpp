@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 
 namespace engine {
 
 namespace {
 
 float NormalizeDegrees(float deg) {
+    if (deg >= 0.0f && deg < 360.0f) return deg;  // what fmod would answer, without the call
     float r = std::fmod(deg, 360.0f);
     if (r < 0.0f) r += 360.0f;
     return r;
@@ -37,6 +39,9 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 void Transform::MarkDirty() const {
+    // Counted even when the matrix is stale already: a system that skipped reading it (the
+    // physics does for a collider on a body it moved) must still learn of the new change.
+    owner_.world().NoteChange();
     if (dirty_) return;  // descendants are dirty already: they were marked with us
     dirty_ = true;
     ++version_;  // a clean matrix someone may have seen goes stale
@@ -46,9 +51,10 @@ void Transform::MarkDirty() const {
 Affine2 Transform::LocalMatrix() const {
     float rz = localEuler_.z * DEG_TO_RAD;
     float cz = std::cos(rz), sz = std::sin(rz);
-    // Turning about y foreshortens the x axis, about x the y axis.
-    float sx = localScale_.x * std::cos(localEuler_.y * DEG_TO_RAD);
-    float sy = localScale_.y * std::cos(localEuler_.x * DEG_TO_RAD);
+    // Turning about y foreshortens the x axis, about x the y axis. Most objects never turn so:
+    // cos(0) is exactly 1, so the calls are skipped for them.
+    float sx = localScale_.x * (localEuler_.y != 0.0f ? std::cos(localEuler_.y * DEG_TO_RAD) : 1.0f);
+    float sy = localScale_.y * (localEuler_.x != 0.0f ? std::cos(localEuler_.x * DEG_TO_RAD) : 1.0f);
     return {cz * sx, sz * sx, -sz * sy, cz * sy, localPosition_.x, localPosition_.y, localPosition_.z};
 }
 

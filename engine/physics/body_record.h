@@ -39,6 +39,10 @@ struct BodyRecord {
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;  // radians
     int depth = 0;              // scratch: hierarchy depth, parents are written first
+    // Whether another body sits below the object, as found after the full sync numbered
+    // carriesSeenAt (the hierarchy holds until the next one).
+    bool carriesBodies = false;
+    long carriesSeenAt = -1;
 };
 
 }  // namespace engine::physics

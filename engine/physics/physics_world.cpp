@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/world.h"
 #include "engine/physics/b2_convert.h"
 #include "engine/physics/body_record.h"
 #include "engine/physics/collider.h"
@@ -120,12 +121,17 @@ std::unique_ptr<BodyRecord> PhysicsWorld::CreateBody(Object& object, Rigidbody* 
     record->writtenPosition = def.position;
     record->writtenAngle = def.angle;
     bodies_.push_back(record.get());
+    scene_ = &object.world();
+    membersChanged_ = true;
+    moversStale_ = true;
     return record;
 }
 
 void PhysicsWorld::DestroyBody(std::unique_ptr<BodyRecord> record) {
     if (!record) return;
     std::erase(bodies_, record.get());
+    std::erase(movers_, record.get());
+    membersChanged_ = true;
     if (record->body) world_->DestroyBody(record->body);
 }
 
@@ -176,28 +182,62 @@ void PhysicsWorld::WritePose(BodyRecord& record) {
     record.syncedRotation = t.rotation();
 }
 
+const std::vector<BodyRecord*>& PhysicsWorld::Movers() {
+    if (moversStale_) {
+        movers_.clear();
+        for (BodyRecord* r : bodies_) {
+            if (r->body->GetType() != b2_staticBody) movers_.push_back(r);
+        }
+        moversStale_ = false;
+    }
+    return movers_;
+}
+
 void PhysicsWorld::WriteTransforms() {
     writeOrder_.clear();
-    bool nested = false;
-    for (BodyRecord* r : bodies_) {
+    for (BodyRecord* r : Movers()) {
         b2Body* body = r->body;
-        if (body->GetType() == b2_staticBody) continue;
         if (body->GetPosition() == r->writtenPosition && body->GetAngle() == r->writtenAngle) {
             continue;
         }
         int depth = 0;
         for (Object* o = r->object->parent(); o; o = o->parent()) ++depth;
         r->depth = depth;
-        nested = nested || depth > 0;
         writeOrder_.push_back(r);
     }
-    // A body below another body's object must be placed after its parent moved.
-    if (nested) {
-        std::stable_sort(
-            writeOrder_.begin(), writeOrder_.end(),
-            [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
+    // A body below another body's object must be placed after its parent moved: by depth,
+    // creation order kept among equals (an insertion sort: a handful of bodies, no buffer).
+    auto byDepth = [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; };
+    for (auto it = writeOrder_.begin(); it != writeOrder_.end(); ++it) {
+        auto at = std::upper_bound(writeOrder_.begin(), it, *it, byDepth);
+        if (at != it) std::rotate(at, it, it + 1);
     }
     for (BodyRecord* r : writeOrder_) WritePose(*r);
+}
+
+namespace {
+
+bool CarriesBody(const Object& object) {
+    for (const Object* child : object.children()) {
+        if (child->GetComponent<Rigidbody>() || CarriesBody(*child)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PhysicsWorld::WrittenBodiesCarryBodies() {
+    // Neither the hierarchy nor the bodies changed since the last full sync (either would have
+    // made this step's sync a full one), so an answer found since then still holds.
+    bool carries = false;
+    for (BodyRecord* r : writeOrder_) {
+        if (r->carriesSeenAt != fullSyncs_) {
+            r->carriesBodies = CarriesBody(*r->object);
+            r->carriesSeenAt = fullSyncs_;
+        }
+        carries = carries || r->carriesBodies;
+    }
+    return carries;
 }
 
 void PhysicsWorld::BodyTeleported(BodyRecord& record) {
@@ -214,6 +254,14 @@ void PhysicsWorld::BodyTeleported(BodyRecord& record) {
 
 void PhysicsWorld::SyncTransforms() {
     if (stepping_) return;
+    bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
+    if (!quiet) SyncAll();
+    for (std::size_t i = 0; i < hinges_.size(); ++i) {
+        if (!hinges_[i]->joint_.joint) hinges_[i]->TryCreate();
+    }
+}
+
+void PhysicsWorld::SyncAll() {
     // Index loops: attaching may create bodies, rebuilding a hinge too; nothing here registers
     // or unregisters a collider.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
@@ -247,25 +295,29 @@ void PhysicsWorld::SyncTransforms() {
         }
     }
     for (BodyRecord* r : bodies_) r->touched = false;
-    for (std::size_t i = 0; i < hinges_.size(); ++i) {
-        if (!hinges_[i]->joint_.joint) hinges_[i]->TryCreate();
-    }
+    membersChanged_ = false;
+    syncedChanges_ = scene_ ? scene_->changeCount() : 0;
+    ++fullSyncs_;
 }
 
 void PhysicsWorld::Step(float seconds) {
     if (stepping_ || seconds <= 0.0f) return;
     SyncTransforms();
-    for (BodyRecord* r : bodies_) {
+    for (BodyRecord* r : Movers()) {
         if (r->rigidbody) r->rigidbody->BeginStepMoves(seconds);
     }
     tracker_->BeginStep();
     stepping_ = true;
     world_->Step(seconds, settings_.velocityIterations, settings_.positionIterations);
     stepping_ = false;
-    for (BodyRecord* r : bodies_) {
+    for (BodyRecord* r : movers_) {
         if (r->rigidbody) r->rigidbody->EndStepMoves();
     }
+    // Only our own writes changed the scene since the sync: the next one has nothing to do,
+    // unless a body carried another one along.
+    bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
     WriteTransforms();
+    if (quiet && !WrittenBodiesCarryBodies()) syncedChanges_ = scene_->changeCount();
     ++stepCount_;
     tracker_->EndStep();
     tracker_->Deliver();
@@ -282,12 +334,15 @@ void PhysicsWorld::RegisterCollider(Collider& collider) {
     if (collider.id_ == 0) collider.id_ = nextColliderId_++;
     collider.registered_ = true;
     colliders_.push_back(&collider);
+    scene_ = &collider.object().world();
+    membersChanged_ = true;
 }
 
 void PhysicsWorld::UnregisterCollider(Collider& collider) {
     if (!collider.registered_) return;
     collider.registered_ = false;
     std::erase(colliders_, &collider);
+    membersChanged_ = true;
 }
 
 bool PhysicsWorld::ObjectToBody(const Object& object, const BodyRecord& record,
@@ -337,6 +392,7 @@ void PhysicsWorld::DetachCollider(Collider& collider, bool immediate) {
     for (b2Fixture* f : collider.fixtures_) record->body->DestroyFixture(f);
     collider.fixtures_.clear();
     collider.body_ = nullptr;
+    membersChanged_ = true;  // a collider left detached is attached by the next sync
     Rigidbody* rb = record->rigidbody;
     if (collider.ownBody_) {
         DestroyBody(std::move(collider.ownBody_));

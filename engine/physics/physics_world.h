@@ -16,6 +16,7 @@ class b2Body;
 namespace engine {
 class Runtime;
 class Object;
+class World;
 }  // namespace engine
 
 namespace engine::physics {
@@ -116,8 +117,19 @@ class PhysicsWorld : public System {
     void DestroyBody(std::unique_ptr<BodyRecord> record);
     // Teleports the body when its transform moved; answers whether it did.
     bool SyncPose(BodyRecord& record);
+    // Every body and collider against its transform and layer (SyncTransforms when anything
+    // may have changed).
+    void SyncAll();
     void WritePose(BodyRecord& record);
     void WriteTransforms();
+    // The bodies that are not static, in creation order: static ones never move by themselves,
+    // so most of a scene's bodies are not looked at after a step.
+    const std::vector<BodyRecord*>& Movers();
+    // Whether a body written by the last WriteTransforms carries another body below its object
+    // (that one moved with it in the world and must be teleported by the next sync).
+    bool WrittenBodiesCarryBodies();
+    // A Rigidbody changed its body's type: the list of bodies that may move is made again.
+    void BodyTypeChanged() { moversStale_ = true; }
     b2Body* groundBody() const { return ground_; }
     // Joints of the body whose anchors follow teleports are rebuilt.
     void BodyTeleported(BodyRecord& record);
@@ -156,8 +168,17 @@ class PhysicsWorld : public System {
     std::vector<BodyRecord*> bodies_;   // creation order
     std::vector<Collider*> colliders_;  // enabled colliders, enabling order
     std::vector<HingeJoint*> hinges_;
+    std::vector<BodyRecord*> movers_;      // the bodies that are not static, creation order
+    bool moversStale_ = false;
     std::vector<BodyRecord*> writeOrder_;  // scratch
     std::uint32_t nextColliderId_ = 1;
+    // The scene's change count when SyncTransforms last looked at every body and collider (or
+    // when only this world's own writes changed it since): while it holds and no body, collider
+    // or attachment changed, a sync has nothing to do.
+    const World* scene_ = nullptr;
+    std::uint64_t syncedChanges_ = 0;
+    bool membersChanged_ = true;
+    long fullSyncs_ = 0;  // SyncAll passes so far
     long stepCount_ = 0;
     bool stepping_ = false;
 };

@@ -28,12 +28,16 @@ TEST_P(TransformVersion, MovesExactlyWhenTheMatrixMayHaveChanged) {
     c->transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
     Affine2 before = c->transform().LocalToWorld();
     std::uint64_t seen = c->transform().version();
+    std::uint64_t seenChanges = runtime.world().changeCount();
     GetParam().act(*p, *c);
     Affine2 after = c->transform().LocalToWorld();
     bool changed = after.a != before.a || after.b != before.b || after.tx != before.tx ||
                    after.ty != before.ty;
     EXPECT_EQ(changed, GetParam().childMatrixChanges);
     EXPECT_EQ(c->transform().version() != seen, changed);
+    // The scene's count moves with any matrix going stale: a system that saw it unchanged
+    // may skip looking at the transforms.
+    EXPECT_EQ(runtime.world().changeCount() != seenChanges, changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                         q->transform().SetLocalPosition({5, 5, 0});
                         c.SetParent(q, false);
                     }, true}));
+
+TEST(SceneChangeCount, MovesWithALayerChangeAndNotWithReads) {
+    Runtime runtime;
+    Object* o = runtime.world().CreateObject("o");
+    (void)o->transform().LocalToWorld();
+    std::uint64_t seen = runtime.world().changeCount();
+    (void)o->transform().position();
+    (void)o->layer();
+    EXPECT_EQ(runtime.world().changeCount(), seen);
+    o->SetLayer(3);
+    EXPECT_NE(runtime.world().changeCount(), seen);
+}
 
 TEST(TransformVersionAfterReading, EveryLaterChangeMovesItAgain) {
     Runtime runtime;
