@@ -10,7 +10,12 @@ namespace engine {
 namespace {
 
 float NormalizeDegrees(float deg) {
-    if (deg >= 0.0f && deg < 360.0f) return deg;  // what fmod would answer, without the call
+    // Within a turn either side, the answer the fmod below leads to, without the call: fmod
+    // gives back deg itself there, or deg - 360 exactly (the difference of two floats within a
+    // factor of two of each other is exact).
+    if (deg >= 0.0f && deg < 360.0f) return deg;
+    if (deg > -360.0f && deg < 0.0f) return deg + 360.0f;
+    if (deg >= 360.0f && deg < 720.0f) return deg - 360.0f;
     float r = std::fmod(deg, 360.0f);
     if (r < 0.0f) r += 360.0f;
     return r;

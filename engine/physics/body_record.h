@@ -3,6 +3,7 @@
 #include <box2d/b2_math.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/affine.h"
 #include "engine/core/vec.h"
@@ -39,10 +40,11 @@ struct BodyRecord {
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;  // radians
     int depth = 0;              // scratch: hierarchy depth, parents are written first
-    // Whether another body sits below the object, as found after the full sync numbered
-    // carriesSeenAt (the hierarchy holds until the next one).
-    bool carriesBodies = false;
-    long carriesSeenAt = -1;
+    std::uint64_t serial = 0;   // creation order among the world's bodies
+    // The bodies below the object, as found when the world had counted carriedSeenAt edits of
+    // the scene (neither the hierarchy nor the bodies changed while the count holds).
+    std::vector<BodyRecord*> carried;
+    long carriedSeenAt = -1;
 };
 
 }  // namespace engine::physics

@@ -120,6 +120,7 @@ std::unique_ptr<BodyRecord> PhysicsWorld::CreateBody(Object& object, Rigidbody* 
     record->syncedVersion = t.version();
     record->writtenPosition = def.position;
     record->writtenAngle = def.angle;
+    record->serial = nextBodySerial_++;
     bodies_.push_back(record.get());
     scene_ = &object.world();
     membersChanged_ = true;
@@ -215,29 +216,33 @@ void PhysicsWorld::WriteTransforms() {
     for (BodyRecord* r : writeOrder_) WritePose(*r);
 }
 
-namespace {
-
-bool CarriesBody(const Object& object) {
+void PhysicsWorld::CollectCarried(const Object& object, std::vector<BodyRecord*>& out) const {
     for (const Object* child : object.children()) {
-        if (child->GetComponent<Rigidbody>() || CarriesBody(*child)) return true;
+        // Destroyed ones too: their bodies live until the end of the frame, as a full sync sees.
+        for (const auto& c : child->components()) {
+            const auto* rb = dynamic_cast<const Rigidbody*>(c.get());
+            if (rb && rb->record()) out.push_back(rb->record());
+        }
+        CollectCarried(*child, out);
     }
-    return false;
 }
 
-}  // namespace
-
-bool PhysicsWorld::WrittenBodiesCarryBodies() {
-    // Neither the hierarchy nor the bodies changed since the last full sync (either would have
-    // made this step's sync a full one), so an answer found since then still holds.
-    bool carries = false;
+void PhysicsWorld::NoteCarriedBodies() {
+    // The bodies below an object are found again only after game code changed the scene:
+    // the physics' own writes move objects but never change the hierarchy or the bodies.
     for (BodyRecord* r : writeOrder_) {
-        if (r->carriesSeenAt != fullSyncs_) {
-            r->carriesBodies = CarriesBody(*r->object);
-            r->carriesSeenAt = fullSyncs_;
+        if (r->carriedSeenAt != sceneEdits_) {
+            r->carried.clear();
+            CollectCarried(*r->object, r->carried);
+            r->carriedSeenAt = sceneEdits_;
         }
-        carries = carries || r->carriesBodies;
+        carried_.insert(carried_.end(), r->carried.begin(), r->carried.end());
     }
-    return carries;
+    if (carried_.size() < 2) return;
+    // Teleported in creation order, as a full sync would.
+    std::sort(carried_.begin(), carried_.end(),
+              [](const BodyRecord* x, const BodyRecord* y) { return x->serial < y->serial; });
+    carried_.erase(std::unique(carried_.begin(), carried_.end()), carried_.end());
 }
 
 void PhysicsWorld::BodyTeleported(BodyRecord& record) {
@@ -255,7 +260,18 @@ void PhysicsWorld::BodyTeleported(BodyRecord& record) {
 void PhysicsWorld::SyncTransforms() {
     if (stepping_) return;
     bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
-    if (!quiet) SyncAll();
+    if (quiet) {
+        // Only this world's own writes changed the scene since it last looked: bodies carried
+        // along by the ones it moved follow them; no shape changed against its body.
+        for (BodyRecord* r : carried_) {
+            SyncPose(*r);
+            r->touched = false;
+        }
+    } else {
+        ++sceneEdits_;
+        SyncAll();
+    }
+    carried_.clear();
     for (std::size_t i = 0; i < hinges_.size(); ++i) {
         if (!hinges_[i]->joint_.joint) hinges_[i]->TryCreate();
     }
@@ -297,7 +313,6 @@ void PhysicsWorld::SyncAll() {
     for (BodyRecord* r : bodies_) r->touched = false;
     membersChanged_ = false;
     syncedChanges_ = scene_ ? scene_->changeCount() : 0;
-    ++fullSyncs_;
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -313,11 +328,14 @@ void PhysicsWorld::Step(float seconds) {
     for (BodyRecord* r : movers_) {
         if (r->rigidbody) r->rigidbody->EndStepMoves();
     }
-    // Only our own writes changed the scene since the sync: the next one has nothing to do,
-    // unless a body carried another one along.
+    // Only our own writes changed the scene since the sync: the next one has only the bodies
+    // they carried along to look at.
     bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
     WriteTransforms();
-    if (quiet && !WrittenBodiesCarryBodies()) syncedChanges_ = scene_->changeCount();
+    if (quiet) {
+        NoteCarriedBodies();
+        syncedChanges_ = scene_->changeCount();
+    }
     ++stepCount_;
     tracker_->EndStep();
     tracker_->Deliver();

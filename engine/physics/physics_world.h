@@ -125,9 +125,10 @@ class PhysicsWorld : public System {
     // The bodies that are not static, in creation order: static ones never move by themselves,
     // so most of a scene's bodies are not looked at after a step.
     const std::vector<BodyRecord*>& Movers();
-    // Whether a body written by the last WriteTransforms carries another body below its object
-    // (that one moved with it in the world and must be teleported by the next sync).
-    bool WrittenBodiesCarryBodies();
+    // Lists the bodies below the objects of the bodies the last WriteTransforms moved: they
+    // moved with them in the world, and the next sync teleports them there.
+    void NoteCarriedBodies();
+    void CollectCarried(const Object& object, std::vector<BodyRecord*>& out) const;
     // A Rigidbody changed its body's type: the list of bodies that may move is made again.
     void BodyTypeChanged() { moversStale_ = true; }
     b2Body* groundBody() const { return ground_; }
@@ -178,7 +179,10 @@ class PhysicsWorld : public System {
     const World* scene_ = nullptr;
     std::uint64_t syncedChanges_ = 0;
     bool membersChanged_ = true;
-    long fullSyncs_ = 0;  // SyncAll passes so far
+    // Syncs that found a change made by game code (or a body, collider or attachment changed).
+    long sceneEdits_ = 0;
+    std::vector<BodyRecord*> carried_;  // for the next sync, creation order
+    std::uint64_t nextBodySerial_ = 0;
     long stepCount_ = 0;
     bool stepping_ = false;
 };

@@ -16,10 +16,12 @@ struct QuietCase {
     std::function<void(QuietSteps&)> run;
 };
 
-void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const QuietCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuietSteps : public PhysicsTest, public ::testing::WithParamInterface<QuietCase> {
-  public:
+public:
     using PhysicsTest::Ball;
     using PhysicsTest::Block;
     using PhysicsTest::Steps;
@@ -47,75 +49,80 @@ class QuietSteps : public PhysicsTest, public ::testing::WithParamInterface<Quie
     }
 };
 
-TEST_P(QuietSteps, TheNextSyncSeesTheChange) { GetParam().run(*this); }
+TEST_P(QuietSteps, TheNextSyncSeesTheChange) {
+    GetParam().run(*this);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, QuietSteps,
-    ::testing::Values(
-        QuietCase{"LoneColliderMovedUnderAFallingBall",
-                  [](QuietSteps& t) {
-                      Object* ball = t.Ball("Ball", {3.0f, 0.0f});
-                      Object* floor = t.Block("Floor", {0.0f, -1.0f}, {1.0f, 0.1f});
-                      t.Steps(5);
-                      floor->transform().SetPosition({3.0f, -1.0f, 0.0f});
-                      t.Steps(40);
-                      EXPECT_GT(ball->transform().position().y, -1.0f);  // caught by the floor
-                  }},
-        QuietCase{"LayerChangedWhileResting",
-                  [](QuietSteps& t) {
-                      Object* ball = t.Ball("Ball", {0.0f, -0.8f});
-                      ball->GetComponent<Rigidbody>()->SetAllowSleep(false);
-                      t.Block("Floor", {0.0f, -1.0f}, {1.0f, 0.1f});
-                      t.physicsWorld().SetLayerCollision(0, 5, false);
-                      t.Steps(30);
-                      ASSERT_GT(ball->transform().position().y, -1.0f);
-                      ball->SetLayer(5);
-                      t.Steps(30);
-                      EXPECT_LT(ball->transform().position().y, -1.2f);  // fell through
-                  }},
-        QuietCase{"BodyAtRestCarriedByAMovingBody",
-                  [](QuietSteps& t) {
-                      Object* cart = t.Cart({0.0f, 0.0f});
-                      Rigidbody* rider = t.Rider(*cart);
-                      t.Steps(10);
-                      // Teleported along before each step: at most a step behind the cart.
-                      EXPECT_GT(rider->box2dBody()->GetPosition().x,
-                                cart->transform().position().x - 0.05f);
-                  }},
-        QuietCase{"BodyAddedBelowACartThatCarriedNone",
-                  [](QuietSteps& t) {
-                      Object* cart = t.Cart({0.0f, 0.0f});
-                      t.Steps(10);
-                      Rigidbody* rider = t.Rider(*cart);
-                      t.Steps(10);
-                      EXPECT_GT(rider->box2dBody()->GetPosition().x,
-                                cart->transform().position().x - 0.05f);
-                  }},
-        QuietCase{"ColliderMovedOnAChildOfAMovingBody",
-                  [](QuietSteps& t) {
-                      // The cart's moves leave the arm's matrix stale; the arm moved on the
-                      // cart must still reshape the cart's body.
-                      Object* cart = t.Cart({0.0f, 0.0f});
-                      Object* arm = t.world().CreateObject("Arm", cart);
-                      auto* box = arm->AddComponent<BoxCollider>();
-                      box->SetSize({0.1f, 0.1f});
-                      t.Steps(5);
-                      arm->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-                      t.Steps(1);
-                      Rect r = box->bounds();
-                      EXPECT_NEAR(r.y + r.height * 0.5f, 1.0f, 1e-4f);
-                  }},
-        QuietCase{"StaticBodyTurnedDynamic", [](QuietSteps& t) {
-                      t.Ball("Faller", {3.0f, 0.0f});  // keeps the steps busy
-                      Object* crate = t.world().CreateObject("Crate");
-                      auto* rb = crate->AddComponent<Rigidbody>();
-                      rb->SetBodyType(BodyType::Static);
-                      crate->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f});
-                      t.Steps(5);
-                      rb->SetBodyType(BodyType::Dynamic);
-                      t.Steps(20);
-                      EXPECT_LT(crate->transform().position().y, -0.1f);  // written as it falls
-                  }}));
+    ::testing::Values(QuietCase{"LoneColliderMovedUnderAFallingBall",
+                                [](QuietSteps& t) {
+                                    Object* ball = t.Ball("Ball", {3.0f, 0.0f});
+                                    Object* floor = t.Block("Floor", {0.0f, -1.0f}, {1.0f, 0.1f});
+                                    t.Steps(5);
+                                    floor->transform().SetPosition({3.0f, -1.0f, 0.0f});
+                                    t.Steps(40);
+                                    EXPECT_GT(ball->transform().position().y,
+                                              -1.0f);  // caught by the floor
+                                }},
+                      QuietCase{"LayerChangedWhileResting",
+                                [](QuietSteps& t) {
+                                    Object* ball = t.Ball("Ball", {0.0f, -0.8f});
+                                    ball->GetComponent<Rigidbody>()->SetAllowSleep(false);
+                                    t.Block("Floor", {0.0f, -1.0f}, {1.0f, 0.1f});
+                                    t.physicsWorld().SetLayerCollision(0, 5, false);
+                                    t.Steps(30);
+                                    ASSERT_GT(ball->transform().position().y, -1.0f);
+                                    ball->SetLayer(5);
+                                    t.Steps(30);
+                                    EXPECT_LT(ball->transform().position().y,
+                                              -1.2f);  // fell through
+                                }},
+                      QuietCase{"BodyAtRestCarriedByAMovingBody",
+                                [](QuietSteps& t) {
+                                    Object* cart = t.Cart({0.0f, 0.0f});
+                                    Rigidbody* rider = t.Rider(*cart);
+                                    t.Steps(10);
+                                    // Teleported along before each step: at most a step behind the
+                                    // cart.
+                                    EXPECT_GT(rider->box2dBody()->GetPosition().x,
+                                              cart->transform().position().x - 0.05f);
+                                }},
+                      QuietCase{"BodyAddedBelowACartThatCarriedNone",
+                                [](QuietSteps& t) {
+                                    Object* cart = t.Cart({0.0f, 0.0f});
+                                    t.Steps(10);
+                                    Rigidbody* rider = t.Rider(*cart);
+                                    t.Steps(10);
+                                    EXPECT_GT(rider->box2dBody()->GetPosition().x,
+                                              cart->transform().position().x - 0.05f);
+                                }},
+                      QuietCase{"ColliderMovedOnAChildOfAMovingBody",
+                                [](QuietSteps& t) {
+                                    // The cart's moves leave the arm's matrix stale; the arm moved
+                                    // on the cart must still reshape the cart's body.
+                                    Object* cart = t.Cart({0.0f, 0.0f});
+                                    Object* arm = t.world().CreateObject("Arm", cart);
+                                    auto* box = arm->AddComponent<BoxCollider>();
+                                    box->SetSize({0.1f, 0.1f});
+                                    t.Steps(5);
+                                    arm->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+                                    t.Steps(1);
+                                    Rect r = box->bounds();
+                                    EXPECT_NEAR(r.y + r.height * 0.5f, 1.0f, 1e-4f);
+                                }},
+                      QuietCase{"StaticBodyTurnedDynamic", [](QuietSteps& t) {
+                                    t.Ball("Faller", {3.0f, 0.0f});  // keeps the steps busy
+                                    Object* crate = t.world().CreateObject("Crate");
+                                    auto* rb = crate->AddComponent<Rigidbody>();
+                                    rb->SetBodyType(BodyType::Static);
+                                    crate->AddComponent<BoxCollider>()->SetSize({0.2f, 0.2f});
+                                    t.Steps(5);
+                                    rb->SetBodyType(BodyType::Dynamic);
+                                    t.Steps(20);
+                                    EXPECT_LT(crate->transform().position().y,
+                                              -0.1f);  // written as it falls
+                                }}));
 
 }  // namespace
 }  // namespace engine::physics::testing
