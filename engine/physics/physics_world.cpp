@@ -228,8 +228,9 @@ void PhysicsWorld::CollectCarried(const Object& object, std::vector<BodyRecord*>
 }
 
 void PhysicsWorld::NoteCarriedBodies() {
-    // The bodies below an object are found again only after game code changed the scene:
-    // the physics' own writes move objects but never change the hierarchy or the bodies.
+    // The bodies the last step moved are still in writeOrder_. The bodies below each are found
+    // again only after game code changed the scene: the physics' own writes move objects but
+    // never change the hierarchy or the bodies.
     for (BodyRecord* r : writeOrder_) {
         if (r->carriedSeenAt != sceneEdits_) {
             r->carried.clear();
@@ -260,18 +261,20 @@ void PhysicsWorld::BodyTeleported(BodyRecord& record) {
 void PhysicsWorld::SyncTransforms() {
     if (stepping_) return;
     bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
-    if (quiet) {
+    if (quiet && carriedPending_) {
         // Only this world's own writes changed the scene since it last looked: bodies carried
         // along by the ones it moved follow them; no shape changed against its body.
+        NoteCarriedBodies();
         for (BodyRecord* r : carried_) {
             SyncPose(*r);
             r->touched = false;
         }
-    } else {
+        carried_.clear();
+    } else if (!quiet) {
         ++sceneEdits_;
         SyncAll();
     }
-    carried_.clear();
+    carriedPending_ = false;
     for (std::size_t i = 0; i < hinges_.size(); ++i) {
         if (!hinges_[i]->joint_.joint) hinges_[i]->TryCreate();
     }
@@ -333,8 +336,8 @@ void PhysicsWorld::Step(float seconds) {
     bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
     WriteTransforms();
     if (quiet) {
-        NoteCarriedBodies();
         syncedChanges_ = scene_->changeCount();
+        carriedPending_ = true;  // writeOrder_ holds the bodies moved, until the next step
     }
     ++stepCount_;
     tracker_->EndStep();

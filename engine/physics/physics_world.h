@@ -126,7 +126,7 @@ class PhysicsWorld : public System {
     // so most of a scene's bodies are not looked at after a step.
     const std::vector<BodyRecord*>& Movers();
     // Lists the bodies below the objects of the bodies the last WriteTransforms moved: they
-    // moved with them in the world, and the next sync teleports them there.
+    // moved with them in the world, and a sync that finds nothing else changed teleports them.
     void NoteCarriedBodies();
     void CollectCarried(const Object& object, std::vector<BodyRecord*>& out) const;
     // A Rigidbody changed its body's type: the list of bodies that may move is made again.
@@ -181,7 +181,8 @@ class PhysicsWorld : public System {
     bool membersChanged_ = true;
     // Syncs that found a change made by game code (or a body, collider or attachment changed).
     long sceneEdits_ = 0;
-    std::vector<BodyRecord*> carried_;  // for the next sync, creation order
+    std::vector<BodyRecord*> carried_;  // scratch, creation order
+    bool carriedPending_ = false;       // the last step's moves may have carried bodies along
     std::uint64_t nextBodySerial_ = 0;
     long stepCount_ = 0;
     bool stepping_ = false;
