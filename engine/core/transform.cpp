@@ -1,6 +1,8 @@
 #include "engine/core/transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -21,6 +23,14 @@ float NormalizeDegrees(float deg) {
     return r;
 }
 
+// The same floats, bit for bit (so -0 and 0 differ, and a NaN is never the same).
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z) && a.x == a.x &&
+           a.y == a.y && a.z == a.z;
+}
+
 }  // namespace
 
 Transform* Transform::parent() const {
@@ -28,17 +38,22 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+// Setting what is there already changes nothing: the matrix, its version and the scene's
+// change count stay, so parts that set their pose every frame leave the physics quiet.
 void Transform::SetLocalPosition(Vec3 p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     MarkDirty();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 e) {
+    if (SameBits(e, localEuler_)) return;
     localEuler_ = e;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     MarkDirty();
 }

@@ -3,6 +3,7 @@
 // matrix was never read in between.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/core/runtime.h"
@@ -47,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                         (void)p.transform().position();
                         (void)c.transform().rotation();
                     }, false},
+        VersionCase{"SameValuesSetAgain", [](Object& p, Object& c) {
+                        c.transform().SetLocalPosition(c.transform().localPosition());
+                        c.transform().SetLocalEulerAngles(c.transform().localEulerAngles());
+                        p.transform().SetLocalScale(p.transform().localScale());
+                    }, false},
         VersionCase{"OwnMove", [](Object&, Object& c) { c.transform().SetLocalPosition({2, 0, 0}); }, true},
         VersionCase{"ParentTurn", [](Object& p, Object&) { p.transform().SetRotation(30.0f); }, true},
         VersionCase{"ParentMovedTwiceWithTheParentReadBetween",
@@ -72,6 +78,17 @@ TEST(SceneChangeCount, MovesWithALayerChangeAndNotWithReads) {
     EXPECT_EQ(runtime.world().changeCount(), seen);
     o->SetLayer(3);
     EXPECT_NE(runtime.world().changeCount(), seen);
+}
+
+TEST(TransformVersion, ANegativeZeroIsStoredAsAChange) {
+    // Only the very same bits are skipped: a sign flip of zero reaches the matrix.
+    Runtime runtime;
+    Object* o = runtime.world().CreateObject("o");
+    (void)o->transform().LocalToWorld();
+    std::uint64_t seen = o->transform().version();
+    o->transform().SetLocalPosition({-0.0f, 0.0f, 0.0f});
+    EXPECT_NE(o->transform().version(), seen);
+    EXPECT_TRUE(std::signbit(o->transform().LocalToWorld().tx));
 }
 
 TEST(TransformVersionAfterReading, EveryLaterChangeMovesItAgain) {
