@@ -28,6 +28,9 @@ struct BodyRecord {
     // different pose before a step means game code moved the object: the body is teleported.
     Vec2 syncedPosition;
     float syncedRotation = 0.0f;  // degrees, as the transform reports it
+    // syncedRotation still holds a root object's local angle, to be brought into a turn as
+    // the transform would only if someone asks (most bodies are never teleported).
+    bool rotationRaw = false;
     // The transform's world matrix at that moment: while it is the same, nothing moved it and
     // the pose need not be read (most bodies, most steps).
     Affine2 syncedMatrix{};

@@ -27,6 +27,12 @@ bool SameMatrix(const Affine2& m, const Affine2& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
 }
 
+// The world angle a root object's transform reports for its local angle.
+float ReportedDegrees(float degrees) {
+    float r = std::fmod(degrees, 360.0f);
+    return r < 0.0f ? r + 360.0f : r;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Settings settings)
@@ -147,6 +153,10 @@ bool PhysicsWorld::SyncPose(BodyRecord& record) {
     Vec3 p = t.position();
     float degrees = t.rotation();
     bool moved = p.x != record.syncedPosition.x || p.y != record.syncedPosition.y;
+    if (record.rotationRaw) {
+        record.syncedRotation = ReportedDegrees(record.syncedRotation);
+        record.rotationRaw = false;
+    }
     bool turned = degrees != record.syncedRotation;
     if (!moved && !turned) return false;
     b2Body* body = record.body;
@@ -158,6 +168,7 @@ bool PhysicsWorld::SyncPose(BodyRecord& record) {
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
     record.syncedPosition = p.xy();
     record.syncedRotation = degrees;
+    record.rotationRaw = false;
     record.writtenPosition = body->GetPosition();
     record.writtenAngle = body->GetAngle();
     BodyTeleported(record);
@@ -177,10 +188,12 @@ void PhysicsWorld::WritePose(BodyRecord& record) {
     record.writtenPosition = p;
     record.writtenAngle = angle;
     // What the transform reports now, so the next step sees no change made by game code.
-    record.syncedMatrix = t.LocalToWorld();
+    const Affine2& m = t.LocalToWorld();
+    record.syncedMatrix = m;
     record.syncedVersion = t.version();
-    record.syncedPosition = t.position().xy();
-    record.syncedRotation = t.rotation();
+    record.syncedPosition = {m.tx, m.ty};  // t.position()
+    record.rotationRaw = record.object->parent() == nullptr;
+    record.syncedRotation = record.rotationRaw ? t.localEulerAngles().z : t.rotation();
 }
 
 const std::vector<BodyRecord*>& PhysicsWorld::Movers() {

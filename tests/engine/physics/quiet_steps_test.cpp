@@ -111,6 +111,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     Rect r = box->bounds();
                                     EXPECT_NEAR(r.y + r.height * 0.5f, 1.0f, 1e-4f);
                                 }},
+                      QuietCase{"SpunBodyAtRestRescaledStaysAsleep",
+                                [](QuietSteps& t) {
+                                    // Many turns in, the transform reports a remainder: it must
+                                    // not read as a turn and wake the body by teleporting it.
+                                    Object* ball = t.Ball("Ball", {0.0f, 0.0f});
+                                    auto* rb = ball->GetComponent<Rigidbody>();
+                                    rb->SetGravityScale(0.0f);
+                                    rb->SetAngularVelocity(1234.5f);
+                                    t.Steps(50);
+                                    ASSERT_GT(rb->box2dBody()->GetAngle(), 10.0f);
+                                    rb->SetAngularVelocity(0.0f);
+                                    t.Steps(60);
+                                    ASSERT_TRUE(rb->IsSleeping());
+                                    ball->transform().SetLocalScale({1.5f, 1.5f, 1.0f});
+                                    t.Steps(1);
+                                    EXPECT_TRUE(rb->IsSleeping());
+                                }},
                       QuietCase{"StaticBodyTurnedDynamic", [](QuietSteps& t) {
                                     t.Ball("Faller", {3.0f, 0.0f});  // keeps the steps busy
                                     Object* crate = t.world().CreateObject("Crate");
