@@ -183,8 +183,18 @@ void PhysicsWorld::WritePose(BodyRecord& record) {
     bool turned = angle != record.writtenAngle;
     if (!moved && !turned) return;
     Transform& t = record.object->transform();
-    if (moved) t.SetPosition({p.x, p.y, t.position().z});
-    if (turned) t.SetRotation(angle * RAD_TO_DEG);
+    bool root = record.object->parent() == nullptr;
+    if (root) {
+        // A root's world pose is its local one: the same floats SetPosition and SetRotation
+        // would store, without their walks up the hierarchy.
+        Vec3 local = t.localPosition();
+        Vec3 euler = t.localEulerAngles();
+        if (moved) t.SetLocalPosition({p.x, p.y, local.z});
+        if (turned) t.SetLocalEulerAngles({euler.x, euler.y, angle * RAD_TO_DEG});
+    } else {
+        if (moved) t.SetPosition({p.x, p.y, t.position().z});
+        if (turned) t.SetRotation(angle * RAD_TO_DEG);
+    }
     record.writtenPosition = p;
     record.writtenAngle = angle;
     // What the transform reports now, so the next step sees no change made by game code.
@@ -192,7 +202,7 @@ void PhysicsWorld::WritePose(BodyRecord& record) {
     record.syncedMatrix = m;
     record.syncedVersion = t.version();
     record.syncedPosition = {m.tx, m.ty};  // t.position()
-    record.rotationRaw = record.object->parent() == nullptr;
+    record.rotationRaw = root;
     record.syncedRotation = record.rotationRaw ? t.localEulerAngles().z : t.rotation();
 }
 
