@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "demo/arrival_counter.h"
@@ -68,19 +67,42 @@ GameRun RunGame() {
 
 constexpr std::uintptr_t SENSOR_TAG = 1;
 
-// Counts marbles entering the cup's sensor; they are removed after the step, as in the game.
+// What the game must do at the least for its contact events: every contact that starts or
+// stops touching is recorded during the step, and the events are looked at after it (the
+// game's listeners hear Enter and Exit of any pair, even ones that find a listener only while
+// they touch). Here, as in the demo, only marbles entering the cup's sensor are acted on: they
+// are removed after the step.
 class CupListener : public b2ContactListener {
   public:
-    std::set<b2Body*> arrived;
+    struct Event {
+        b2Fixture* a;
+        b2Fixture* b;
+        bool begin;
+    };
+    std::vector<Event> events;  // this step's, in Box2D's order
+    std::vector<b2Body*> arrived;
+
     void BeginContact(b2Contact* c) override {
-        b2Fixture* a = c->GetFixtureA();
-        b2Fixture* b = c->GetFixtureB();
-        if (a->GetUserData().pointer == SENSOR_TAG && b->GetBody()->GetType() == b2_dynamicBody) {
-            arrived.insert(b->GetBody());
-        } else if (b->GetUserData().pointer == SENSOR_TAG &&
-                   a->GetBody()->GetType() == b2_dynamicBody) {
-            arrived.insert(a->GetBody());
+        events.push_back({c->GetFixtureA(), c->GetFixtureB(), true});
+    }
+    void EndContact(b2Contact* c) override {
+        events.push_back({c->GetFixtureA(), c->GetFixtureB(), false});
+    }
+    // The marbles that entered the sensor this step, each once.
+    void Settle() {
+        arrived.clear();
+        for (const Event& e : events) {
+            if (!e.begin) continue;
+            b2Fixture* marble = nullptr;
+            if (e.a->GetUserData().pointer == SENSOR_TAG) marble = e.b;
+            if (e.b->GetUserData().pointer == SENSOR_TAG) marble = e.a;
+            if (!marble || marble->GetBody()->GetType() != b2_dynamicBody) continue;
+            b2Body* body = marble->GetBody();
+            if (std::find(arrived.begin(), arrived.end(), body) == arrived.end()) {
+                arrived.push_back(body);
+            }
         }
+        events.clear();
     }
 };
 
@@ -201,9 +223,9 @@ double RunRaw(int& arrivals) {
         }
         if (raw.spinner) raw.spinner->SetAngularVelocity(spinnerSpeed);
         raw.world->Step(STEP, 8, 3);
+        raw.cup->Settle();
         for (b2Body* b : raw.cup->arrived) raw.world->DestroyBody(b);
         arrivals += static_cast<int>(raw.cup->arrived.size());
-        raw.cup->arrived.clear();
     }
     return Ms(Clock::now() - start);
 }

@@ -12,7 +12,10 @@ Object::Object(World& world, std::string name)
 
 Object::~Object() = default;
 
-void Object::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void Object::SetLayer(int layer) {
+    layer_ = std::clamp(layer, 0, 31);
+    world_.NoteChange();
+}
 
 Component* Object::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();

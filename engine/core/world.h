@@ -80,6 +80,11 @@ public:
     void MarkDestroyed(Component* component);
     std::vector<Object*>& RootList() { return roots_; }
     std::uint64_t NextComponentsVersion() { return ++componentsVersion_; }
+    // Grows whenever some transform's world matrix may have changed (one went stale) or an
+    // object changed layer. While it reads the same as when a system last looked over the
+    // scene, no pose or layer changed since: the physics skips its sync of quiet steps.
+    std::uint64_t changeCount() const { return changeCount_; }
+    void NoteChange() { ++changeCount_; }
     InvokeId AddInvoke(Component* owner, double dueTime, std::function<void()> fn);
     void CancelInvoke(InvokeId id);
     void CancelInvokesOf(const Component* owner);
@@ -118,6 +123,7 @@ private:
     std::vector<Invoke> invokes_;
     InvokeId nextInvokeId_ = 1;
     std::uint64_t componentsVersion_ = 0;
+    std::uint64_t changeCount_ = 0;
     int constructionDepth_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <box2d/b2_math.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/affine.h"
 #include "engine/core/vec.h"
@@ -27,6 +28,9 @@ struct BodyRecord {
     // different pose before a step means game code moved the object: the body is teleported.
     Vec2 syncedPosition;
     float syncedRotation = 0.0f;  // degrees, as the transform reports it
+    // syncedRotation still holds a root object's local angle, to be brought into a turn as
+    // the transform would only if someone asks (most bodies are never teleported).
+    bool rotationRaw = false;
     // The transform's world matrix at that moment: while it is the same, nothing moved it and
     // the pose need not be read (most bodies, most steps).
     Affine2 syncedMatrix{};
@@ -39,6 +43,11 @@ struct BodyRecord {
     b2Vec2 writtenPosition{0.0f, 0.0f};
     float writtenAngle = 0.0f;  // radians
     int depth = 0;              // scratch: hierarchy depth, parents are written first
+    std::uint64_t serial = 0;   // creation order among the world's bodies
+    // The bodies below the object, as found when the world had counted carriedSeenAt edits of
+    // the scene (neither the hierarchy nor the bodies changed while the count holds).
+    std::vector<BodyRecord*> carried;
+    long carriedSeenAt = -1;
 };
 
 }  // namespace engine::physics

@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/world.h"
 #include "engine/physics/b2_convert.h"
 #include "engine/physics/body_record.h"
 #include "engine/physics/collider.h"
@@ -24,6 +25,12 @@ namespace {
 
 bool SameMatrix(const Affine2& m, const Affine2& n) {
     return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+
+// The world angle a root object's transform reports for its local angle.
+float ReportedDegrees(float degrees) {
+    float r = std::fmod(degrees, 360.0f);
+    return r < 0.0f ? r + 360.0f : r;
 }
 
 }  // namespace
@@ -119,13 +126,19 @@ std::unique_ptr<BodyRecord> PhysicsWorld::CreateBody(Object& object, Rigidbody* 
     record->syncedVersion = t.version();
     record->writtenPosition = def.position;
     record->writtenAngle = def.angle;
+    record->serial = nextBodySerial_++;
     bodies_.push_back(record.get());
+    scene_ = &object.world();
+    membersChanged_ = true;
+    moversStale_ = true;
     return record;
 }
 
 void PhysicsWorld::DestroyBody(std::unique_ptr<BodyRecord> record) {
     if (!record) return;
     std::erase(bodies_, record.get());
+    std::erase(movers_, record.get());
+    membersChanged_ = true;
     if (record->body) world_->DestroyBody(record->body);
 }
 
@@ -140,6 +153,10 @@ bool PhysicsWorld::SyncPose(BodyRecord& record) {
     Vec3 p = t.position();
     float degrees = t.rotation();
     bool moved = p.x != record.syncedPosition.x || p.y != record.syncedPosition.y;
+    if (record.rotationRaw) {
+        record.syncedRotation = ReportedDegrees(record.syncedRotation);
+        record.rotationRaw = false;
+    }
     bool turned = degrees != record.syncedRotation;
     if (!moved && !turned) return false;
     b2Body* body = record.body;
@@ -151,6 +168,7 @@ bool PhysicsWorld::SyncPose(BodyRecord& record) {
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
     record.syncedPosition = p.xy();
     record.syncedRotation = degrees;
+    record.rotationRaw = false;
     record.writtenPosition = body->GetPosition();
     record.writtenAngle = body->GetAngle();
     BodyTeleported(record);
@@ -165,39 +183,90 @@ void PhysicsWorld::WritePose(BodyRecord& record) {
     bool turned = angle != record.writtenAngle;
     if (!moved && !turned) return;
     Transform& t = record.object->transform();
-    if (moved) t.SetPosition({p.x, p.y, t.position().z});
-    if (turned) t.SetRotation(angle * RAD_TO_DEG);
+    bool root = record.object->parent() == nullptr;
+    if (root) {
+        // A root's world pose is its local one: the same floats SetPosition and SetRotation
+        // would store, without their walks up the hierarchy.
+        Vec3 local = t.localPosition();
+        Vec3 euler = t.localEulerAngles();
+        if (moved) t.SetLocalPosition({p.x, p.y, local.z});
+        if (turned) t.SetLocalEulerAngles({euler.x, euler.y, angle * RAD_TO_DEG});
+    } else {
+        if (moved) t.SetPosition({p.x, p.y, t.position().z});
+        if (turned) t.SetRotation(angle * RAD_TO_DEG);
+    }
     record.writtenPosition = p;
     record.writtenAngle = angle;
     // What the transform reports now, so the next step sees no change made by game code.
-    record.syncedMatrix = t.LocalToWorld();
+    const Affine2& m = t.LocalToWorld();
+    record.syncedMatrix = m;
     record.syncedVersion = t.version();
-    record.syncedPosition = t.position().xy();
-    record.syncedRotation = t.rotation();
+    record.syncedPosition = {m.tx, m.ty};  // t.position()
+    record.rotationRaw = root;
+    record.syncedRotation = record.rotationRaw ? t.localEulerAngles().z : t.rotation();
+}
+
+const std::vector<BodyRecord*>& PhysicsWorld::Movers() {
+    if (moversStale_) {
+        movers_.clear();
+        for (BodyRecord* r : bodies_) {
+            if (r->body->GetType() != b2_staticBody) movers_.push_back(r);
+        }
+        moversStale_ = false;
+    }
+    return movers_;
 }
 
 void PhysicsWorld::WriteTransforms() {
     writeOrder_.clear();
-    bool nested = false;
-    for (BodyRecord* r : bodies_) {
+    for (BodyRecord* r : Movers()) {
         b2Body* body = r->body;
-        if (body->GetType() == b2_staticBody) continue;
         if (body->GetPosition() == r->writtenPosition && body->GetAngle() == r->writtenAngle) {
             continue;
         }
         int depth = 0;
         for (Object* o = r->object->parent(); o; o = o->parent()) ++depth;
         r->depth = depth;
-        nested = nested || depth > 0;
         writeOrder_.push_back(r);
     }
-    // A body below another body's object must be placed after its parent moved.
-    if (nested) {
-        std::stable_sort(
-            writeOrder_.begin(), writeOrder_.end(),
-            [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; });
+    // A body below another body's object must be placed after its parent moved: by depth,
+    // creation order kept among equals (an insertion sort: a handful of bodies, no buffer).
+    auto byDepth = [](const BodyRecord* x, const BodyRecord* y) { return x->depth < y->depth; };
+    for (auto it = writeOrder_.begin(); it != writeOrder_.end(); ++it) {
+        auto at = std::upper_bound(writeOrder_.begin(), it, *it, byDepth);
+        if (at != it) std::rotate(at, it, it + 1);
     }
     for (BodyRecord* r : writeOrder_) WritePose(*r);
+}
+
+void PhysicsWorld::CollectCarried(const Object& object, std::vector<BodyRecord*>& out) const {
+    for (const Object* child : object.children()) {
+        // Destroyed ones too: their bodies live until the end of the frame, as a full sync sees.
+        for (const auto& c : child->components()) {
+            const auto* rb = dynamic_cast<const Rigidbody*>(c.get());
+            if (rb && rb->record()) out.push_back(rb->record());
+        }
+        CollectCarried(*child, out);
+    }
+}
+
+void PhysicsWorld::NoteCarriedBodies() {
+    // The bodies the last step moved are still in writeOrder_. The bodies below each are found
+    // again only after game code changed the scene: the physics' own writes move objects but
+    // never change the hierarchy or the bodies.
+    for (BodyRecord* r : writeOrder_) {
+        if (r->carriedSeenAt != sceneEdits_) {
+            r->carried.clear();
+            CollectCarried(*r->object, r->carried);
+            r->carriedSeenAt = sceneEdits_;
+        }
+        carried_.insert(carried_.end(), r->carried.begin(), r->carried.end());
+    }
+    if (carried_.size() < 2) return;
+    // Teleported in creation order, as a full sync would.
+    std::sort(carried_.begin(), carried_.end(),
+              [](const BodyRecord* x, const BodyRecord* y) { return x->serial < y->serial; });
+    carried_.erase(std::unique(carried_.begin(), carried_.end()), carried_.end());
 }
 
 void PhysicsWorld::BodyTeleported(BodyRecord& record) {
@@ -214,6 +283,27 @@ void PhysicsWorld::BodyTeleported(BodyRecord& record) {
 
 void PhysicsWorld::SyncTransforms() {
     if (stepping_) return;
+    bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
+    if (quiet && carriedPending_) {
+        // Only this world's own writes changed the scene since it last looked: bodies carried
+        // along by the ones it moved follow them; no shape changed against its body.
+        NoteCarriedBodies();
+        for (BodyRecord* r : carried_) {
+            SyncPose(*r);
+            r->touched = false;
+        }
+        carried_.clear();
+    } else if (!quiet) {
+        ++sceneEdits_;
+        SyncAll();
+    }
+    carriedPending_ = false;
+    for (std::size_t i = 0; i < hinges_.size(); ++i) {
+        if (!hinges_[i]->joint_.joint) hinges_[i]->TryCreate();
+    }
+}
+
+void PhysicsWorld::SyncAll() {
     // Index loops: attaching may create bodies, rebuilding a hinge too; nothing here registers
     // or unregisters a collider.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
@@ -247,25 +337,31 @@ void PhysicsWorld::SyncTransforms() {
         }
     }
     for (BodyRecord* r : bodies_) r->touched = false;
-    for (std::size_t i = 0; i < hinges_.size(); ++i) {
-        if (!hinges_[i]->joint_.joint) hinges_[i]->TryCreate();
-    }
+    membersChanged_ = false;
+    syncedChanges_ = scene_ ? scene_->changeCount() : 0;
 }
 
 void PhysicsWorld::Step(float seconds) {
     if (stepping_ || seconds <= 0.0f) return;
     SyncTransforms();
-    for (BodyRecord* r : bodies_) {
+    for (BodyRecord* r : Movers()) {
         if (r->rigidbody) r->rigidbody->BeginStepMoves(seconds);
     }
     tracker_->BeginStep();
     stepping_ = true;
     world_->Step(seconds, settings_.velocityIterations, settings_.positionIterations);
     stepping_ = false;
-    for (BodyRecord* r : bodies_) {
+    for (BodyRecord* r : movers_) {
         if (r->rigidbody) r->rigidbody->EndStepMoves();
     }
+    // Only our own writes changed the scene since the sync: the next one has only the bodies
+    // they carried along to look at.
+    bool quiet = !membersChanged_ && scene_ && scene_->changeCount() == syncedChanges_;
     WriteTransforms();
+    if (quiet) {
+        syncedChanges_ = scene_->changeCount();
+        carriedPending_ = true;  // writeOrder_ holds the bodies moved, until the next step
+    }
     ++stepCount_;
     tracker_->EndStep();
     tracker_->Deliver();
@@ -282,12 +378,15 @@ void PhysicsWorld::RegisterCollider(Collider& collider) {
     if (collider.id_ == 0) collider.id_ = nextColliderId_++;
     collider.registered_ = true;
     colliders_.push_back(&collider);
+    scene_ = &collider.object().world();
+    membersChanged_ = true;
 }
 
 void PhysicsWorld::UnregisterCollider(Collider& collider) {
     if (!collider.registered_) return;
     collider.registered_ = false;
     std::erase(colliders_, &collider);
+    membersChanged_ = true;
 }
 
 bool PhysicsWorld::ObjectToBody(const Object& object, const BodyRecord& record,
@@ -337,6 +436,7 @@ void PhysicsWorld::DetachCollider(Collider& collider, bool immediate) {
     for (b2Fixture* f : collider.fixtures_) record->body->DestroyFixture(f);
     collider.fixtures_.clear();
     collider.body_ = nullptr;
+    membersChanged_ = true;  // a collider left detached is attached by the next sync
     Rigidbody* rb = record->rigidbody;
     if (collider.ownBody_) {
         DestroyBody(std::move(collider.ownBody_));

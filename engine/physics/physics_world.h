@@ -16,6 +16,7 @@ class b2Body;
 namespace engine {
 class Runtime;
 class Object;
+class World;
 }  // namespace engine
 
 namespace engine::physics {
@@ -116,8 +117,20 @@ class PhysicsWorld : public System {
     void DestroyBody(std::unique_ptr<BodyRecord> record);
     // Teleports the body when its transform moved; answers whether it did.
     bool SyncPose(BodyRecord& record);
+    // Every body and collider against its transform and layer (SyncTransforms when anything
+    // may have changed).
+    void SyncAll();
     void WritePose(BodyRecord& record);
     void WriteTransforms();
+    // The bodies that are not static, in creation order: static ones never move by themselves,
+    // so most of a scene's bodies are not looked at after a step.
+    const std::vector<BodyRecord*>& Movers();
+    // Lists the bodies below the objects of the bodies the last WriteTransforms moved: they
+    // moved with them in the world, and a sync that finds nothing else changed teleports them.
+    void NoteCarriedBodies();
+    void CollectCarried(const Object& object, std::vector<BodyRecord*>& out) const;
+    // A Rigidbody changed its body's type: the list of bodies that may move is made again.
+    void BodyTypeChanged() { moversStale_ = true; }
     b2Body* groundBody() const { return ground_; }
     // Joints of the body whose anchors follow teleports are rebuilt.
     void BodyTeleported(BodyRecord& record);
@@ -156,8 +169,21 @@ class PhysicsWorld : public System {
     std::vector<BodyRecord*> bodies_;   // creation order
     std::vector<Collider*> colliders_;  // enabled colliders, enabling order
     std::vector<HingeJoint*> hinges_;
+    std::vector<BodyRecord*> movers_;      // the bodies that are not static, creation order
+    bool moversStale_ = false;
     std::vector<BodyRecord*> writeOrder_;  // scratch
     std::uint32_t nextColliderId_ = 1;
+    // The scene's change count when SyncTransforms last looked at every body and collider (or
+    // when only this world's own writes changed it since): while it holds and no body, collider
+    // or attachment changed, a sync has nothing to do.
+    const World* scene_ = nullptr;
+    std::uint64_t syncedChanges_ = 0;
+    bool membersChanged_ = true;
+    // Syncs that found a change made by game code (or a body, collider or attachment changed).
+    long sceneEdits_ = 0;
+    std::vector<BodyRecord*> carried_;  // scratch, creation order
+    bool carriedPending_ = false;       // the last step's moves may have carried bodies along
+    std::uint64_t nextBodySerial_ = 0;
     long stepCount_ = 0;
     bool stepping_ = false;
 };

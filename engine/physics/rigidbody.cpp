@@ -112,11 +112,15 @@ void Rigidbody::OnDestroy() {
 }
 
 void Rigidbody::ApplyType() {
+    if (bodyType_ == BodyType::Static) hasMovePosition_ = hasMoveRotation_ = false;
     b2Body* b = LiveBody();
     if (!b) return;
     b2BodyType type = ToB2Type(bodyType_);
     if (bodyType_ == BodyType::Dynamic && isFrozen()) type = b2_kinematicBody;
-    if (b->GetType() != type) b->SetType(type);
+    if (b->GetType() != type) {
+        b->SetType(type);
+        world_->BodyTypeChanged();
+    }
     if (isFrozen() && type != b2_staticBody) {
         b->SetLinearVelocity({0.0f, 0.0f});
         b->SetAngularVelocity(0.0f);

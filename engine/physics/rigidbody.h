@@ -113,7 +113,8 @@ class Rigidbody : public Component {
     // Moves the body to the pose during the next physics step, with the velocity that takes it
     // there, so it carries and pushes what it touches (a sliding platform, a turning spinner).
     // Rotation takes the shorter way round. The body's own velocity is restored after that
-    // step. Meant for kinematic bodies; on a dynamic body contacts may stop it short.
+    // step. Meant for kinematic bodies; on a dynamic body contacts may stop it short; a static
+    // body ignores them (and drops any pending one when it becomes static).
     void MovePosition(Vec2 worldPosition);
     void MoveRotation(float degrees);
 

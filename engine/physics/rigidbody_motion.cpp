@@ -92,13 +92,13 @@ void Rigidbody::SetRotation(float degrees) {
 }
 
 void Rigidbody::MovePosition(Vec2 worldPosition) {
-    if (isFrozen()) return;
+    if (isFrozen() || bodyType_ == BodyType::Static) return;
     hasMovePosition_ = true;
     movePosition_ = worldPosition;
 }
 
 void Rigidbody::MoveRotation(float degrees) {
-    if (isFrozen()) return;
+    if (isFrozen() || bodyType_ == BodyType::Static) return;
     hasMoveRotation_ = true;
     moveRotation_ = degrees;
 }
