@@ -33,10 +33,10 @@ namespace audio {
 //
 // Threads: construct, select, poll and read on the main loop; the worker touches only its own
 // queue, which it shares with ThemeAudio (a Queue both hold). Destruction cancels a render in
-// progress and waits QUIT_WAIT at most for the worker to notice; a worker still busy then (in
-// a SoundFont load, which cannot be interrupted) is let go to finish on its own: it owns its
-// queue and renderer, frees them when it ends, and touches nothing else. So quitting at any
-// moment of a cold start takes milliseconds.
+// progress and waits QUIT_WAIT at most for the worker to notice; a worker still busy then
+// (loading the SoundFont or an instrument's samples, which cannot be interrupted) is let go
+// to finish on its own: it owns its queue and renderer, frees them when it ends, and touches
+// nothing else. So quitting at any moment of a cold start takes milliseconds.
 class ThemeAudio {
 public:
     // What became of one clip, for tools and benchmarks.
