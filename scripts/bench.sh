@@ -19,6 +19,10 @@ bash "$(dirname "$0")/startup_bench.sh" "$build/app/gizmodrome"
 
 
 echo
+echo "== quitting the game during a cold start"
+bash "$(dirname "$0")/quit_bench.sh" "$build/app/gizmodrome"
+
+echo
 echo "== memory of the main menu with its sounds loaded"
 bash "$(dirname "$0")/menu_memory_bench.sh" "$build/app/gizmodrome"
 
