@@ -17,7 +17,6 @@ done
 echo "== start-up"
 bash "$(dirname "$0")/startup_bench.sh" "$build/app/gizmodrome"
 
-
 echo
 echo "== quitting the game during a cold start"
 bash "$(dirname "$0")/quit_bench.sh" "$build/app/gizmodrome"
