@@ -1,7 +1,7 @@
 #include "audio/clip_cache.h"
 
 #include <array>
-#include <cmath>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -12,6 +12,9 @@
 
 namespace audio {
 namespace {
+
+// Samples go between file and clip with memcpy: the file's little-endian order is the machine's.
+static_assert(std::endian::native == std::endian::little, "clip files are read and written in place");
 
 constexpr std::array<std::uint8_t, 4> MAGIC = {'G', 'Z', 'C', 'L'};
 constexpr std::size_t HEADER_BYTES = 4 + 4 + 8 + 4 + 4 + 8 + 8;
@@ -102,17 +105,15 @@ engine::audio::AudioClipPtr ClipCache::Decode(std::span<const std::uint8_t> byte
     const std::uint8_t* data = bytes.data() + HEADER_BYTES;
     // Damage inside the samples would otherwise play as clicks until the cache is cleared.
     if (PayloadChecksum({data, payload}) != checksum) return nullptr;
-    std::vector<float> samples(payload / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const auto value = static_cast<std::int16_t>(static_cast<std::uint16_t>(data[2 * i] | (data[2 * i + 1] << 8)));
-        samples[i] = static_cast<float>(value) / 32767.0f;
-    }
-    return engine::audio::AudioClip::Create(std::move(samples), channels, sampleRate, std::move(name));
+    // The file holds the clip's own 16-bit samples: one copy, no conversion.
+    std::vector<std::int16_t> samples(payload / 2);
+    std::memcpy(samples.data(), data, payload);
+    return engine::audio::AudioClip::FromPcm16(std::move(samples), channels, sampleRate, std::move(name));
 }
 
 bool ClipCache::Store(std::uint64_t key, const engine::audio::AudioClip& clip) {
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(HEADER_BYTES + clip.Samples().size() * 2);
+    bytes.reserve(HEADER_BYTES + clip.SampleBytes());
     bytes.insert(bytes.end(), MAGIC.begin(), MAGIC.end());
     Put(bytes, FORMAT_VERSION, 4);
     Put(bytes, key, 8);
@@ -120,11 +121,8 @@ bool ClipCache::Store(std::uint64_t key, const engine::audio::AudioClip& clip) {
     Put(bytes, static_cast<std::uint64_t>(clip.SampleRate()), 4);
     Put(bytes, clip.Frames(), 8);
     Put(bytes, 0, 8);  // the payload's checksum, filled in below
-    for (float sample : clip.Samples()) {
-        const float clamped = std::fmax(-1.0f, std::fmin(1.0f, sample));
-        const auto value = static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
-        Put(bytes, static_cast<std::uint16_t>(value), 2);
-    }
+    const auto* pcm = reinterpret_cast<const std::uint8_t*>(clip.Data());
+    bytes.insert(bytes.end(), pcm, pcm + clip.SampleBytes());
     const std::uint64_t checksum = PayloadChecksum(
         std::span<const std::uint8_t>(bytes.data() + HEADER_BYTES, bytes.size() - HEADER_BYTES));
     for (int i = 0; i < 8; ++i) bytes[32 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(checksum >> (8 * i));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace audio {
@@ -12,15 +14,7 @@ using engine::audio::AudioClip;
 using engine::audio::AudioClipPtr;
 
 // A clip being made: interleaved samples that the steps below edit in place.
-struct Buffer {
-    std::vector<float> samples;
-    int channels = 1;
-    int sampleRate = 48000;
-
-    std::size_t Frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-};
-
-Buffer ToBuffer(const AudioClip& clip) { return {clip.Samples(), clip.Channels(), clip.SampleRate()}; }
+using Buffer = engine::audio::SampleBuffer;
 
 void Finish(Buffer& buffer, const ClipRecipe& recipe) {
     const auto rate = static_cast<double>(buffer.sampleRate);
@@ -61,24 +55,24 @@ void Finish(Buffer& buffer, const ClipRecipe& recipe) {
     }
 }
 
-bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name, Buffer& out,
-          const std::atomic<bool>* cancel) {
+bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, Buffer& out, const std::atomic<bool>* cancel) {
     switch (recipe.kind) {
-    case ClipRecipe::Kind::Notes:
-    case ClipRecipe::Kind::Synth: {
-        const AudioClipPtr clip = recipe.kind == ClipRecipe::Kind::Notes ? renderer.RenderNotes(recipe.notes, name, cancel)
-                                                                          : renderer.RenderSynth(recipe.synth, name);
-        if (!clip) {
+    case ClipRecipe::Kind::Notes: {
+        std::optional<Buffer> notes = renderer.RenderNotes(recipe.notes, cancel);
+        if (!notes) {
             return false;
         }
-        out = ToBuffer(*clip);
+        out = std::move(*notes);
         break;
     }
+    case ClipRecipe::Kind::Synth:
+        out = renderer.RenderSynth(recipe.synth);
+        break;
     case ClipRecipe::Kind::Mix: {
         std::vector<Buffer> parts(recipe.mix.size());
         out = Buffer{};
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            if (!Make(recipe.mix[i], renderer, name, parts[i], cancel)) {
+            if (!Make(recipe.mix[i], renderer, parts[i], cancel)) {
                 return false;
             }
             out.channels = std::max(out.channels, parts[i].channels);
@@ -113,11 +107,8 @@ bool Make(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& n
 AudioClipPtr ProduceClip(const ClipRecipe& recipe, ClipRenderer& renderer, const std::string& name,
                          const std::atomic<bool>* cancel) {
     Buffer buffer;
-    if (!Make(recipe, renderer, name, buffer, cancel)) {
+    if (!Make(recipe, renderer, buffer, cancel)) {
         return nullptr;
-    }
-    for (float& sample : buffer.samples) {
-        sample = Quantise(sample);
     }
     return AudioClip::Create(std::move(buffer.samples), buffer.channels, buffer.sampleRate, name);
 }

@@ -19,22 +19,20 @@ EngineClipRenderer::EngineClipRenderer(std::vector<std::string> soundFontPaths) 
     }
 }
 
-engine::audio::AudioClipPtr EngineClipRenderer::RenderNotes(const engine::audio::NoteSequence& notes,
-                                                            const std::string& name,
-                                                            const std::atomic<bool>* cancel) {
+std::optional<engine::audio::SampleBuffer> EngineClipRenderer::RenderNotes(const engine::audio::NoteSequence& notes,
+                                                                           const std::atomic<bool>* cancel) {
     std::lock_guard lock(mutex_);
     if (soundFontPath_.empty() || (cancel && cancel->load())) {
-        return nullptr;  // no SoundFont, or quitting: not even worth loading one
+        return std::nullopt;  // no SoundFont, or quitting: not even worth loading one
     }
     if (!notes_) {
         notes_ = std::make_unique<engine::audio::NoteRenderer>(std::vector<std::string>{soundFontPath_});
     }
-    return notes_->Render(notes, name, cancel);
+    return notes_->Render(notes, cancel);
 }
 
-engine::audio::AudioClipPtr EngineClipRenderer::RenderSynth(const engine::audio::SynthSound& sound,
-                                                            const std::string& name) {
-    return engine::audio::Synth::Render(sound, name);
+engine::audio::SampleBuffer EngineClipRenderer::RenderSynth(const engine::audio::SynthSound& sound) {
+    return engine::audio::Synth::Render(sound);
 }
 
 void EngineClipRenderer::Idle() {

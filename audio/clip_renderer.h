@@ -3,18 +3,20 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sample_buffer.h"
 #include "engine/audio/fluid/note_renderer.h"
 #include "engine/audio/note_sequence.h"
 #include "engine/audio/synth/synth_sound.h"
 
 namespace audio {
 
-// Turns the two kinds of sound source into clips. ThemeAudio calls it on its worker thread,
-// one call at a time. Tests give it a fake that makes short clips quickly and counts calls.
+// Turns the two kinds of sound source into float samples (ProduceClip finishes them into a
+// clip). ThemeAudio calls it on its worker thread, one call at a time. Tests give it a fake
+// that makes short sounds quickly and counts calls.
 class ClipRenderer {
 public:
     virtual ~ClipRenderer() = default;
@@ -22,11 +24,9 @@ public:
     // Nothing when the notes cannot be rendered (no SoundFont), or when cancel (if given) was
     // set by another thread during the render: a song's render then stops within
     // milliseconds.
-    virtual engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes,
-                                                    const std::string& name,
-                                                    const std::atomic<bool>* cancel) = 0;
-    virtual engine::audio::AudioClipPtr RenderSynth(const engine::audio::SynthSound& sound,
-                                                    const std::string& name) = 0;
+    virtual std::optional<engine::audio::SampleBuffer> RenderNotes(const engine::audio::NoteSequence& notes,
+                                                                   const std::atomic<bool>* cancel) = 0;
+    virtual engine::audio::SampleBuffer RenderSynth(const engine::audio::SynthSound& sound) = 0;
     // The SoundFont note renders use, empty when there is none: part of their cache key, so a
     // different SoundFont never answers with another one's renders.
     virtual std::string SoundFontPath() const = 0;
@@ -44,11 +44,9 @@ public:
     EngineClipRenderer();
     explicit EngineClipRenderer(std::vector<std::string> soundFontPaths);
 
-    engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes,
-                                            const std::string& name,
-                                            const std::atomic<bool>* cancel) override;
-    engine::audio::AudioClipPtr RenderSynth(const engine::audio::SynthSound& sound,
-                                            const std::string& name) override;
+    std::optional<engine::audio::SampleBuffer> RenderNotes(const engine::audio::NoteSequence& notes,
+                                                           const std::atomic<bool>* cancel) override;
+    engine::audio::SampleBuffer RenderSynth(const engine::audio::SynthSound& sound) override;
     std::string SoundFontPath() const override { return soundFontPath_; }
     void Idle() override;
 

@@ -6,34 +6,50 @@
 
 namespace audio {
 
+ThemeAudio::Queue::Queue(std::vector<std::filesystem::path> themeAudioFolders, std::shared_ptr<ClipRenderer> clipRenderer,
+                         std::optional<std::filesystem::path> cacheFolder)
+    : folders(std::move(themeAudioFolders)), renderer(std::move(clipRenderer)), workTheme(folders.size()),
+      pending(ThemeSounds::SLOT_COUNT, false) {
+    if (cacheFolder) {
+        cache.emplace(*cacheFolder);
+    }
+}
+
 ThemeAudio::ThemeAudio(std::vector<std::filesystem::path> themeAudioFolders,
                        std::shared_ptr<ClipRenderer> renderer,
                        std::optional<std::filesystem::path> cacheFolder)
-    : folders_(std::move(themeAudioFolders)), renderer_(std::move(renderer)),
-      selected_(folders_.size()), workTheme_(folders_.size()),
-      pending_(ThemeSounds::SLOT_COUNT, false) {
-    if (cacheFolder) {
-        cache_.emplace(*cacheFolder);
-    }
-    for (std::size_t i = 0; i < folders_.size(); ++i) {
+    : queue_(std::make_shared<Queue>(std::move(themeAudioFolders), std::move(renderer), std::move(cacheFolder))),
+      selected_(queue_->folders.size()) {
+    for (std::size_t i = 0; i < queue_->folders.size(); ++i) {
         sounds_.push_back(std::make_unique<ThemeSounds>());
     }
-    worker_ = std::thread([this] { Work(); });
+    // The worker holds the queue too: it may outlive ThemeAudio (see the destructor).
+    worker_ = std::thread([queue = queue_] {
+        queue->Work();
+        std::lock_guard lock(queue->mutex);
+        queue->workerEnded = true;
+        queue->exited.notify_all();
+    });
 }
 
 ThemeAudio::~ThemeAudio() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
+    Queue& queue = *queue_;
+    std::unique_lock lock(queue.mutex);
+    queue.stop = true;
+    queue.cancel.store(true);
+    queue.wake.notify_all();
+    queue.finished.notify_all();
+    const bool ended = queue.exited.wait_for(lock, QUIT_WAIT, [&] { return queue.workerEnded; });
+    lock.unlock();
+    if (ended) {
+        worker_.join();
+    } else {
+        worker_.detach();  // it finishes what it cannot interrupt, sees stop and ends
     }
-    cancel_.store(true);
-    wake_.notify_all();
-    finished_.notify_all();
-    worker_.join();
 }
 
 void ThemeAudio::SelectTheme(std::size_t themeNumber) {
-    if (themeNumber >= folders_.size() || themeNumber == selected_) {
+    if (themeNumber >= queue_->folders.size() || themeNumber == selected_) {
         return;
     }
     if (selected_ < sounds_.size()) {
@@ -41,115 +57,116 @@ void ThemeAudio::SelectTheme(std::size_t themeNumber) {
     }
     selected_ = themeNumber;
     delivered_ = 0;
+    Queue& queue = *queue_;
     {
-        std::lock_guard lock(mutex_);
-        ++generation_;
-        workTheme_ = themeNumber;
-        description_.reset();
-        pending_.assign(ThemeSounds::SLOT_COUNT, true);
-        pendingCount_ = ThemeSounds::SLOT_COUNT;
-        prioritized_ = ThemeSounds::SLOT_COUNT;
-        done_.clear();
+        std::lock_guard lock(queue.mutex);
+        ++queue.generation;
+        queue.workTheme = themeNumber;
+        queue.description.reset();
+        queue.pending.assign(ThemeSounds::SLOT_COUNT, true);
+        queue.pendingCount = ThemeSounds::SLOT_COUNT;
+        queue.prioritized = ThemeSounds::SLOT_COUNT;
+        queue.done.clear();
     }
-    wake_.notify_one();
+    queue.wake.notify_one();
 }
 
 void ThemeAudio::Prioritize(std::size_t slot) {
-    std::lock_guard lock(mutex_);
-    if (slot < ThemeSounds::SLOT_COUNT && pending_[slot]) {
-        prioritized_ = slot;
+    std::lock_guard lock(queue_->mutex);
+    if (slot < ThemeSounds::SLOT_COUNT && queue_->pending[slot]) {
+        queue_->prioritized = slot;
     }
 }
 
-std::size_t ThemeAudio::PickNext() {
-    if (prioritized_ < ThemeSounds::SLOT_COUNT && pending_[prioritized_]) {
-        return prioritized_;
+std::size_t ThemeAudio::Queue::PickNext() {
+    if (prioritized < ThemeSounds::SLOT_COUNT && pending[prioritized]) {
+        return prioritized;
     }
     for (std::size_t slot = ThemeSounds::FIRST_EFFECT; slot < ThemeSounds::SLOT_COUNT; ++slot) {
-        if (pending_[slot]) {
+        if (pending[slot]) {
             return slot;
         }
     }
     for (std::size_t slot = ThemeSounds::FIRST_STINGER; slot < ThemeSounds::FIRST_EFFECT; ++slot) {
-        if (pending_[slot]) {
+        if (pending[slot]) {
             return slot;
         }
     }
     for (std::size_t slot = 0; slot < ThemeSounds::FIRST_STINGER; ++slot) {
-        if (pending_[slot]) {
+        if (pending[slot]) {
             return slot;
         }
     }
     return ThemeSounds::SLOT_COUNT;
 }
 
-void ThemeAudio::Work() {
-    std::unique_lock lock(mutex_);
+void ThemeAudio::Queue::Work() {
+    std::unique_lock lock(mutex);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || (workTheme_ < folders_.size() && (!description_ || pendingCount_ > 0)); });
-        if (stop_) {
+        wake.wait(lock, [&] { return stop || (workTheme < folders.size() && (!description || pendingCount > 0)); });
+        if (stop) {
             return;
         }
-        const std::uint64_t generation = generation_;
-        const std::size_t theme = workTheme_;
-        if (!description_) {
-            const std::filesystem::path folder = folders_[theme];
+        const std::uint64_t taken = generation;
+        const std::size_t theme = workTheme;
+        if (!description) {
+            const std::filesystem::path folder = folders[theme];
             lock.unlock();
-            auto description = std::make_shared<const ThemeAudioDescription>(LoadThemeAudioDescription(folder));
+            auto read = std::make_shared<const ThemeAudioDescription>(LoadThemeAudioDescription(folder));
             lock.lock();
-            if (generation == generation_) {
-                description_ = std::move(description);
+            if (taken == generation) {
+                description = std::move(read);
             }
             continue;
         }
         const std::size_t slot = PickNext();
-        pending_[slot] = false;
-        --pendingCount_;
-        ++busy_;
-        const std::shared_ptr<const ThemeAudioDescription> description = description_;
+        pending[slot] = false;
+        --pendingCount;
+        ++busy;
+        const std::shared_ptr<const ThemeAudioDescription> recipes = description;
         lock.unlock();
 
         ClipReport report;
         report.theme = theme;
         report.slot = slot;
         engine::audio::AudioClipPtr clip;
-        if (const std::optional<ClipRecipe>& recipe = description->recipes[slot]) {
+        if (const std::optional<ClipRecipe>& recipe = recipes->recipes[slot]) {
             clip = Make(*recipe, slot, report);
         } else {
             report.problem = "not described, or its description failed";
         }
 
         lock.lock();
-        --busy_;
-        if (generation == generation_) {
-            done_.push_back({generation, slot, std::move(clip)});
-            reports_.push_back(std::move(report));
-            if (pendingCount_ == 0 && busy_ == 0) {
-                finished_.notify_all();
+        --busy;
+        if (taken == generation) {
+            done.push_back({taken, slot, std::move(clip)});
+            reports.push_back(std::move(report));
+            if (pendingCount == 0 && busy == 0) {
+                finished.notify_all();
                 lock.unlock();
-                renderer_->Idle();
+                renderer->Idle();
                 lock.lock();
             }
         }
     }
 }
 
-engine::audio::AudioClipPtr ThemeAudio::Make(const ClipRecipe& recipe, std::size_t slot, ClipReport& report) {
+engine::audio::AudioClipPtr ThemeAudio::Queue::Make(const ClipRecipe& recipe, std::size_t slot, ClipReport& report) {
     const auto began = std::chrono::steady_clock::now();
     const std::string name(ThemeSounds::SLOT_NAMES[slot]);
     std::uint64_t key = 0;
     engine::audio::AudioClipPtr clip;
-    if (cache_) {
-        key = ClipCache::Key(recipe, *renderer_);
-        clip = cache_->Load(key, name);
+    if (cache) {
+        key = ClipCache::Key(recipe, *renderer);
+        clip = cache->Load(key, name);
         report.fromCache = clip != nullptr;
     }
     if (!clip) {
-        clip = ProduceClip(recipe, *renderer_, name, &cancel_);
+        clip = ProduceClip(recipe, *renderer, name, &cancel);
         if (!clip) {
-            report.problem = cancel_ ? "cancelled" : "could not be rendered";
-        } else if (cache_) {
-            cache_->Store(key, *clip);
+            report.problem = cancel ? "cancelled" : "could not be rendered";
+        } else if (cache) {
+            cache->Store(key, *clip);
         }
     }
     report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -160,9 +177,9 @@ std::size_t ThemeAudio::Poll() {
     std::vector<Finished> done;
     std::uint64_t generation = 0;
     {
-        std::lock_guard lock(mutex_);
-        done.swap(done_);
-        generation = generation_;
+        std::lock_guard lock(queue_->mutex);
+        done.swap(queue_->done);
+        generation = queue_->generation;
     }
     std::size_t count = 0;
     for (Finished& finished : done) {
@@ -183,24 +200,26 @@ bool ThemeAudio::Done() const { return selected_ < sounds_.size() && delivered_ 
 
 void ThemeAudio::WaitUntilDone() {
     {
-        std::unique_lock lock(mutex_);
-        finished_.wait(lock, [&] {
-            return stop_ || workTheme_ >= folders_.size() || (description_ && pendingCount_ == 0 && busy_ == 0);
+        Queue& queue = *queue_;
+        std::unique_lock lock(queue.mutex);
+        queue.finished.wait(lock, [&] {
+            return queue.stop || queue.workTheme >= queue.folders.size() ||
+                   (queue.description && queue.pendingCount == 0 && queue.busy == 0);
         });
     }
     Poll();
 }
 
 std::vector<ThemeAudio::ClipReport> ThemeAudio::TakeReports() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(queue_->mutex);
     std::vector<ClipReport> reports;
-    reports.swap(reports_);
+    reports.swap(queue_->reports);
     return reports;
 }
 
 std::vector<std::string> ThemeAudio::Problems() const {
-    std::lock_guard lock(mutex_);
-    return description_ ? description_->problems : std::vector<std::string>{};
+    std::lock_guard lock(queue_->mutex);
+    return queue_->description ? queue_->description->problems : std::vector<std::string>{};
 }
 
 }  // namespace audio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
@@ -31,8 +32,11 @@ namespace audio {
 // stay at fixed addresses for the life of ThemeAudio.
 //
 // Threads: construct, select, poll and read on the main loop; the worker touches only its own
-// queue. Destruction cancels a render in progress and waits only for it to notice (a few
-// milliseconds), so quitting during a cold start is prompt.
+// queue, which it shares with ThemeAudio (a Queue both hold). Destruction cancels a render in
+// progress and waits QUIT_WAIT at most for the worker to notice; a worker still busy then
+// (loading the SoundFont or an instrument's samples, which cannot be interrupted) is let go
+// to finish on its own: it owns its queue and renderer, frees them when it ends, and touches
+// nothing else. So quitting at any moment of a cold start takes milliseconds.
 class ThemeAudio {
 public:
     // What became of one clip, for tools and benchmarks.
@@ -43,6 +47,8 @@ public:
         double seconds = 0.0;  // wall-clock time to load or render it
         std::string problem;   // empty when the clip was made
     };
+
+    static constexpr std::chrono::milliseconds QUIT_WAIT{5};
 
     // themeAudioFolders[i]: theme i's audio folder (content/themes/<themeName>/audio); a
     // folder that does not exist leaves that theme silent. Without a cache every start
@@ -84,35 +90,44 @@ private:
         std::size_t slot;
         engine::audio::AudioClipPtr clip;
     };
+    // What the worker works on and hands back. Owned jointly by ThemeAudio and the worker, so
+    // a worker left to finish after ThemeAudio is gone still has all it touches.
+    struct Queue {
+        Queue(std::vector<std::filesystem::path> folders, std::shared_ptr<ClipRenderer> renderer,
+              std::optional<std::filesystem::path> cacheFolder);
 
-    void Work();
-    // Under the lock: the next slot to make, or SLOT_COUNT when none is pending.
-    std::size_t PickNext();
-    engine::audio::AudioClipPtr Make(const ClipRecipe& recipe, std::size_t slot, ClipReport& report);
+        void Work();
+        // Under the lock: the next slot to make, or SLOT_COUNT when none is pending.
+        std::size_t PickNext();
+        engine::audio::AudioClipPtr Make(const ClipRecipe& recipe, std::size_t slot, ClipReport& report);
 
-    const std::vector<std::filesystem::path> folders_;
-    const std::shared_ptr<ClipRenderer> renderer_;
-    std::optional<ClipCache> cache_;
+        const std::vector<std::filesystem::path> folders;
+        const std::shared_ptr<ClipRenderer> renderer;
+        std::optional<ClipCache> cache;
+
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable finished;
+        std::condition_variable exited;
+        // Guarded by mutex.
+        std::uint64_t generation = 0;  // grows at every selection; the worker drops stale work
+        std::size_t workTheme;
+        std::shared_ptr<const ThemeAudioDescription> description;
+        std::vector<bool> pending;
+        std::size_t pendingCount = 0;
+        std::size_t prioritized = ThemeSounds::SLOT_COUNT;
+        std::size_t busy = 0;  // slots taken by the worker and not yet finished
+        std::vector<Finished> done;
+        std::vector<ClipReport> reports;
+        bool stop = false;
+        bool workerEnded = false;
+        std::atomic<bool> cancel{false};  // set with stop: the render in progress gives up
+    };
+
+    const std::shared_ptr<Queue> queue_;
     std::vector<std::unique_ptr<ThemeSounds>> sounds_;
     std::size_t selected_;       // main loop's copy
     std::size_t delivered_ = 0;  // slots of the selected theme polled (made or failed)
-
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable finished_;
-    // Guarded by mutex_.
-    std::uint64_t generation_ = 0;  // grows at every selection; the worker drops stale work
-    std::size_t workTheme_;
-    std::shared_ptr<const ThemeAudioDescription> description_;
-    std::vector<bool> pending_;
-    std::size_t pendingCount_ = 0;
-    std::size_t prioritized_ = ThemeSounds::SLOT_COUNT;
-    std::size_t busy_ = 0;  // slots taken by the worker and not yet finished
-    std::vector<Finished> done_;
-    std::vector<ClipReport> reports_;
-    bool stop_ = false;
-    std::atomic<bool> cancel_{false};  // set with stop_: the render in progress gives up
-
     std::thread worker_;
 };
 

@@ -72,7 +72,7 @@ inline std::string CheckLevelReader(std::span<const std::uint8_t> bytes) {
 // A decoded clip holds exactly the samples its bytes carry.
 inline std::string CheckClipReader(std::span<const std::uint8_t> bytes) {
     const auto clip = audio::ClipCache::Decode(bytes, ClaimedKey(bytes), "fuzz");
-    if (clip && clip->Samples().size() * 2 + 40 != bytes.size()) return "samples beyond the bytes";
+    if (clip && clip->SampleBytes() + 40 != bytes.size()) return "samples beyond the bytes";
     return "";
 }
 

@@ -27,6 +27,14 @@ echo "== start-up"
 bash "$(dirname "$0")/startup_bench.sh" "$build/app/gizmodrome"
 
 echo
+echo "== quitting the game during a cold start"
+bash "$(dirname "$0")/quit_bench.sh" "$build/app/gizmodrome"
+
+echo
+echo "== memory of the main menu with its sounds loaded"
+bash "$(dirname "$0")/menu_memory_bench.sh" "$build/app/gizmodrome"
+
+echo
 echo "== window: start-up and the idle menu beside the yardstick program"
 bash "$(dirname "$0")/window_bench.sh" "$build/app/gizmodrome" "$build/bench/window/window_yardstick" | tee -a "$goals"
 

@@ -1,17 +1,23 @@
-// Audio costs: loading the SoundFont, rendering music, synthesising effects, mixing blocks.
+// Audio costs: loading the SoundFont, rendering music, synthesising effects, reading clips back
+// from the cache, mixing blocks.
 // Figures only; nothing here passes or fails.
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/demo_tune.h"
 #include "engine/audio/fluid/note_renderer.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/synth/synth.h"
+#include "audio/clip_cache.h"
 #include "audio/machine_sounds.h"
+#include "engine/platform/storage.h"
 
 namespace engine::audio {
 namespace {
@@ -46,11 +52,13 @@ void BM_RenderMusic30s(benchmark::State& state, const char* path) {
     const NoteSequence tune = DemoTune(14);
     double seconds = 0.0;
     for (auto _ : state) {
-        const AudioClipPtr clip = renderer.Render(tune);
-        seconds = clip ? clip->Seconds() : 0.0;
+        const std::optional<SampleBuffer> rendered = renderer.Render(tune);
+        seconds = rendered ? rendered->Seconds() : 0.0;
     }
     state.counters["audio_s"] = seconds;
-    state.counters["clip_MB"] = seconds * NoteRenderer::SAMPLE_RATE * 2 * sizeof(float) / (1024.0 * 1024.0);
+    // The float render while it is finished, and the 16-bit clip the game then holds.
+    state.counters["render_MB"] = seconds * NoteRenderer::SAMPLE_RATE * 2 * sizeof(float) / (1024.0 * 1024.0);
+    state.counters["clip_MB"] = seconds * NoteRenderer::SAMPLE_RATE * 2 * sizeof(std::int16_t) / (1024.0 * 1024.0);
     state.counters["x_realtime"] = benchmark::Counter(seconds * static_cast<double>(state.iterations()),
                                                       benchmark::Counter::kIsRate);
 }
@@ -73,10 +81,34 @@ void BM_SynthExplosion(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthExplosion)->Unit(benchmark::kMillisecond);
 
+// Reading a 30 s stereo song back from its clip cache file's bytes (the checksum, then one
+// copy of the 16-bit samples into the clip), per song.
+void BM_CacheDecodeSong30s(benchmark::State& state) {
+    std::vector<float> samples(30 * 48000 * 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<float>((i * 7919) % 2000) / 2000.0f - 0.5f;
+    }
+    const AudioClipPtr song = AudioClip::Create(std::move(samples), 2, 48000);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gizmo_bench_audio_cache";
+    ::audio::ClipCache cache(folder);
+    cache.Store(1, *song);
+    const auto bytes = engine::platform::Storage(folder).ReadAll(::audio::ClipCache::FileName(1),
+                                                                  engine::platform::FileCaps::CLIP);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(::audio::ClipCache::Decode(*bytes, 1, "song"));
+    }
+    state.counters["clip_MB"] = static_cast<double>(song->SampleBytes()) / (1024.0 * 1024.0);
+    state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(song->SampleBytes()) * static_cast<double>(state.iterations()) /
+                                                        (1024.0 * 1024.0),
+                                                    benchmark::Counter::kIsRate);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_CacheDecodeSong30s)->Unit(benchmark::kMillisecond);
+
 // A busy moment: 16 voices, mono and stereo, looping, at varied pitches (state.range(0) = 1)
 // or all at pitch 1 (0), panned across.
 void FillBusy(Mixer& mixer, bool pitched) {
-    static const AudioClipPtr mono = Synth::Render(::audio::RollingSound(2.0));
+    static const AudioClipPtr mono = AudioClip::Create(Synth::Render(::audio::RollingSound(2.0)));
     static const AudioClipPtr stereo = [] {
         std::vector<float> samples(2 * 48000 * 2);
         for (std::size_t i = 0; i < samples.size(); ++i) {

@@ -72,15 +72,15 @@ Start Run(const std::filesystem::path& themeFolder, const std::filesystem::path&
     }
     for (std::size_t i = 0; i < audio::ThemeSounds::SLOT_COUNT; ++i) {
         if (const auto& clip = sounds.Slot(i)) {
-            start.memoryBytes += clip->Samples().size() * sizeof(float);
+            start.memoryBytes += clip->SampleBytes();
         }
     }
     return start;
 }
 
 // Quitting during a cold start: the theme selected and the menu song asked for, then after
-// delayMs (the song's render under way) the sounds are destroyed as the game does when it
-// quits. How long that destruction takes.
+// delayMs (at 0-50 ms the worker is loading the SoundFont, later the song's render is under
+// way) the sounds are destroyed as the game does when it quits. How long that destruction takes.
 double QuitMs(const std::filesystem::path& themeFolder, const std::filesystem::path& cache, int delayMs) {
     std::filesystem::remove_all(cache);
     auto themeAudio = std::make_unique<audio::ThemeAudio>(std::vector<std::filesystem::path>{themeFolder},
@@ -137,8 +137,9 @@ int main(int argc, char** argv) {
         Print("warm", warm[warm.size() / 2]);
         std::printf("  warm all 44: fastest %.1f ms, median %.1f ms, slowest %.1f ms over %d runs\n", warm.front().allMs,
                     warm[warm.size() / 2].allMs, warm.back().allMs, warmRuns);
-        std::printf("  clips in memory %.1f MB (32-bit float), cache on disk %.1f MB (16-bit)\n",
-                    static_cast<double>(cold.memoryBytes) / 1e6, static_cast<double>(FolderBytes(cache)) / 1e6);
+        std::printf("  clips in memory %.1f MB (16-bit; %.1f MB were they float), cache on disk %.1f MB (16-bit)\n",
+                    static_cast<double>(cold.memoryBytes) / 1e6, 2.0 * static_cast<double>(cold.memoryBytes) / 1e6,
+                    static_cast<double>(FolderBytes(cache)) / 1e6);
         double effectsMs = 0;
         for (const auto& report : cold.reports) {
             if (report.slot < audio::ThemeSounds::FIRST_EFFECT) {
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
     }
     double worstQuit = 0;
     std::printf("quitting during a cold start (Workshop), after:");
-    for (int delay : {20, 60, 120, 250, 400}) {
+    for (int delay : {0, 5, 10, 20, 50, 100, 250}) {
         const double ms = QuitMs(source / "content/themes/Workshop/audio", cache, delay);
         worstQuit = std::max(worstQuit, ms);
         std::printf(" %d ms -> %.1f ms;", delay, ms);

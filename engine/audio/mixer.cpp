@@ -10,6 +10,7 @@ namespace {
 
 constexpr double FIXED_ONE = 4294967296.0;  // 1 << 32: one frame in play-head units
 constexpr float FRACTION_SCALE = 1.0f / 4294967296.0f;
+constexpr float PCM_SCALE = 1.0f / AudioClip::FULL_SCALE;  // a 16-bit step as a level
 constexpr std::size_t NO_VOICE = std::numeric_limits<std::size_t>::max();
 // Advance works in chunks so that chunk * step never overflows 64 bits.
 constexpr std::size_t ADVANCE_CHUNK = std::size_t{1} << 20;
@@ -225,7 +226,7 @@ float Mixer::MasterVolume() const {
 
 template <int CHANNELS>
 void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames) {
-    const float* data = voice.clip->Data();
+    const std::int16_t* data = voice.clip->Data();
     const std::size_t clipFrames = voice.clip->Frames();
     const std::uint64_t end = static_cast<std::uint64_t>(clipFrames) << 32;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -244,9 +245,10 @@ void Mixer::MixVoice(Voice& voice, float* out, std::size_t frames) {
         }
         for (int channel = 0; channel < 2; ++channel) {
             const int source = CHANNELS == 2 ? channel : 0;
-            const float a = data[frame * CHANNELS + source];
-            const float b = hasNext ? data[next * CHANNELS + source] : 0.0f;
-            const float sample = fraction == 0.0f ? a : a + (b - a) * fraction;
+            // In float from here on: no sum of voices, gains or pitches can wrap a 16-bit value.
+            const auto a = static_cast<float>(data[frame * CHANNELS + source]);
+            const float b = hasNext ? static_cast<float>(data[next * CHANNELS + source]) : 0.0f;
+            const float sample = (fraction == 0.0f ? a : a + (b - a) * fraction) * PCM_SCALE;
             out[2 * i + channel] += sample * (channel == 0 ? voice.gainLeft : voice.gainRight);
         }
         voice.position += voice.step;

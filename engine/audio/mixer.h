@@ -31,6 +31,8 @@ struct VoiceParams {
 
 // Our own software mixer: a fixed pool of voices, each playing one clip resampled to the
 // device rate with its own volume, pitch, pan and loop, summed into interleaved stereo float.
+// Clips hold 16-bit samples; each is turned to float as it is read, so interpolation, gains
+// and the sum of voices all run in float and nothing wraps however loud the pile gets.
 //
 // Pan law: a balance control. Left gain = min(1, 1 - pan), right gain = min(1, 1 + pan), for
 // mono and stereo clips alike: pan 0 leaves a clip exactly as recorded (music plays untouched),

@@ -1,7 +1,5 @@
 #include "engine/audio/wav_writer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <fstream>
 
 namespace engine::audio {
@@ -28,7 +26,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
 std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
     const auto channels = static_cast<std::uint32_t>(clip.Channels());
     const auto rate = static_cast<std::uint32_t>(clip.SampleRate());
-    const auto dataBytes = static_cast<std::uint32_t>(clip.Samples().size() * 2);
+    const auto dataBytes = static_cast<std::uint32_t>(clip.SampleBytes());
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -44,10 +42,8 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
     Put16(out, 16);                   // bits per sample
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (float sample : clip.Samples()) {
-        const float clamped = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
-        const auto value = static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
-        Put16(out, static_cast<std::uint16_t>(value));
+    for (std::int16_t sample : clip.Pcm()) {
+        Put16(out, static_cast<std::uint16_t>(sample));
     }
     return out;
 }

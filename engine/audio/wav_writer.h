@@ -9,7 +9,7 @@
 namespace engine::audio {
 
 // RIFF WAVE, 16-bit PCM, the clip's own channels and rate: for tools and tests to listen to a
-// render. Samples beyond +-1 are clamped.
+// render. The clip's 16-bit samples are written as they are.
 std::vector<std::uint8_t> EncodeWav(const AudioClip& clip);
 // Writes EncodeWav(clip) to `path`; false when the file cannot be written.
 bool WriteWav(const std::filesystem::path& path, const AudioClip& clip);

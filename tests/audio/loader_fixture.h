@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "audio/clip_renderer.h"
@@ -23,19 +24,19 @@ namespace audio::test {
 // different samples.
 class FakeRenderer : public ClipRenderer {
 public:
-    engine::audio::AudioClipPtr RenderNotes(const engine::audio::NoteSequence& notes, const std::string& name,
-                                            const std::atomic<bool>* cancel) override {
+    std::optional<engine::audio::SampleBuffer> RenderNotes(const engine::audio::NoteSequence& notes,
+                                                           const std::atomic<bool>* cancel) override {
         if (!Wait(true, cancel)) {
-            return nullptr;  // cancelled while held, as a real render gives up
+            return std::nullopt;  // cancelled while held, as a real render gives up
         }
         ++notesCalls;
         const double seconds = notes.loopLength > 0.0 ? notes.loopLength * notes.SecondsPerBeat() : 0.1;
-        return Make(seconds, 2, static_cast<float>(notes.Hash() % 1000) / 2000.0f, name);
+        return Make(seconds, 2, static_cast<float>(notes.Hash() % 1000) / 2000.0f);
     }
-    engine::audio::AudioClipPtr RenderSynth(const engine::audio::SynthSound& sound, const std::string& name) override {
+    engine::audio::SampleBuffer RenderSynth(const engine::audio::SynthSound& sound) override {
         Wait(false);
         ++synthCalls;
-        return Make(sound.length, 1, static_cast<float>(sound.seed % 100) / 200.0f, name);
+        return Make(sound.length, 1, static_cast<float>(sound.seed % 100) / 200.0f);
     }
     std::string SoundFontPath() const override { return soundFont; }
 
@@ -78,13 +79,13 @@ private:
         --waiting_;
         return !held() || !(cancel && cancel->load());
     }
-    static engine::audio::AudioClipPtr Make(double seconds, int channels, float level, const std::string& name) {
+    static engine::audio::SampleBuffer Make(double seconds, int channels, float level) {
         const auto frames = static_cast<std::size_t>(std::max(1.0, seconds * 48000));
         std::vector<float> samples(frames * static_cast<std::size_t>(channels));
         for (std::size_t i = 0; i < samples.size(); ++i) {
             samples[i] = level * static_cast<float>((i % 97) - 48) / 48.0f;
         }
-        return engine::audio::AudioClip::Create(std::move(samples), channels, 48000, name);
+        return {std::move(samples), channels, 48000};
     }
 
     int waiting_ = 0;  // renders held at the gate

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/synth/synth.h"
 
 namespace audio {
@@ -37,7 +38,7 @@ TEST(MachineSounds, PresetsSoundWithoutClippingAndLoopsHaveNoSeam) {
     const Case cases[] = {{"rolling", RollingSound()}, {"whoosh", WhooshSound()},
                           {"click", ClickSound()},     {"explosion", ExplosionSound()}};
     for (const Case& c : cases) {
-        const AudioClipPtr clip = Synth::Render(c.sound, c.name);
+        const AudioClipPtr clip = AudioClip::Create(Synth::Render(c.sound), c.name);
         EXPECT_NEAR(clip->Seconds(), c.sound.length, 1.0 / RATE) << c.name;
         EXPECT_GT(clip->Rms(), 0.01) << c.name;
         EXPECT_LE(clip->Peak(), 0.95f) << c.name;

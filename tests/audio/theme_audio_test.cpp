@@ -78,9 +78,41 @@ TEST_F(ThemeAudioTest, QuittingDuringASongsRenderCancelsIt) {
         }
     });
     audio.reset();
+    // The held render gives up once it sees the cancellation (a destructor that did not wait
+    // for it still leaves the worker cancelled, not running on).
+    while (renderer->Holding() && !watchdogReleased) std::this_thread::yield();
     destroyed = true;
     watchdog.join();
-    EXPECT_FALSE(watchdogReleased) << "the destructor waited for the held render";
+    EXPECT_FALSE(watchdogReleased) << "the held render was never cancelled";
+}
+
+TEST_F(ThemeAudioTest, QuittingDoesNotWaitForWorkThatCannotBeInterrupted) {
+    auto renderer = std::make_shared<FakeRenderer>();
+    auto audio = Make(renderer, false);
+    // A held effect ignores the cancel flag, as a SoundFont load does.
+    renderer->Hold();
+    audio->SelectTheme(0);
+    while (!renderer->Holding()) std::this_thread::yield();
+    std::atomic<bool> destroyed{false};
+    std::atomic<bool> watchdogReleased{false};
+    std::thread watchdog([&] {  // a destructor that waited would otherwise hang the test
+        for (int i = 0; i < 10000 && !destroyed; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!destroyed) {
+            watchdogReleased = true;
+            renderer->Release();
+        }
+    });
+    audio.reset();
+    destroyed = true;
+    watchdog.join();
+    ASSERT_FALSE(watchdogReleased) << "the destructor waited for work it cannot interrupt";
+    EXPECT_TRUE(renderer->Holding()) << "gone while the worker is still inside the render";
+
+    // Let go, the worker finishes on its own and drops everything it held (here: the renderer).
+    renderer->Release();
+    for (int i = 0; i < 10000 && renderer.use_count() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(renderer.use_count(), 1);
+    EXPECT_EQ(renderer->synthCalls, 1) << "the stopped worker took no further work";
 }
 
 TEST_F(ThemeAudioTest, SecondStartComesFromTheCacheAndAChangedRecipeMisses) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ bool Save(const std::filesystem::path& folder, const std::string& file, const Au
     return true;
 }
 
+AudioClipPtr Clip(const std::optional<engine::audio::SampleBuffer>& rendered, std::string name) {
+    return rendered ? AudioClip::Create(*rendered, std::move(name)) : nullptr;
+}
+
 template <typename Render>
 AudioClipPtr Timed(double& seconds, Render render) {
     const auto start = std::chrono::steady_clock::now();
@@ -103,20 +108,20 @@ int main(int argc, char** argv) {
         ok = false;
     } else {
         std::printf("SoundFont: %s\n", renderer.SoundFontPath().c_str());
-        AudioClipPtr tune = Timed(seconds, [&] { return renderer.Render(engine::audio::DemoTune(14), "demo tune"); });
+        AudioClipPtr tune = Timed(seconds, [&] { return Clip(renderer.Render(engine::audio::DemoTune(14)), "demo tune"); });
         ok &= Save(folder, "demo_tune.wav", tune, false, seconds);
-        AudioClipPtr loop = Timed(seconds, [&] { return renderer.Render(engine::audio::DemoTune(4, true), "demo loop"); });
+        AudioClipPtr loop = Timed(seconds, [&] { return Clip(renderer.Render(engine::audio::DemoTune(4, true)), "demo loop"); });
         ok &= Save(folder, "demo_loop.wav", loop, true, seconds);
     }
 
     using engine::audio::Synth;
-    AudioClipPtr rolling = Timed(seconds, [] { return Synth::Render(audio::RollingSound(), "rolling"); });
+    AudioClipPtr rolling = Timed(seconds, [] { return AudioClip::Create(Synth::Render(audio::RollingSound()), "rolling"); });
     ok &= Save(folder, "rolling.wav", rolling, true, seconds);
-    AudioClipPtr whoosh = Timed(seconds, [] { return Synth::Render(audio::WhooshSound(), "whoosh"); });
+    AudioClipPtr whoosh = Timed(seconds, [] { return AudioClip::Create(Synth::Render(audio::WhooshSound()), "whoosh"); });
     ok &= Save(folder, "whoosh.wav", whoosh, false, seconds);
-    AudioClipPtr click = Timed(seconds, [] { return Synth::Render(audio::ClickSound(), "click"); });
+    AudioClipPtr click = Timed(seconds, [] { return AudioClip::Create(Synth::Render(audio::ClickSound()), "click"); });
     ok &= Save(folder, "click.wav", click, false, seconds);
-    AudioClipPtr explosion = Timed(seconds, [] { return Synth::Render(audio::ExplosionSound(), "explosion"); });
+    AudioClipPtr explosion = Timed(seconds, [] { return AudioClip::Create(Synth::Render(audio::ExplosionSound()), "explosion"); });
     ok &= Save(folder, "explosion.wav", explosion, false, seconds);
 
     if (rolling && whoosh && click && explosion) {

@@ -120,7 +120,9 @@ NoteRenderer::NoteRenderer() : NoteRenderer({FLUID_R3_PATH, TIM_GM6MB_PATH}) {}
 
 NoteRenderer::NoteRenderer(const std::vector<std::string>& soundFontPaths) {
     SilenceFluidSynth();
-    static std::map<std::string, std::weak_ptr<Bank>> loaded;
+    // Never destroyed: a worker the game stopped waiting for at quit may still be loading a
+    // SoundFont while the process exits, and must find the registry in place.
+    static auto& loaded = *new std::map<std::string, std::weak_ptr<Bank>>;
     std::lock_guard lock(RegistryMutex());
     for (const std::string& path : soundFontPaths) {
         bank_ = loaded[path].lock();
@@ -140,10 +142,10 @@ NoteRenderer::~NoteRenderer() = default;
 
 std::string NoteRenderer::SoundFontPath() const { return bank_ ? bank_->path : std::string(); }
 
-AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name,
-                                  const std::atomic<bool>* cancel) const {
+std::optional<SampleBuffer> NoteRenderer::Render(const NoteSequence& sequence,
+                                                 const std::atomic<bool>* cancel) const {
     if (!bank_) {
-        return nullptr;
+        return std::nullopt;
     }
     const std::vector<Event> events = Schedule(sequence);
     const std::int64_t loopFrames =
@@ -155,7 +157,7 @@ AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name
     std::lock_guard lock(RenderMutex());
     fluid_synth_t* synth = new_fluid_synth(bank_->settings);
     if (synth == nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
     fluid_synth_add_sfont(synth, bank_->soundFont);
     for (const ChannelSetup& setup : sequence.channels) {
@@ -213,7 +215,7 @@ AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name
     fluid_synth_remove_sfont(synth, bank_->soundFont);
     delete_fluid_synth(synth);
     if (cancelled) {
-        return nullptr;
+        return std::nullopt;
     }
 
     if (loopFrames > 0) {
@@ -230,7 +232,7 @@ AudioClipPtr NoteRenderer::Render(const NoteSequence& sequence, std::string name
         }
         samples.resize(end);
     }
-    return AudioClip::Create(std::move(samples), 2, SAMPLE_RATE, std::move(name));
+    return SampleBuffer{std::move(samples), 2, SAMPLE_RATE};
 }
 
 }  // namespace engine::audio

@@ -2,15 +2,16 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sample_buffer.h"
 #include "engine/audio/note_sequence.h"
 
 namespace engine::audio {
 
-// Turns note sequences into clips offline with FluidSynth and a General MIDI SoundFont, at
+// Turns note sequences into samples offline with FluidSynth and a General MIDI SoundFont, at
 // 48 kHz stereo. No audio driver is involved: the game renders its songs and jingles once and
 // plays the clips on the Mixer like any other sound.
 //
@@ -29,8 +30,8 @@ public:
     static constexpr const char* TIM_GM6MB_PATH = "/usr/share/sounds/sf2/TimGM6mb.sf2";
     static constexpr int SAMPLE_RATE = 48000;
     // FluidSynth's master gain (its own default of 0.2 is far too quiet); with it the
-    // four-part demo tune peaks near -3 dBFS. Clips are float: a louder passage is not wrapped,
-    // and the mixer's soft clipper bends whatever goes past full scale.
+    // four-part demo tune peaks near -3 dBFS. Renders are float: a louder passage is not clipped
+    // before a recipe's gain or normalising brings it back under full scale.
     static constexpr double GAIN = 0.9;
     // A one-shot ends when every voice has died out and the output is below SILENCE; the
     // release after the last note is cut at MAX_TAIL_SECONDS in any case.
@@ -52,13 +53,13 @@ public:
     // The SoundFont in use; empty when none loaded.
     std::string SoundFontPath() const;
 
-    // Renders the whole sequence into a stereo clip at SAMPLE_RATE; nothing when no SoundFont
-    // is loaded. Any thread may call it; renders of the process take turns. With a cancel
+    // Renders the whole sequence into stereo float samples at SAMPLE_RATE (made into a clip by
+    // the caller, after any finishing steps); nothing when no SoundFont is loaded. Any thread may call it; renders of the process take turns. With a cancel
     // flag, the render looks at it every tenth of a second of music (about 2 ms of work) and
     // gives up, returning nothing, once another thread set it; the samples of a render that
     // runs to its end are the same with or without one.
-    AudioClipPtr Render(const NoteSequence& sequence, std::string name = {},
-                        const std::atomic<bool>* cancel = nullptr) const;
+    std::optional<SampleBuffer> Render(const NoteSequence& sequence,
+                                       const std::atomic<bool>* cancel = nullptr) const;
 
 private:
     struct Bank;

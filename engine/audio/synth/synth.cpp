@@ -106,7 +106,7 @@ void RenderLayer(const SynthLayer& layer, std::uint64_t seed, std::vector<float>
 
 }  // namespace
 
-AudioClipPtr Synth::Render(const SynthSound& sound, std::string name) {
+SampleBuffer Synth::Render(const SynthSound& sound) {
     const double length = std::clamp(std::isfinite(sound.length) ? sound.length : 0.0, 0.0, MAX_LENGTH);
     const auto frames = static_cast<std::size_t>(std::llround(length * SAMPLE_RATE));
     std::size_t fade = 0;
@@ -140,7 +140,7 @@ AudioClipPtr Synth::Render(const SynthSound& sound, std::string name) {
             }
         }
     }
-    return AudioClip::Create(std::move(samples), 1, SAMPLE_RATE, std::move(name));
+    return SampleBuffer{std::move(samples), 1, SAMPLE_RATE};
 }
 
 }  // namespace engine::audio

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sample_buffer.h"
 #include "engine/audio/synth/synth_sound.h"
 
 namespace engine::audio {
 
 // A small synthesiser for the game's noises and simple tones (rolling, whooshes, clicks, bursts):
-// renders a SynthSound offline into a mono clip at 48 kHz. Deterministic: the noise comes from
+// renders a SynthSound offline into mono float samples at 48 kHz. Deterministic: the noise comes from
 // the sound's own seed (each layer draws from its own generator, seeded from the sound's seed
 // and the layer's index, so adding a layer leaves the others unchanged), and nothing depends on
 // earlier renders.
@@ -20,7 +18,7 @@ public:
     // Sounds longer than this are cut (a guard against runaway allocations), in seconds.
     static constexpr double MAX_LENGTH = 60.0;
 
-    static AudioClipPtr Render(const SynthSound& sound, std::string name = {});
+    static SampleBuffer Render(const SynthSound& sound);
 };
 
 }  // namespace engine::audio

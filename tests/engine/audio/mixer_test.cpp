@@ -20,6 +20,9 @@ AudioClipPtr MonoClip(std::size_t frames, const std::function<float(std::size_t)
     return AudioClip::Create(std::move(samples), 1, rate);
 }
 
+// What a clip holds for `value`: the nearest 16-bit step.
+float Level(float value) { return AudioClip::ToFloat(AudioClip::ToPcm16(value)); }
+
 AudioClipPtr Ramp(std::size_t frames, int rate = RATE) {
     return MonoClip(frames, [frames](std::size_t i) { return 0.5f * static_cast<float>(i) / frames; }, rate);
 }
@@ -81,18 +84,19 @@ TEST(Mixer, PitchTwoReadsEverySecondFrameAndInterpolatesBetween) {
 TEST(Mixer, PanIsABalanceControl) {
     struct Case {
         float pan;
-        float left;
+        float left;  // gains
         float right;
     };
-    const Case cases[] = {{-1.0f, 0.5f, 0.0f}, {1.0f, 0.0f, 0.5f}, {0.0f, 0.5f, 0.5f},
-                          {-0.5f, 0.5f, 0.25f}, {0.8f, 0.1f, 0.5f}, {-3.0f, 0.5f, 0.0f}};
+    const Case cases[] = {{-1.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 1.0f},
+                          {-0.5f, 1.0f, 0.5f}, {0.8f, 0.2f, 1.0f}, {-3.0f, 1.0f, 0.0f}};
+    const float level = Level(0.5f);
     for (const Case& c : cases) {
         Mixer mixer(RATE, 2);
         mixer.Play(Constant(400, 0.5f), {1.0f, 1.0f, c.pan});
         const std::vector<float> out = Mix(mixer, 300);
         for (std::size_t i = 0; i < 300; ++i) {
-            ASSERT_FLOAT_EQ(out[2 * i], c.left) << "pan " << c.pan << " frame " << i;
-            ASSERT_FLOAT_EQ(out[2 * i + 1], c.right) << "pan " << c.pan << " frame " << i;
+            ASSERT_FLOAT_EQ(out[2 * i], c.left * level) << "pan " << c.pan << " frame " << i;
+            ASSERT_FLOAT_EQ(out[2 * i + 1], c.right * level) << "pan " << c.pan << " frame " << i;
         }
     }
 }
@@ -102,12 +106,12 @@ TEST(Mixer, StereoClipKeepsItsSidesAndPanMinusOneSilencesTheRight) {
     Mixer centre(RATE, 1);
     centre.Play(clip);
     std::vector<float> out = Mix(centre, 2);
-    EXPECT_EQ(out[0], 0.25f);
-    EXPECT_EQ(out[1], 0.5f);
+    EXPECT_FLOAT_EQ(out[0], Level(0.25f));
+    EXPECT_FLOAT_EQ(out[1], Level(0.5f));
     Mixer left(RATE, 1);
     left.Play(clip, {1.0f, 1.0f, -1.0f});
     out = Mix(left, 2);
-    EXPECT_EQ(out[0], 0.25f);
+    EXPECT_FLOAT_EQ(out[0], Level(0.25f));
     EXPECT_EQ(out[1], 0.0f);
 }
 
@@ -123,12 +127,12 @@ TEST(Mixer, ChangesWhilePlayingGlideToTheirTarget) {
         ASSERT_LE(out[2 * i], out[2 * (i - 1)]) << i;
     }
     EXPECT_FLOAT_EQ(out[2 * Mixer::RAMP_FRAMES], 0.0f);
-    EXPECT_FLOAT_EQ(out[2 * Mixer::RAMP_FRAMES + 1], 0.25f);
+    EXPECT_FLOAT_EQ(out[2 * Mixer::RAMP_FRAMES + 1], 0.5f * Level(0.5f));
     EXPECT_FLOAT_EQ(mixer.Params(voice).volume, 0.5f);
 
     mixer.SetMasterVolume(0.5f);
     const std::vector<float> quieter = Mix(mixer, Mixer::RAMP_FRAMES + 1);
-    EXPECT_FLOAT_EQ(quieter[2 * Mixer::RAMP_FRAMES + 1], 0.125f);
+    EXPECT_FLOAT_EQ(quieter[2 * Mixer::RAMP_FRAMES + 1], 0.25f * Level(0.5f));
 }
 
 TEST(Mixer, OldestVoiceIsCutWhenAllAreBusy) {
@@ -246,14 +250,15 @@ TEST(Mixer, ManyLoudVoicesSaturateInsteadOfWrapping) {
         ASSERT_LT(out[2 * i + 1], -0.99f);
         ASSERT_GE(out[2 * i + 1], -1.0f);
     }
-    // Below the knee the mix is untouched; above it louder input still comes out louder.
+    // Below the knee the mix is untouched; above it louder input still comes out louder (past
+    // full scale by the voice's volume: a clip itself stops at full scale).
     float previous = 0.0f;
     for (float level : {0.3f, 0.75f, 0.8f, 1.0f, 1.5f}) {
         Mixer one(RATE, 1);
-        one.Play(Constant(10, level));
+        one.Play(Constant(10, 0.5f), {level / 0.5f});
         out = Mix(one, 1);
-        if (level <= Mixer::SOFT_CLIP_KNEE) {
-            EXPECT_EQ(out[0], level);
+        if (level * Level(0.5f) / 0.5f <= Mixer::SOFT_CLIP_KNEE) {
+            EXPECT_FLOAT_EQ(out[0], level / 0.5f * Level(0.5f));
         }
         EXPECT_GT(out[0], previous) << level;
         EXPECT_LT(out[0], 1.0f);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/demo_tune.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int RATE = NoteRenderer::SAMPLE_RATE;
 
-float PeakBetween(const AudioClip& clip, double from, double to) {
+float PeakBetween(const SampleBuffer& clip, double from, double to) {
     float peak = 0.0f;
     const auto end = std::min(clip.Frames(), static_cast<std::size_t>(to * RATE));
     for (auto i = static_cast<std::size_t>(from * RATE); i < end; ++i) {
@@ -41,11 +42,10 @@ protected:
 };
 
 TEST_F(NoteRendererTest, RendersANoteWhereItIsPlayed) {
-    const AudioClipPtr clip = renderer_.Render(OneNote(0, 0, 60), "piano C");
-    ASSERT_NE(clip, nullptr);
+    const std::optional<SampleBuffer> clip = renderer_.Render(OneNote(0, 0, 60));
+    ASSERT_TRUE(clip);
     EXPECT_EQ(clip->SampleRate(), RATE);
     EXPECT_EQ(clip->Channels(), 2);
-    EXPECT_EQ(clip->Name(), "piano C");
     EXPECT_LT(PeakBetween(*clip, 0.0, 0.24), 1e-4f);  // silence before the note
     EXPECT_GT(PeakBetween(*clip, 0.26, 0.75), 0.05f);  // sounding while held
     EXPECT_GT(clip->Seconds(), 0.75);                 // and its release after
@@ -55,12 +55,12 @@ TEST_F(NoteRendererTest, RendersANoteWhereItIsPlayed) {
 
 TEST_F(NoteRendererTest, SameSequenceGivesTheSameSamplesWhateverCameBefore) {
     const NoteSequence tune = DemoTune(2);
-    const AudioClipPtr first = renderer_.Render(tune);
+    const std::optional<SampleBuffer> first = renderer_.Render(tune);
     renderer_.Render(OneNote(0, 81, 72));  // leaves nothing behind for the next render
     const NoteRenderer other;              // shares the loaded SoundFont
-    const AudioClipPtr second = other.Render(tune);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
+    const std::optional<SampleBuffer> second = other.Render(tune);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
     EXPECT_GT(first->Rms(), 0.01);
     EXPECT_EQ(first->Samples(), second->Samples());
     EXPECT_EQ(tune.Hash(), DemoTune(2).Hash());
@@ -72,28 +72,28 @@ TEST_F(NoteRendererTest, ACancelFlagChangesNoSampleUntilItIsSetThenTheRenderGive
     NoteSequence tune = DemoTune(2);
     tune.Add(0, 40.0, 0.5, 64, 100);
     const std::atomic<bool> notSet{false};
-    const AudioClipPtr plain = renderer_.Render(tune);
-    const AudioClipPtr watched = renderer_.Render(tune, {}, &notSet);
-    ASSERT_NE(plain, nullptr);
-    ASSERT_NE(watched, nullptr);
+    const std::optional<SampleBuffer> plain = renderer_.Render(tune);
+    const std::optional<SampleBuffer> watched = renderer_.Render(tune, &notSet);
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(watched);
     EXPECT_EQ(plain->Samples(), watched->Samples());
 
     std::atomic<bool> cancel{false};
     std::atomic<bool> finished{false};
-    AudioClipPtr result = plain;
+    std::optional<SampleBuffer> result = plain;
     std::thread worker([&] {
-        result = renderer_.Render(tune, {}, &cancel);
+        result = renderer_.Render(tune, &cancel);
         finished = true;
     });
     cancel = true;
     worker.join();
     EXPECT_TRUE(finished);
-    EXPECT_EQ(result, nullptr);
+    EXPECT_FALSE(result);
 }
 
 // Brightness: energy of the frame-to-frame change over the energy of the signal, while the
 // note sounds. About 2 for white noise, near 0 for a low hum.
-double Brightness(const AudioClip& clip) {
+double Brightness(const SampleBuffer& clip) {
     double change = 0.0;
     double energy = 0.0;
     for (std::size_t i = RATE / 4 + 1; i < RATE / 4 + RATE / 5 && i < clip.Frames(); ++i) {
@@ -108,11 +108,11 @@ double Brightness(const AudioClip& clip) {
 TEST_F(NoteRendererTest, ChannelTenPlaysTheDrumKitAndProgramsChooseInstruments) {
     // On the drum channel keys are drums (36 kick, 38 snare); elsewhere two notes a tone apart.
     const int drums = NoteSequence::PERCUSSION_CHANNEL;
-    const AudioClipPtr kick = renderer_.Render(OneNote(drums, 0, 36));
-    const AudioClipPtr snare = renderer_.Render(OneNote(drums, 0, 38));
-    const AudioClipPtr low = renderer_.Render(OneNote(0, 0, 36));
-    const AudioClipPtr high = renderer_.Render(OneNote(0, 0, 38));
-    const AudioClipPtr strings = renderer_.Render(OneNote(0, 48, 38));
+    const std::optional<SampleBuffer> kick = renderer_.Render(OneNote(drums, 0, 36));
+    const std::optional<SampleBuffer> snare = renderer_.Render(OneNote(drums, 0, 38));
+    const std::optional<SampleBuffer> low = renderer_.Render(OneNote(0, 0, 36));
+    const std::optional<SampleBuffer> high = renderer_.Render(OneNote(0, 0, 38));
+    const std::optional<SampleBuffer> strings = renderer_.Render(OneNote(0, 48, 38));
     ASSERT_TRUE(kick && snare && low && high && strings);
     EXPECT_GT(PeakBetween(*kick, 0.25, 0.5), 0.05f);
     EXPECT_GT(PeakBetween(*snare, 0.25, 0.5), 0.05f);
@@ -125,8 +125,8 @@ TEST_F(NoteRendererTest, ChannelTenPlaysTheDrumKitAndProgramsChooseInstruments) 
 
 TEST_F(NoteRendererTest, LoopIsExactlyItsLengthAndWrapsWithoutAJump) {
     const NoteSequence loop = DemoTune(2, true);
-    const AudioClipPtr clip = renderer_.Render(loop);
-    ASSERT_NE(clip, nullptr);
+    const std::optional<SampleBuffer> clip = renderer_.Render(loop);
+    ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Frames(), static_cast<std::size_t>(std::llround(8 * 60.0 / 112.0 * RATE)));
     float largestStep = 0.0f;
     for (std::size_t i = 1; i < clip->Frames(); ++i) {
@@ -140,8 +140,8 @@ TEST_F(NoteRendererTest, LoopIsExactlyItsLengthAndWrapsWithoutAJump) {
 TEST_F(NoteRendererTest, NotesOutOfRangeAreLeftOut) {
     NoteSequence sequence;
     sequence.Add(0, 0.0, 1.0, 60, 0).Add(16, 0.0, 1.0, 60).Add(0, 0.0, 1.0, 128).Add(-1, 0.0, 1.0, 60);
-    const AudioClipPtr clip = renderer_.Render(sequence);
-    ASSERT_NE(clip, nullptr);
+    const std::optional<SampleBuffer> clip = renderer_.Render(sequence);
+    ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Frames(), 0u);
 }
 
@@ -151,12 +151,12 @@ TEST(NoteRenderer, UsesTheFirstSoundFontThatLoads) {
         GTEST_SKIP() << "TimGM6mb not installed";
     }
     EXPECT_EQ(fallback.SoundFontPath(), NoteRenderer::TIM_GM6MB_PATH);
-    EXPECT_NE(fallback.Render(OneNote(0, 0, 60)), nullptr);
+    EXPECT_TRUE(fallback.Render(OneNote(0, 0, 60)));
 
     const NoteRenderer none({"/nonexistent/none.sf2"});
     EXPECT_FALSE(none.Ready());
     EXPECT_EQ(none.SoundFontPath(), "");
-    EXPECT_EQ(none.Render(OneNote(0, 0, 60)), nullptr);
+    EXPECT_FALSE(none.Render(OneNote(0, 0, 60)));
 }
 
 }  // namespace

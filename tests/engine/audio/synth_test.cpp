@@ -41,7 +41,7 @@ TEST(Envelope, FollowsAttackDecaySustainRelease) {
 }
 
 // Energy of the frame-to-frame change over the energy: ~2 for white noise, small for a rumble.
-double Brightness(const AudioClip& clip, double from, double to) {
+double Brightness(const SampleBuffer& clip, double from, double to) {
     double change = 0.0;
     double energy = 0.0;
     for (auto i = static_cast<std::size_t>(from * RATE) + 1; i < static_cast<std::size_t>(to * RATE); ++i) {
@@ -52,7 +52,7 @@ double Brightness(const AudioClip& clip, double from, double to) {
     return change / energy;
 }
 
-double RmsBetween(const AudioClip& clip, double from, double to) {
+double RmsBetween(const SampleBuffer& clip, double from, double to) {
     double sum = 0.0;
     const auto begin = static_cast<std::size_t>(from * RATE);
     const auto end = static_cast<std::size_t>(to * RATE);
@@ -75,7 +75,7 @@ SynthSound Noise(FilterType filter, Curve cutoff, double length = 0.5) {
 }
 
 TEST(Synth, FiltersShapeTheTone) {
-    const double white = Brightness(*Synth::Render(Noise(FilterType::None, 0.0)), 0.05, 0.5);
+    const double white = Brightness(Synth::Render(Noise(FilterType::None, 0.0)), 0.05, 0.5);
     EXPECT_NEAR(white, 2.0, 0.1);
     struct Case {
         FilterType type;
@@ -88,13 +88,13 @@ TEST(Synth, FiltersShapeTheTone) {
         {FilterType::BandPass, 2000.0, 0.05, 1.0},
     };
     for (const Case& c : cases) {
-        const double brightness = Brightness(*Synth::Render(Noise(c.type, c.cutoff)), 0.05, 0.5);
+        const double brightness = Brightness(Synth::Render(Noise(c.type, c.cutoff)), 0.05, 0.5);
         EXPECT_GT(brightness, c.low) << static_cast<int>(c.type);
         EXPECT_LT(brightness, c.high) << static_cast<int>(c.type);
     }
     // A rising cutoff brightens the sound as it goes.
-    const AudioClipPtr sweep = Synth::Render(Noise(FilterType::LowPass, Curve::Sweep(200.0, 8000.0, 1.0), 1.0));
-    EXPECT_GT(Brightness(*sweep, 0.8, 1.0), 10.0 * Brightness(*sweep, 0.05, 0.25));
+    const SampleBuffer sweep = Synth::Render(Noise(FilterType::LowPass, Curve::Sweep(200.0, 8000.0, 1.0), 1.0));
+    EXPECT_GT(Brightness(sweep, 0.8, 1.0), 10.0 * Brightness(sweep, 0.05, 0.25));
 }
 
 TEST(Synth, LoudnessFollowsTheEnvelope) {
@@ -104,15 +104,15 @@ TEST(Synth, LoudnessFollowsTheEnvelope) {
     layer.gate = 0.5;
     layer.envelope = {0.2, 0.1, 0.5, 0.3};
     sound.layers = {layer};
-    const AudioClipPtr clip = Synth::Render(sound);
-    ASSERT_EQ(clip->Frames(), static_cast<std::size_t>(RATE));
-    const double rising = RmsBetween(*clip, 0.0, 0.1);
-    const double full = RmsBetween(*clip, 0.18, 0.2);
-    const double held = RmsBetween(*clip, 0.35, 0.5);
+    const SampleBuffer clip = Synth::Render(sound);
+    ASSERT_EQ(clip.Frames(), static_cast<std::size_t>(RATE));
+    const double rising = RmsBetween(clip, 0.0, 0.1);
+    const double full = RmsBetween(clip, 0.18, 0.2);
+    const double held = RmsBetween(clip, 0.35, 0.5);
     EXPECT_LT(rising, 0.5 * full);
     EXPECT_NEAR(held / full, 0.5, 0.1);
-    EXPECT_LT(RmsBetween(*clip, 0.7, 0.8), 0.1 * held);
-    EXPECT_EQ(RmsBetween(*clip, 0.81, 1.0), 0.0);
+    EXPECT_LT(RmsBetween(clip, 0.7, 0.8), 0.1 * held);
+    EXPECT_EQ(RmsBetween(clip, 0.81, 1.0), 0.0);
 }
 
 TEST(Synth, OscillatorsSoundAtTheirFrequency) {
@@ -125,24 +125,24 @@ TEST(Synth, OscillatorsSoundAtTheirFrequency) {
         layer.gate = 2.0;
         layer.envelope = {0.0, 0.0, 1.0, 0.0};
         sound.layers = {layer};
-        const AudioClipPtr clip = Synth::Render(sound);
+        const SampleBuffer clip = Synth::Render(sound);
         int rises = 0;
-        for (std::size_t i = 1; i < clip->Frames(); ++i) {
-            rises += clip->At(i - 1, 0) < 0.0f && clip->At(i, 0) >= 0.0f;
+        for (std::size_t i = 1; i < clip.Frames(); ++i) {
+            rises += clip.At(i - 1, 0) < 0.0f && clip.At(i, 0) >= 0.0f;
         }
         EXPECT_NEAR(rises, 441, 1) << static_cast<int>(waveform);
-        EXPECT_LE(clip->Peak(), 1.1f);
+        EXPECT_LE(clip.Peak(), 1.1f);
     }
 }
 
 TEST(Synth, SameSeedSameSamplesOtherSeedOtherSamples) {
     SynthSound sound = Noise(FilterType::BandPass, 1000.0);
-    const AudioClipPtr a = Synth::Render(sound);
-    const AudioClipPtr b = Synth::Render(sound);
+    const SampleBuffer a = Synth::Render(sound);
+    const SampleBuffer b = Synth::Render(sound);
     sound.seed += 1;
-    const AudioClipPtr c = Synth::Render(sound);
-    EXPECT_EQ(a->Samples(), b->Samples());
-    EXPECT_NE(a->Samples(), c->Samples());
+    const SampleBuffer c = Synth::Render(sound);
+    EXPECT_EQ(a.Samples(), b.Samples());
+    EXPECT_NE(a.Samples(), c.Samples());
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Quitting the game during a cold start (empty caches: atlases rasterise, the SoundFont loads,
+# the menu song renders): the game window is asked to close (SIGTERM, which SDL turns into a quit
+# request) at several moments after launch, and the time from the request to the process having
+# exited is printed, with how many of the runs ended through the game's own quit (before SDL is
+# up, the signal ends the process at once). Under one virtual display; figures only.
+#   quit_bench.sh GAME
+set -euo pipefail
+game=$1
+runs=${RUNS:-3}
+if [ -z "${QUIT_BENCH_DISPLAY:-}" ]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "  (no xvfb-run: quit figures skipped)"
+    exit 0
+  fi
+  exec env QUIT_BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+
+# "microseconds exit_status": quitting `delay` ms after launch.
+quit_once() {
+  local delay=$1
+  rm -rf "$work/cache" "$work/data"
+  XDG_CACHE_HOME="$work/cache" SDL_AUDIODRIVER=dummy "$game" --frames 100000 --data-dir "$work/data" \
+    >/dev/null 2>&1 &
+  local pid=$!
+  sleep "$(awk -v ms="$delay" 'BEGIN { printf "%.3f", ms / 1000 }')"
+  local asked status=0
+  asked=$(now_us)
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || status=$?
+  echo "$(( $(now_us) - asked )) $status"
+}
+
+line="  quit requested after:"
+for delay in 0 5 10 20 50 100; do
+  times=() graceful=0
+  for _ in $(seq "$runs"); do
+    read -r us status < <(quit_once "$delay")
+    times+=("$us")
+    [ "$status" = 0 ] && graceful=$((graceful + 1))
+  done
+  median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+  line+=" $delay ms -> $(awk -v us="$median" 'BEGIN { printf "%.1f", us / 1000 }') ms ($graceful/$runs by the game);"
+done
+echo "$line"
+echo "  (median of $runs; software OpenGL under the virtual display: the first frames compile shaders)"
