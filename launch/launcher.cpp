@@ -20,6 +20,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/content_folder.h"
 #include "engine/platform/data_folder_lock.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/storage.h"
 #include "engine/render/atlas_prefetch.h"
 #include "engine/render/engine_services.h"
@@ -155,6 +156,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
                 atlasCache);
         };
     }
+    if (!options.headless) engine::platform::QuitSignals::Install();
     auto services = engine::render::InstallEngineServices(runtime, serviceOptions, &error);
     if (!services) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());

@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "audio/music_manager.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/render/render_system.h"
 
 namespace launch {
@@ -48,6 +49,7 @@ void StartupClock::Render(engine::Runtime& runtime) {
     if (!drawn_ && (!render || render->framesShown() > 0)) {
         drawn_ = true;
         ms_ = Elapsed();
+        engine::platform::QuitSignals::StartupDone();
         if (report) {
             Note("frame drawn and presented", "", frameDrawStart_);
             std::fprintf(stderr, "first frame drawn after %.1f ms\n", ms_);

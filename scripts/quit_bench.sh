@@ -36,7 +36,7 @@ quit_once() {
 }
 
 line="  quit requested after:"
-for delay in 0 5 10 20 50 100; do
+for delay in 0 5 10 20 50 100 250 600; do
   times=() graceful=0
   for _ in $(seq "$runs"); do
     read -r us status < <(quit_once "$delay")

@@ -61,6 +61,7 @@ void Runtime::Run() {
         // A frame that built a new scene is not shown (its objects have not started): go on to
         // the first frame that shows it at once rather than after a frame's rest.
         if (scenes_.loadCount() != scenesBefore) continue;
+        if (quit_) break;  // a player who closed the game is not kept waiting for a frame's rest
         // Sleep off the rest of the frame so the game rests at its target rate.
         auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
                                   std::chrono::duration<double>(1.0 / time_.targetFrameRate()));

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/core/runtime.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl/sdl_device.h"
 
@@ -15,6 +16,7 @@ SdlWindowSystem::SdlWindowSystem(SdlDevice& device, RenderSystem& render,
     : device_(device), render_(render), folder_(std::move(screenshotFolder)) {}
 
 void SdlWindowSystem::BeginFrame(Runtime& runtime) {
+    if (platform::QuitSignals::Take()) runtime.RequestQuit();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
