@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Quitting the game during a cold start (empty caches: atlases rasterise, the SoundFont loads,
-# the menu song renders): the game window is asked to close (SIGTERM, which SDL turns into a quit
-# request) at several moments after launch, and the time from the request to the process having
-# exited is printed, with how many of the runs ended through the game's own quit (before SDL is
-# up, the signal ends the process at once). Under one virtual display; figures only.
+# the menu song renders) and soon after: SIGTERM is sent at several moments after launch, and the
+# time from the request to the process having exited is printed, with how many of the runs ended
+# with status 0 (before the first frame is shown the game ends at once; after it, it saves and
+# closes as when its window is closed). Under one virtual display; figures only.
 #   quit_bench.sh GAME
 set -euo pipefail
 game=$1
