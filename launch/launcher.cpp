@@ -87,6 +87,16 @@ engine::render::EngineServicesOptions ServicesFor(const CommandLine& options,
     return services;
 }
 
+// A player who closes the window waits for nothing but their progress: it is written here, and
+// the process ends without taking the game apart (closing the sound card alone waits for its
+// thread's next buffer; freeing textures, clips and threads one by one is the system's job done
+// slowly). Headless runs, which tests and tools drive, tear down in full.
+[[noreturn]] void LeaveWithoutTeardown() {
+    if (GlobalState::instance) GlobalState::instance->OnApplicationQuit();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
 }  // namespace
 
 int Launch(const CommandLine& options, std::chrono::steady_clock::time_point programStart) {
@@ -156,7 +166,10 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
                 atlasCache);
         };
     }
-    if (!options.headless) engine::platform::QuitSignals::Install();
+    if (!options.headless) {
+        engine::platform::QuitSignals::Install();
+        runtime.SetFrameRest(engine::platform::QuitSignals::RestUntil);
+    }
     auto services = engine::render::InstallEngineServices(runtime, serviceOptions, &error);
     if (!services) {
         std::fprintf(stderr, "gizmodrome: %s\n", error.c_str());
@@ -225,6 +238,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
             return 1;
         }
     }
+    if (services->window) LeaveWithoutTeardown();
     return 0;
 }
 

@@ -28,7 +28,7 @@ bash "$(dirname "$0")/startup_bench.sh" "$build/app/gizmodrome"
 
 echo
 echo "== quitting the game during a cold start"
-bash "$(dirname "$0")/quit_bench.sh" "$build/app/gizmodrome"
+bash "$(dirname "$0")/quit_bench.sh" "$build/app/gizmodrome" | tee -a "$goals"
 
 echo
 echo "== memory of the main menu with its sounds loaded"

@@ -36,6 +36,7 @@ quit_once() {
 }
 
 line="  quit requested after:"
+worst=0
 for delay in 0 5 10 20 50 100 250 600; do
   times=() graceful=0
   for _ in $(seq "$runs"); do
@@ -44,7 +45,9 @@ for delay in 0 5 10 20 50 100 250 600; do
     [ "$status" = 0 ] && graceful=$((graceful + 1))
   done
   median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+  [ "$median" -gt "$worst" ] && worst=$median
   line+=" $delay ms -> $(awk -v us="$median" 'BEGIN { printf "%.1f", us / 1000 }') ms ($graceful/$runs by the game);"
 done
 echo "$line"
 echo "  (median of $runs; software OpenGL under the virtual display: the first frames compile shaders)"
+awk -v us="$worst" 'BEGIN { printf "GOAL quitting the game during and just after a cold start, request to process gone: worst median %.1f ms (goal <= 20 ms)\n", us / 1000 }'

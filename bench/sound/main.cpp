@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
         worstQuit = std::max(worstQuit, ms);
         std::printf(" %d ms -> %.1f ms;", delay, ms);
     }
-    std::printf("\nGOAL quitting during a cold start: worst %.1f ms (goal <= 20 ms)\n", worstQuit);
+    std::printf("\nGOAL quitting during a cold start, the sound worker letting go: worst %.1f ms (goal <= 20 ms)\n", worstQuit);
     std::filesystem::remove_all(cache);
     return 0;
 }

@@ -65,7 +65,11 @@ void Runtime::Run() {
         // Sleep off the rest of the frame so the game rests at its target rate.
         auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
                                   std::chrono::duration<double>(1.0 / time_.targetFrameRate()));
-        std::this_thread::sleep_until(frameEnd);
+        if (rest_) {
+            rest_(frameEnd);
+        } else {
+            std::this_thread::sleep_until(frameEnd);
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include <chrono>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -68,6 +72,10 @@ public:
     // 1 / target frame rate and never sleep; windowed frames are measured and paced.
     void Run();
     void RequestQuit() { quit_ = true; }
+    // How a windowed frame rests until its end (a sleep unless the window system offers a rest
+    // that a quit request cuts short).
+    using FrameRest = std::function<void(std::chrono::steady_clock::time_point frameEnd)>;
+    void SetFrameRest(FrameRest rest) { rest_ = std::move(rest); }
     bool quitRequested() const { return quit_; }
 
     // Steps headless-style frames of 1 / target frame rate (tests and tools).
@@ -84,6 +92,7 @@ public:
 
 private:
     Options options_;
+    FrameRest rest_;
     Time time_;
     Random random_;
     // Before the world: providers among its objects withdraw while the world is torn down.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace engine::platform {
 
 // SIGTERM and SIGINT for a game in a window. Until its first frame is on screen the player has
@@ -16,6 +18,8 @@ public:
     static void StartupDone();
     // A request arrived since the last call.
     static bool Take();
+    // Sleeps until `until`, or until a request arrives.
+    static void RestUntil(std::chrono::steady_clock::time_point until);
 };
 
 }  // namespace engine::platform
