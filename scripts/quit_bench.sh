@@ -8,13 +8,7 @@
 set -euo pipefail
 game=$1
 runs=${RUNS:-3}
-if [ -z "${QUIT_BENCH_DISPLAY:-}" ]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "  (no xvfb-run: quit figures skipped)"
-    exit 0
-  fi
-  exec env QUIT_BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/virtual_display.sh" "quit figures" "$@"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -10,14 +10,7 @@ game=$1
 yardstick=$2
 runs=${RUNS:-5}
 idle=${IDLE_SECONDS:-12}
-if [ -z "${WINDOW_BENCH_DISPLAY:-}" ]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "  (no xvfb-run: window figures skipped)"
-    exit 0
-  fi
-  # Everything below runs once, inside one virtual display.
-  exec env WINDOW_BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/virtual_display.sh" "window figures" "$@"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
