@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "audio/loudness.h"
+
 namespace audio {
 namespace {
 
@@ -15,6 +17,9 @@ using engine::audio::AudioClipPtr;
 
 // A clip being made: interleaved samples that the steps below edit in place.
 using Buffer = engine::audio::SampleBuffer;
+
+// How close to full scale a clip brought to a loudness may reach when it names no peak.
+constexpr double DEFAULT_CEILING = 0.95;
 
 void Finish(Buffer& buffer, const ClipRecipe& recipe) {
     const auto rate = static_cast<double>(buffer.sampleRate);
@@ -52,6 +57,9 @@ void Finish(Buffer& buffer, const ClipRecipe& recipe) {
         for (float& sample : buffer.samples) {
             sample = static_cast<float>(sample * scale);
         }
+    }
+    if (recipe.loudness < 0.0) {
+        MatchLoudness(buffer, recipe.loudness, recipe.peak > 0.0 ? recipe.peak : DEFAULT_CEILING, recipe.IsLoop());
     }
 }
 

@@ -73,6 +73,7 @@ std::uint64_t ClipRecipe::Hash() const {
         break;
     }
     digest.Add(delay).Add(maxSeconds).Add(fadeOut).Add(peak).Add(gain);
+    if (loudness != 0.0) digest.Add(loudness);  // clips made without it keep their cache names
     return digest.Value();
 }
 

@@ -30,6 +30,8 @@ struct ClipRecipe {
     double peak = 0.0;
     // Then multiplied by this.
     double gain = 1.0;
+    // Below 0: then brought to this RMS level in dB, its peaks held under `peak` (or 0.95).
+    double loudness = 0.0;
 
     // The clip repeats seamlessly: a note loop or a synthesised loop.
     bool IsLoop() const;

@@ -169,6 +169,10 @@ ClipRecipe ParseRecipe(const Json& description, const std::filesystem::path& fol
     recipe.fadeOut = description.value("fadeOut", recipe.fadeOut);
     recipe.peak = description.value("peak", 0.0);
     recipe.gain = description.value("gain", 1.0);
+    recipe.loudness = description.value("loudness", 0.0);
+    if (recipe.loudness > 0.0 || recipe.loudness < -60.0) {
+        Fail("loudness is a level in dB below full scale, -60..0");
+    }
     if (recipe.delay < 0.0 || recipe.maxSeconds < 0.0 || recipe.fadeOut < 0.0 || recipe.peak < 0.0 ||
         recipe.peak > 1.0 || recipe.gain < 0.0) {
         Fail("delay, maxSeconds, fadeOut and gain must not be negative, peak must be 0..1");
