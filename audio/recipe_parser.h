@@ -22,7 +22,7 @@ namespace audio {
 //
 // A description is an object with exactly one of "score" (ParseScore), "synth" or "mix" (a
 // list of descriptions summed), plus the finishing steps of ClipRecipe: "delay", "maxSeconds",
-// "fadeOut", "peak", "gain". A file holds one description.
+// "fadeOut", "peak", "gain", "loudness". A file holds one description.
 //
 // A synthesised sound, rendered by the engine's Synth:
 //
