@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/world.h"
+#include "presentation/pictures_drawn.h"
 #include "themes/load_animated_sprite_from_current_theme.h"
 
 namespace presentation {
@@ -22,6 +25,13 @@ void FlipBookClock::Update() {
     if (!flipBook) return;
     time_ += runtime().time().deltaTime();
     flipBook->currentSpriteIndex = FrameAt(time_);
+}
+
+FlipBookClock* AddFlipBookClock(engine::Object& look, themes::LoadAnimatedSpriteFromCurrentTheme* flipBook) {
+    if (!PicturesDrawn(look.world().runtime())) return nullptr;
+    auto* clock = look.AddComponent<FlipBookClock>();
+    clock->flipBook = flipBook;
+    return clock;
 }
 
 }  // namespace presentation

@@ -2,6 +2,9 @@
 
 #include "engine/core/component.h"
 
+namespace engine {
+class Object;
+}
 namespace themes {
 class LoadAnimatedSpriteFromCurrentTheme;
 }
@@ -29,5 +32,9 @@ protected:
 private:
     float time_ = 0.0f;
 };
+
+// A clock for `flipBook` on `look` where pictures are drawn; null where nothing is (a headless
+// run's pickups keep their first frame, which only the eye would miss).
+FlipBookClock* AddFlipBookClock(engine::Object& look, themes::LoadAnimatedSpriteFromCurrentTheme* flipBook);
 
 }  // namespace presentation

@@ -47,7 +47,6 @@ void PressedSprite::Reload(const themes::Theme& theme) {
 }
 
 void PressedSprite::LateUpdate() {
-    ThemeFollower::LateUpdate();
     Shown wanted = Wanted();
     if (wanted == shown_) return;
     shown_ = wanted;

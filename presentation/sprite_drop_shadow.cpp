@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "presentation/pictures_drawn.h"
 #include "themes/load_sprite_from_current_theme.h"
 #include "themes/theme.h"
 #include "themes/theme_source.h"
@@ -20,10 +20,7 @@ bool ThemeWantsShadows(const engine::Runtime& runtime) {
 
 }  // namespace
 
-bool DropShadowsDrawn(const engine::Runtime& runtime) {
-    engine::render::RenderSystem* render = engine::render::RenderSystem::Of(runtime);
-    return render && render->device().DrawsPixels();
-}
+bool DropShadowsDrawn(const engine::Runtime& runtime) { return PicturesDrawn(runtime); }
 
 SpriteDropShadow* AddDropShadow(engine::Object& look) {
     if (!DropShadowsDrawn(look.world().runtime())) return nullptr;

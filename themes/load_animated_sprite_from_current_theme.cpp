@@ -22,10 +22,12 @@ void LoadAnimatedSpriteFromCurrentTheme::Reload(const Theme& theme) {
     auto atlas = theme.GetSpriteAtlas(spriteAtlasIndex);
     if (!atlas) return;
     for (const std::string& name : sprites) themedSprites_.push_back(atlas->Get(name));
+    ShowFrame();  // the new theme's frame shows at once, not a frame later
 }
 
-void LoadAnimatedSpriteFromCurrentTheme::LateUpdate() {
-    ThemeFollower::LateUpdate();  // rebuild first when the theme changed
+void LoadAnimatedSpriteFromCurrentTheme::LateUpdate() { ShowFrame(); }
+
+void LoadAnimatedSpriteFromCurrentTheme::ShowFrame() {
     int index = synchronizer_ ? synchronizer_->currentSpriteIndex : currentSpriteIndex;
     if (index == lastSpriteIndex_) return;
     lastSpriteIndex_ = index;

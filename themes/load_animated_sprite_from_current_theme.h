@@ -34,6 +34,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // The renderer or image shows the frame the animation asks for, when it changed.
+    void ShowFrame();
+
     engine::render::SpriteRenderer* spriteRenderer_ = nullptr;
     engine::ui::Image* image_ = nullptr;
     std::vector<std::shared_ptr<const engine::render::Sprite>> themedSprites_;

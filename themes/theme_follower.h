@@ -8,23 +8,23 @@ namespace themes {
 
 // Base of every component that draws something from the current theme. When the scene
 // starts it takes what it needs from its object (Capture) and loads from the theme (Reload);
-// after every frame it compares the theme counter with the one it saw last and reloads when a
-// switch happened, so a switch shows at the end of the frame it took place in.
+// after every frame the theme counter is compared with the one it saw last and it reloads when
+// a switch happened, so a switch shows at the end of the frame it took place in. The
+// comparison is made once a frame for all followers by their roll (follower_roll.h), so a
+// follower costs a frame nothing while the theme stays; one shown again after it missed a
+// switch while hidden reloads as it is shown.
 class ThemeFollower : public engine::Component {
 public:
     int themeCounter() const { return themeCounter_; }
     // How many times it has loaded from a theme (at start and after each switch it saw).
     int reloadCount() const { return reloadCount_; }
+    // Loads from the current theme if the switch counter moved since it last did.
+    void FollowSwitch();
 
 protected:
-    void Start() override {
-        Capture();
-        Load();
-    }
-    void LateUpdate() override {
-        ThemeSource* source = ThemeSource::Of(runtime());
-        if (source && source->ThemeCounter() != themeCounter_) Load();
-    }
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
 
     // Reads the object's renderer, image or label once, when the scene starts.
     virtual void Capture() {}
@@ -32,17 +32,11 @@ protected:
     virtual void Reload(const Theme& theme) = 0;
 
 private:
-    void Load() {
-        ThemeSource* source = ThemeSource::Of(runtime());
-        themeCounter_ = source ? source->ThemeCounter() : 0;
-        const Theme* theme = source ? source->CurrentTheme() : nullptr;
-        if (!theme) return;
-        ++reloadCount_;
-        Reload(*theme);
-    }
+    void Load();
 
     int themeCounter_ = -1;
     int reloadCount_ = 0;
+    bool joined_ = false;
 };
 
 }  // namespace themes

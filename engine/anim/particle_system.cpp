@@ -144,6 +144,8 @@ void ParticleSystem::EmitDue(float from, float to) {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0.0f) return;
+    // Stopped with nothing alive (a burst waiting for its cue): nothing to age, move or emit.
+    if (!playing_ && particles_.empty()) return;
     // Age and move the living first: what is born this step starts fresh.
     Vec2 g = Gravity();
     float keep = std::max(0.0f, 1.0f - drag * seconds);

@@ -36,9 +36,11 @@ void Component::Refresh() {
     if (should == live_) return;
     live_ = should;
     if (should) {
+        w.Enlist(this);
         if (!started_) w.QueueStart(this);
         OnEnable();
     } else {
+        w.Delist(this);
         OnDisable();
     }
 }

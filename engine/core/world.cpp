@@ -37,19 +37,21 @@ void World::EndConstruction() {
 }
 
 void World::Register(Component* component) {
+    // It joins the sweeps when it first goes live (Enlist).
     component->slot_ = components_.size();
-    auto slot = static_cast<std::uint32_t>(component->slot_);
     components_.push_back(component);
-    // Slots only grow between flushes, so appending keeps the lists ascending.
-    updateList_.push_back(slot);
-    fixedUpdateList_.push_back(slot);
-    lateUpdateList_.push_back(slot);
 }
 
 namespace {
 
 void InsertSlot(std::vector<std::uint32_t>& list, std::uint32_t slot) {
-    list.insert(std::lower_bound(list.begin(), list.end(), slot), slot);
+    auto it = std::lower_bound(list.begin(), list.end(), slot);
+    if (it == list.end() || *it != slot) list.insert(it, slot);
+}
+
+void EraseSlot(std::vector<std::uint32_t>& list, std::uint32_t slot) {
+    auto it = std::lower_bound(list.begin(), list.end(), slot);
+    if (it != list.end() && *it == slot) list.erase(it);
 }
 
 // The first slot in list at or after from that lies before end, erased from the list; or
@@ -74,6 +76,20 @@ void World::AddRoutineOwner(Component* component) {
     if (component->inRoutineList_) return;
     component->inRoutineList_ = true;
     InsertSlot(routineOwners_, static_cast<std::uint32_t>(component->slot_));
+}
+
+void World::Enlist(Component* component) {
+    auto slot = static_cast<std::uint32_t>(component->slot_);
+    if (!(component->lacks_ & Component::HOOK_UPDATE)) InsertSlot(updateList_, slot);
+    if (!(component->lacks_ & Component::HOOK_FIXED_UPDATE)) InsertSlot(fixedUpdateList_, slot);
+    if (!(component->lacks_ & Component::HOOK_LATE_UPDATE)) InsertSlot(lateUpdateList_, slot);
+}
+
+void World::Delist(Component* component) {
+    auto slot = static_cast<std::uint32_t>(component->slot_);
+    EraseSlot(updateList_, slot);
+    EraseSlot(fixedUpdateList_, slot);
+    EraseSlot(lateUpdateList_, slot);
 }
 
 void World::QueueRefresh(Component* component) { pendingRefresh_.push_back(component); }
@@ -150,6 +166,8 @@ void World::RunStarts() {
 
 void World::Sweep(std::vector<std::uint32_t>& list, std::uint8_t hook, void (Component::*fn)()) {
     // Components added during the pass wait for the next one. By index: hooks may add more.
+    // A hook may enlist or delist others (or itself): when the entry it was called from has
+    // moved, the pass goes on after its slot, so each listed component is seen once, in order.
     std::size_t count = components_.size();
     bool prune = false;
     for (std::size_t k = 0; k < list.size(); ++k) {
@@ -159,6 +177,10 @@ void World::Sweep(std::vector<std::uint32_t>& list, std::uint8_t hook, void (Com
         if (!c->live_ || c->destroying_ || !c->started_) continue;
         (c->*fn)();
         prune = prune || (c->lacks_ & hook) != 0;
+        if (k >= list.size() || list[k] != slot) {
+            k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), slot) - list.begin());
+            --k;  // the loop's step lands on the first slot after this one (wraps from 0 to 0)
+        }
     }
     if (prune) {
         std::erase_if(list, [&](std::uint32_t slot) {

@@ -70,6 +70,10 @@ public:
 
     // Used by Object and Component.
     void Register(Component* component);
+    // The component became active-and-enabled, or stopped being so: only live components are
+    // in the per-frame sweeps, so the parts of hidden screens and windows cost a frame nothing.
+    void Enlist(Component* component);
+    void Delist(Component* component);
     void QueueRefresh(Component* component);
     // The component became active-and-enabled before its Start: it is started by the next
     // RunStarts (in update order, as if every component were looked at).
@@ -110,8 +114,8 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Component*> components_;  // update order; null where destroyed
-    // Slots into components_, ascending: who may override each per-frame hook, who waits for
-    // Start, who has routines. Most components need none of these sweeps.
+    // Slots into components_, ascending: which live components may override each per-frame
+    // hook, who waits for Start, who has routines. Most components need none of these sweeps.
     std::vector<std::uint32_t> updateList_;
     std::vector<std::uint32_t> fixedUpdateList_;
     std::vector<std::uint32_t> lateUpdateList_;

@@ -132,6 +132,7 @@ bool Input::Apply(const Event& e) {
             if (k.released) return false;
             if (k.held) return true;  // auto-repeat
             k.held = k.pressed = true;
+            keyEdges_ = true;
             return true;
         }
         case EventKind::KeyUp: {
@@ -140,6 +141,7 @@ bool Input::Apply(const Event& e) {
             if (!k.held) return true;
             k.held = false;
             k.released = true;
+            keyEdges_ = true;
             return true;
         }
     }
@@ -157,7 +159,10 @@ void Input::BeginFrame(Runtime& runtime) {
         s.previous = s.touch.position;
         s.touch.phase = TouchPhase::Stationary;
     }
-    for (KeyState& k : keys_) k.pressed = k.released = false;
+    if (keyEdges_) {
+        for (KeyState& k : keys_) k.pressed = k.released = false;
+        keyEdges_ = false;
+    }
 
     // Apply what can happen this frame; a finger or key whose event must wait holds back all its
     // later events too, so their order is kept.

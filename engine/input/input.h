@@ -111,6 +111,7 @@ class Input : public System {
     std::vector<TouchState> states_;  // in the order the fingers went down
     std::vector<Touch> touches_;      // the frame's view of states_
     std::array<KeyState, KEY_COUNT> keys_{};
+    bool keyEdges_ = false;  // some key was pressed or released this frame: cleared at the next
     std::optional<Vec2> mousePosition_;
     int screenWidth_ = 720;
     int screenHeight_ = 1280;

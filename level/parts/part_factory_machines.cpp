@@ -89,15 +89,16 @@ anim::Animator* HideAnimator(Object& look) {
     return a;
 }
 
-// The theme's frames `prefix`.1 .. `prefix`.`frames` shown in turn on `look` by a clock of its own.
+// The theme's frames `prefix`.1 .. `prefix`.`frames` shown in turn on `look` by a clock of its own
+// (where pictures are drawn: elsewhere the book keeps its first frame).
 themes::LoadAnimatedSpriteFromCurrentTheme* FlipBook(Object& look, const std::string& prefix,
                                                      int frames, float framesPerSecond,
                                                      float restSeconds, float phaseSeconds) {
     auto* book = look.AddComponent<themes::LoadAnimatedSpriteFromCurrentTheme>();
     book->spriteAtlasIndex = Theme::ATLAS_TRACK_COMPONENTS;
     for (int i = 1; i <= frames; ++i) book->sprites.push_back(prefix + "." + std::to_string(i));
-    auto* clock = look.AddComponent<presentation::FlipBookClock>();
-    clock->flipBook = book;
+    auto* clock = presentation::AddFlipBookClock(look, book);
+    if (!clock) return book;
     clock->frameCount = frames;
     clock->framesPerSecond = framesPerSecond;
     clock->restSeconds = restSeconds;

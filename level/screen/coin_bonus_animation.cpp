@@ -57,6 +57,7 @@ void CoinBonusParticles::Awake() {
 }
 
 void CoinBonusParticles::OnEnable() {
+    ThemeFollower::OnEnable();
     CancelInvokes();
     Invoke(BURST_DELAY, [this] {
         if (p) p->Play();

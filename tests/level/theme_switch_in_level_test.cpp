@@ -1,6 +1,6 @@
 // A level scene under theme switches: every part that draws from the theme reloads once per
 // switch (the shadows under the parts included), the parts cast shadows only where pictures
-// are drawn, and the pickups turn their theme's frames.
+// are drawn, and the pickups turn their theme's frames where they are drawn.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "level/parts/extra_run.h"
 #include "level/parts/jewel.h"
+#include "presentation/flip_book_clock.h"
 #include "presentation/sprite_drop_shadow.h"
 #include "tests/level/level_fixture.h"
 #include "themes/load_animated_sprite_from_current_theme.h"
@@ -105,7 +106,16 @@ TEST_F(LevelFixture, NoShadowsAreBuiltWhereNothingIsDrawn) {
     EXPECT_EQ(runtime->world().FindByName("SpriteShadow"), nullptr);
 }
 
-TEST_F(LevelFixture, JewelsGlintAndCoinsSpinThroughTheirThemesFrames) {
+TEST_F(LevelFixture, PickupsKeepTheirFirstFrameWhereNothingIsDrawn) {
+    Build(Load("JewelCollect.005"));
+    auto books = runtime->world().FindObjectsOfType<themes::LoadAnimatedSpriteFromCurrentTheme>(true);
+    ASSERT_FALSE(books.empty());
+    EXPECT_TRUE(runtime->world().FindObjectsOfType<presentation::FlipBookClock>(true).empty());
+    Frames(120);
+    for (auto* book : books) EXPECT_EQ(book->currentSpriteIndex, 0) << book->object().name();
+}
+
+TEST_F(DrawnLevelTest, JewelsGlintAndCoinsSpinThroughTheirThemesFrames) {
     Build(Load("JewelCollect.005"));
     auto jewels = runtime->world().FindObjectsOfType<Jewel>();
     auto coins = runtime->world().FindObjectsOfType<ExtraRun>();

@@ -14,6 +14,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/render/camera.h"
 #include "themes/theme_list.h"
+#include "themes/follower_roll.h"
 
 namespace themes {
 namespace {
@@ -74,6 +75,46 @@ TEST_F(Followers, SpritesFollowASwitchAtTheEndOfItsFrame) {
     EXPECT_EQ(image->sprite(), source.Sprite(3, "blue"));
     // An object that showed nothing and named nothing is never touched.
     EXPECT_EQ(bareRenderer->sprite(), nullptr);
+}
+
+// What a follower is doing when the theme switches, and how many reloads that earns it by
+// the end of the frames after: each switch seen once, a hidden follower caught up when shown.
+struct SwitchSeen {
+    const char* what;
+    bool hiddenAtSwitch;
+    int switches;       // made within one frame
+    bool shownLater;    // shown (again) a frame after the switch frame
+    int reloadsAfter;   // beyond the one at start
+};
+
+TEST_F(Followers, EachSwitchReloadsAFollowerOnceWhetherShownOrHidden) {
+    const SwitchSeen cases[] = {
+        {"shown throughout", false, 1, false, 1},
+        {"two switches in one frame", false, 2, false, 1},
+        {"no switch", false, 0, false, 0},
+        {"hidden at the switch, still hidden", true, 1, false, 0},
+        {"hidden at the switch, shown later", true, 1, true, 1},
+        {"hidden and shown again with no switch", true, 0, true, 0},
+    };
+    for (const SwitchSeen& c : cases) {
+        engine::Object* o = runtime.world().CreateObject(c.what);
+        auto* renderer = o->AddComponent<engine::render::SpriteRenderer>(source.Sprite(0, "red"));
+        auto* follower = o->AddComponent<LoadSpriteFromCurrentTheme>();
+        runtime.StepFrames(1);
+        ASSERT_EQ(follower->reloadCount(), 1) << c.what;
+        if (c.hiddenAtSwitch) o->SetActive(false);
+        runtime.StepFrames(1);
+        for (int i = 0; i < c.switches; ++i) source.Switch(static_cast<std::size_t>((i + 1) % 2));
+        runtime.StepFrames(1);
+        if (c.shownLater) o->SetActive(true);
+        runtime.StepFrames(3);
+        EXPECT_EQ(follower->reloadCount() - 1, c.reloadsAfter) << c.what;
+        if (o->activeInHierarchy()) EXPECT_EQ(renderer->sprite(), source.Sprite(0, "red")) << c.what;
+        o->Destroy();
+        runtime.StepFrames(1);
+    }
+    // A destroyed follower leaves the roll: the next switch does not reach for it.
+    EXPECT_EQ(FollowerRoll::Of(runtime).size(), 0u);
 }
 
 TEST_F(Followers, MissingSpriteNamesDrawEmpty) {
