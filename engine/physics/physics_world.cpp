@@ -350,6 +350,7 @@ void PhysicsWorld::Step(float seconds) {
     tracker_->BeginStep();
     stepping_ = true;
     world_->Step(seconds, settings_.velocityIterations, settings_.positionIterations);
+    box2dStepMs_ += world_->GetProfile().step;
     stepping_ = false;
     for (BodyRecord* r : movers_) {
         if (r->rigidbody) r->rigidbody->EndStepMoves();

@@ -98,6 +98,8 @@ class PhysicsWorld : public System {
     // Brings bodies in line with transforms moved by game code now (queries do this).
     void SyncTransforms();
     long stepCount() const { return stepCount_; }
+    // Milliseconds spent inside Box2D's own steps so far (its built-in step timer).
+    double box2dStepMs() const { return box2dStepMs_; }
     // Bodies in the Box2D world, the world's own anchor body included.
     int bodyCount() const;
     // The Box2D world, for benchmarks and tools that compare with raw Box2D.
@@ -185,6 +187,7 @@ class PhysicsWorld : public System {
     bool carriedPending_ = false;       // the last step's moves may have carried bodies along
     std::uint64_t nextBodySerial_ = 0;
     long stepCount_ = 0;
+    double box2dStepMs_ = 0.0;
     bool stepping_ = false;
 };
 
