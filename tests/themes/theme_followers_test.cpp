@@ -109,7 +109,9 @@ TEST_F(Followers, EachSwitchReloadsAFollowerOnceWhetherShownOrHidden) {
         if (c.shownLater) o->SetActive(true);
         runtime.StepFrames(3);
         EXPECT_EQ(follower->reloadCount() - 1, c.reloadsAfter) << c.what;
-        if (o->activeInHierarchy()) EXPECT_EQ(renderer->sprite(), source.Sprite(0, "red")) << c.what;
+        if (o->activeInHierarchy()) {
+            EXPECT_EQ(renderer->sprite(), source.Sprite(0, "red")) << c.what;
+        }
         o->Destroy();
         runtime.StepFrames(1);
     }
