@@ -1,9 +1,10 @@
 // Memory across theme switches: the game started headless with the software renderer (real
 // textures), each scene opened in turn, and in it the five themes switched round 50 times, a
-// frame drawn after every switch. Prints the process's resident memory after the first switch
-// and after the 50th, per scene, and after the 46th (the last switch to the first one's theme,
-// since themes differ in size: the growth column compares those two); a growth of more than a
-// few MB means something of the old themes stays behind. Prints figures; judges nothing.
+// frame drawn after every switch. Prints the process's resident memory per scene after the 1st,
+// 6th, 46th and 50th switch. The 1st, 6th and 46th land on the same theme (themes differ in
+// size); between the 1st and the 6th the caches that fill on each theme's first use fill, so
+// the growth column compares the 6th with the 46th: more than a few MB there means something of
+// the old themes stays behind. Prints figures; judges nothing.
 //
 // Each switch waits until the new theme's sounds are all made, as a player who stays a few
 // seconds would: otherwise the figures measure how far the sound worker got. The sounds come
@@ -11,12 +12,15 @@
 // as the SoundFont renders every clip once).
 #include <malloc.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app_config.h"
 #include "app/global_state.h"
@@ -38,6 +42,7 @@ namespace {
 
 constexpr int SWITCHES = 50;
 constexpr int THEMES = 5;
+constexpr int SETTLE_FRAMES = 120;  // four seconds at the menus' 30 frames a second
 
 // Resident set size of this process in MB, from /proc, after the allocator has handed back
 // what it holds free: what stays is what is still in use.
@@ -56,8 +61,19 @@ double ResidentMb() {
     return 0.0;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 struct Figures {
-    double afterFirst = 0.0, afterLast = 0.0, sameThemeLast = 0.0;
+    // After the 1st switch, after the 6th (the same theme again, once every theme has been worn
+    // and the caches that fill on a theme's first use are full), after the 46th (that theme the
+    // last time) and after the last.
+    double afterFirst = 0.0, afterRound = 0.0, afterLast = 0.0, sameThemeLast = 0.0;
+    // Every reading on the first switch's theme from the 6th on (6th, 11th, ... 46th).
+    std::vector<double> sameTheme;
     std::size_t texturesFirst = 0, texturesLast = 0;
 };
 
@@ -98,8 +114,14 @@ Figures SwitchRound(const std::string& scene, const std::filesystem::path& data,
         if (game.themeAudio()) game.themeAudio()->WaitUntilDone();
         runtime.StepFrames(2);
         render->CaptureFrame(runtime, picture);
+        // Before a reading, the old theme's song plays out its fade and is let go (a song is
+        // ~8 MB: read a moment earlier, it would be counted as kept).
+        const bool reading = i == 1 || i % THEMES == 1 % THEMES || i == switches;
+        if (reading) runtime.StepFrames(SETTLE_FRAMES);
         // The last switch to the first one's theme: the fair comparison, theme for theme.
         if (i % THEMES == 1 % THEMES) f.sameThemeLast = ResidentMb();
+        if (i == 1 + THEMES) f.afterRound = f.sameThemeLast;
+        if (i % THEMES == 1 % THEMES && i > THEMES) f.sameTheme.push_back(f.sameThemeLast);
         if (i == 1) {
             f.afterFirst = ResidentMb();
             f.texturesFirst = render->device().textureCount();
@@ -128,15 +150,20 @@ int main() {
     std::error_code ignored;
     std::filesystem::create_directories(data, ignored);
     SwitchRound(app::scenes::SETTINGS_MENU, data, THEMES);
-    std::printf("%-20s %11s %12s %22s %8s %18s\n", "scene", "RSS 1st MB", "RSS 50th MB",
-                "46th (1st's theme) MB", "growth", "textures 1st/50th");
+    std::printf("%-20s %7s %7s %7s %7s %15s %15s %9s\n", "scene", "1st MB", "6th MB", "46th MB", "50th MB",
+                "6th-21st (med)", "31st-46th (med)", "textures");
     for (const char* scene : scenes) {
         std::filesystem::remove_all(data, ignored);
         std::filesystem::create_directories(data, ignored);
         Figures f = SwitchRound(scene, data, SWITCHES);
-        std::printf("%-20s %11.1f %12.1f %22.1f %+8.1f %12zu/%zu\n", scene, f.afterFirst, f.afterLast,
-                    f.sameThemeLast, f.sameThemeLast - f.afterFirst, f.texturesFirst, f.texturesLast);
+        const std::size_t half = f.sameTheme.size() / 2;
+        std::printf("%-20s %7.1f %7.1f %7.1f %7.1f %15.1f %15.1f %5zu/%zu\n", scene, f.afterFirst, f.afterRound,
+                    f.sameThemeLast, f.afterLast, Median({f.sameTheme.begin(), f.sameTheme.begin() + half}),
+                    Median({f.sameTheme.begin() + half, f.sameTheme.end()}), f.texturesFirst, f.texturesLast);
     }
+    std::printf("(the 1st, 6th, 11th ... 46th switch land on the same theme; by the 6th the caches that fill on\n"
+                " each theme's first use are full, and a song being let go makes a reading ~8 MB higher now and\n"
+                " then; a leak shows as the later median above the earlier one)\n");
     std::filesystem::remove_all(data);
     return 0;
 }
