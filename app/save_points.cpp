@@ -27,10 +27,16 @@ std::optional<std::string> SavePoints::SaveBetweenScenes() {
 }
 
 bool SavePoints::SaveNow(std::optional<std::string>* notice) {
-    writer_.Flush();  // an older copy must not land after this one
+    writer_.Flush();  // the copies still on the worker land first, and are told first
     auto polled = Poll();
-    const bool saved = store_.Save();
-    if (saved) lastSaved_ = store_.SaveFileBytes();
+    auto bytes = store_.SaveFileBytes();
+    bool saved = false;
+    if (bytes) {
+        auto outcome = writer_.WriteNow(std::string(store_.SaveFileName()), *bytes);
+        saved = outcome.written;
+        store_.RecordSaveOutcome(saved, std::move(outcome.failure));
+    }
+    if (saved) lastSaved_ = std::move(bytes);
     auto recorded = Record(saved);
     if (notice) *notice = polled ? polled : recorded;
     return saved;

@@ -29,8 +29,6 @@ public:
     // The outcomes of writes the worker finished; the notice to show, if one failed.
     std::optional<std::string> Poll();
 
-    const SaveWatch& watch() const { return watch_; }
-
 private:
     std::optional<std::string> Record(bool saved);
 

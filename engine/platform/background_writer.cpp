@@ -14,8 +14,6 @@ BackgroundWriter::WriteFile BackgroundWriter::WriteTo(Storage& storage) {
     };
 }
 
-BackgroundWriter::BackgroundWriter(Storage& storage) : BackgroundWriter(WriteTo(storage)) {}
-
 BackgroundWriter::BackgroundWriter(WriteFile write)
     : write_(std::move(write)), worker_([this] { Run(); }) {}
 
@@ -47,6 +45,21 @@ void BackgroundWriter::Flush() {
     done_.wait(lock, [this] { return queue_.empty() && !writing_; });
 }
 
+BackgroundWriter::Outcome BackgroundWriter::WriteNow(std::string name, const std::vector<std::uint8_t>& bytes) {
+    Flush();
+    return Write(std::move(name), bytes);
+}
+
+BackgroundWriter::Outcome BackgroundWriter::Write(std::string name, const std::vector<std::uint8_t>& bytes) const {
+    Outcome outcome{std::move(name), false, {}};
+    try {
+        outcome.written = write_(outcome.name, bytes, &outcome.failure);
+    } catch (const std::exception& e) {
+        outcome.failure = {EIO, outcome.name + ": " + e.what()};
+    }
+    return outcome;
+}
+
 std::vector<BackgroundWriter::Outcome> BackgroundWriter::TakeOutcomes() {
     std::lock_guard lock(mutex_);
     return std::exchange(outcomes_, {});
@@ -61,12 +74,7 @@ void BackgroundWriter::Run() {
         queue_.erase(queue_.begin());
         writing_ = true;
         lock.unlock();
-        Outcome outcome{job.name, false, {}};
-        try {
-            outcome.written = write_(job.name, job.bytes, &outcome.failure);
-        } catch (const std::exception& e) {
-            outcome.failure = {EIO, job.name + ": " + e.what()};
-        }
+        Outcome outcome = Write(std::move(job.name), job.bytes);
         lock.lock();
         writing_ = false;
         outcomes_.push_back(std::move(outcome));

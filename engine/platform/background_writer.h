@@ -32,7 +32,6 @@ public:
     // Writes through Storage::WriteAll in the storage's folder.
     static WriteFile WriteTo(Storage& storage);
 
-    explicit BackgroundWriter(Storage& storage);
     explicit BackgroundWriter(WriteFile write);
     ~BackgroundWriter();
     BackgroundWriter(const BackgroundWriter&) = delete;
@@ -42,6 +41,9 @@ public:
     void Submit(std::string name, std::vector<std::uint8_t> bytes);
     // Waits until every file handed in so far is written (or has failed).
     void Flush();
+    // Waits as Flush does, then writes this file on the caller's thread: for a write that must
+    // be on disk when the call returns, and must not be overtaken by an older copy.
+    Outcome WriteNow(std::string name, const std::vector<std::uint8_t>& bytes);
     // The outcomes of writes finished since the last call, oldest first.
     std::vector<Outcome> TakeOutcomes();
 
@@ -51,6 +53,7 @@ private:
         std::vector<std::uint8_t> bytes;
     };
     void Run();
+    Outcome Write(std::string name, const std::vector<std::uint8_t>& bytes) const;
 
     WriteFile write_;
     std::mutex mutex_;

@@ -20,7 +20,8 @@ protected:
     engine::platform::BackgroundWriter::WriteFile CountingWriter() {
         return [this](const std::string& name, const std::vector<std::uint8_t>& bytes,
                       engine::platform::WriteFailure* failure) {
-            while (held) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            // Only the first write meets the slow disk.
+            while (held && writes == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ++writes;
             if (fail) {
                 *failure = {ENOSPC, name + ": No space left on device"};

@@ -97,7 +97,7 @@ TEST(BackgroundWriter, EverythingHandedInIsOnDiskWhenTheWriterGoes) {
     test::TempFolder folder;
     Storage storage(folder.path());
     {
-        BackgroundWriter writer(storage);
+        BackgroundWriter writer(BackgroundWriter::WriteTo(storage));
         for (int i = 0; i < 20; ++i) writer.Submit("f" + std::to_string(i % 4), Bytes(std::to_string(i)));
     }
     for (int i = 16; i < 20; ++i) {
