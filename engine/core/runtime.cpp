@@ -16,6 +16,9 @@ Runtime::~Runtime() {
 void Runtime::Step(double realSeconds) {
     int steps = time_.BeginFrame(realSeconds);
     for (auto& s : systems_) s->BeginFrame(*this);
+    // A player who closed the window (or a quit signal) is not kept waiting for one more frame
+    // to be updated and drawn: the game saves and leaves as soon as the loop sees the request.
+    if (quit_) return;
 
     world_.RunStarts();
     world_.RunUpdates();

@@ -255,7 +255,12 @@ int SdlDevice::height() const {
 }
 
 void SdlDevice::BeginFrame(Color clear) {
-    if (keeps_) {
+    // The first picture goes straight to the window: keeping it in a texture costs a software
+    // renderer two more shader builds (drawing into the texture, copying it out), which would
+    // hold back the first sight of the game. Keeping starts with the next full frame.
+    drawingKept_ = false;
+    keptValid_ = false;
+    if (keeps_ && shown_) {
         int w = width(), h = height();
         if (!kept_ || w != keptWidth_ || h != keptHeight_) {
             if (kept_) SDL_DestroyTexture(kept_);

@@ -40,6 +40,45 @@ INSTANTIATE_TEST_SUITE_P(Core, FixedSteps,
                                            // steps it owes are capped.
                                            StepCase{1.0f, 5.0, 1, Time::MAX_STEPS_PER_FRAME}));
 
+// The window system asks for the quit as a frame begins (the window closed, a quit signal):
+// that frame neither updates nor draws, so the game leaves without a frame's delay.
+class QuitOnFrame : public System {
+public:
+    int quitAtFrame = 0;
+    int frames = 0;
+    int drawn = 0;
+    void BeginFrame(Runtime& runtime) override {
+        if (++frames == quitAtFrame) runtime.RequestQuit();
+    }
+    void Render(Runtime&) override { ++drawn; }
+};
+
+class UpdateCounter : public Component {
+public:
+    int updates = 0;
+    int lateUpdates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST(Runtime, AFrameThatBeginsWithAQuitRequestDoesNoMoreWork) {
+    Runtime runtime;
+    auto& window = runtime.AddSystem(std::make_unique<QuitOnFrame>());
+    window.quitAtFrame = 3;
+    auto* object = runtime.world().CreateObject("o");
+    auto* updates = object->AddComponent<UpdateCounter>();
+    auto* steps = object->AddComponent<StepCounter>();
+    for (int i = 0; i < 5; ++i) runtime.Step(1.0 / 30);
+    EXPECT_TRUE(runtime.quitRequested());
+    EXPECT_EQ(window.frames, 5);
+    EXPECT_EQ(updates->updates, 2);
+    EXPECT_EQ(updates->lateUpdates, 2);
+    EXPECT_EQ(window.drawn, 2);
+    EXPECT_EQ(steps->fixedSteps, 3);  // two frames of 1/30 s owe three steps of 1/50 s
+}
+
 TEST(Time, ScaledAndUnscaledClocks) {
     Runtime runtime;
     runtime.time().SetTimeScale(0.5f);
