@@ -30,6 +30,7 @@
 #include "engine/render/sprite_atlas.h"
 #include "engine/anim/tween_system.h"
 #include "engine/ui/focus/focus_navigator.h"
+#include "engine/ui/start_text_cache.h"
 #include "engine/ui/ui_system.h"
 #include "menus/showcases/low_battery_warning.h"
 #include "themes/theme.h"
@@ -182,7 +183,17 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         };
     }
     // Installed up front, so none is first added from inside another system's step.
-    engine::ui::UiSystem::Ensure(runtime);
+    auto& ui = engine::ui::UiSystem::Ensure(runtime);
+    // The first screen's texts come from the cache folder when they were drawn at the last
+    // start; the cache learns what this start asks until its first picture is shown.
+    auto startTexts = std::make_unique<engine::ui::StartTextCache>(
+        engine::ui::CreateTtfTextRasterizer(),
+        engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "text");
+    startupClock->WhenFirstFrameShown([texts = startTexts.get(), startup] {
+        texts->EndOfStart();
+        if (texts->answeredFromFile() > 0) startup->Note("texts from the cache folder");
+    });
+    ui.SetTextRasterizer(std::move(startTexts));
     // The key focus is framed in the theme's accent colour (its second).
     engine::ui::FocusNavigator::Ensure(runtime).SetHighlightColorSource(
         [&runtime]() -> std::optional<engine::render::Color> {

@@ -54,6 +54,7 @@ void StartupClock::Render(engine::Runtime& runtime) {
             Note("frame drawn and presented", "", frameDrawStart_);
             std::fprintf(stderr, "first frame drawn after %.1f ms\n", ms_);
         }
+        if (firstFrameShown_) firstFrameShown_();
     }
     GlobalState* g = GlobalState::instance;
     if (!musicHeard_ && g && g->musicManager && g->musicManager->audioSource.isPlaying()) {

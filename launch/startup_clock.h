@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "engine/core/system.h"
 
@@ -22,6 +24,8 @@ public:
     void Note(const char* what, const char* detail = "", Clock::time_point since = {}) const;
     static bool Reporting();
     bool firstFrameDrawn() const { return drawn_; }
+    // Called once, when the first frame has been shown: the start is over.
+    void WhenFirstFrameShown(std::function<void()> then) { firstFrameShown_ = std::move(then); }
     double millisecondsToFirstFrame() const { return ms_; }
 
 private:
@@ -33,6 +37,7 @@ private:
     bool drawn_ = false;
     bool musicHeard_ = false;
     double ms_ = 0.0;
+    std::function<void()> firstFrameShown_;
 };
 
 }  // namespace launch

@@ -20,6 +20,7 @@ struct FileCaps {
     static constexpr std::uint64_t SCRIPTED_INPUT = 4ull << 20;
     static constexpr std::uint64_t CLIP = 160ull << 20;         // 15 minutes of stereo 16-bit
     static constexpr std::uint64_t ATLAS = 256ull << 20;
+    static constexpr std::uint64_t START_TEXTS = 8ull << 20;    // a menu's texts: ~100 KB
 };
 
 // Why a bounded read failed; the text names the file and the reason ("not a regular file",

@@ -5,11 +5,18 @@
 #include <span>
 #include <string_view>
 
+#include "engine/platform/byte_codec.h"
 #include "engine/render/sdl/svg_rasterizer.h"
 
 namespace engine::render {
 
 namespace {
+
+using platform::ByteReader;
+using platform::ByteWriter;
+using platform::BytesOf;
+using platform::ContentHash;
+using platform::Digest;
 
 constexpr char MAGIC[4] = {'G', 'Z', 'A', 'T'};
 // More pages or sprites than this is no atlas of ours: a file claiming so is damaged.
@@ -19,123 +26,6 @@ constexpr std::uint32_t MAX_PAGE_SIDE = 1 << 15;
 // Every page's pixels together: the run-length code lets a few bytes claim a huge page, so the
 // decoded size is capped before the buffer is made (the game's atlases use a few tens of MB).
 constexpr std::size_t MAX_PIXEL_BYTES = std::size_t{512} << 20;
-
-// A 64-bit hash over bytes, eight at a time on four independent lanes so that checking a page
-// of pixels costs far less than reading it from disk. Stable for one build on one machine,
-// which is all a cache asks.
-constexpr std::uint64_t K1 = 0x9E3779B185EBCA87ull;
-constexpr std::uint64_t K2 = 0xC2B2AE3D27D4EB4Full;
-constexpr std::uint64_t K3 = 0x165667B19E3779F9ull;
-
-std::uint64_t Round(std::uint64_t lane, std::uint64_t word) {
-    return std::rotl(lane + word * K2, 31) * K1;
-}
-
-std::uint64_t Hash(std::span<const std::uint8_t> bytes, std::uint64_t seed = 0) {
-    const std::uint8_t* p = bytes.data();
-    std::size_t n = bytes.size();
-    auto word = [](const std::uint8_t* at) {
-        std::uint64_t w;
-        std::memcpy(&w, at, sizeof w);
-        return w;
-    };
-    std::uint64_t lanes[4] = {seed + K1 + K2, seed + K2, seed, seed - K1};
-    for (; n >= 32; p += 32, n -= 32) {
-        for (int i = 0; i < 4; ++i) lanes[i] = Round(lanes[i], word(p + 8 * i));
-    }
-    std::uint64_t h = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) +
-                      std::rotl(lanes[3], 18) + bytes.size() * K3;
-    for (; n >= 8; p += 8, n -= 8) h = std::rotl(h ^ Round(0, word(p)), 27) * K1 + K3;
-    for (; n > 0; ++p, --n) h = std::rotl(h ^ (*p * K3), 11) * K1;
-    h ^= h >> 33;
-    h *= K2;
-    h ^= h >> 29;
-    h *= K3;
-    return h ^ (h >> 32);
-}
-
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-// Feeds values one after the other; each string is hashed whole, then its hash and length
-// are fed, so that "ab"+"c" and "a"+"bc" differ.
-class Digest {
-  public:
-    Digest& Add(std::uint64_t value) {
-        state_ = Round(state_ ^ value, K3);
-        return *this;
-    }
-    Digest& Add(std::string_view text) { return Add(Hash(Bytes(text), state_)).Add(text.size()); }
-    std::uint64_t Value() const { return Hash({}, state_); }
-
-  private:
-    std::uint64_t state_ = K1;
-};
-
-class Writer {
-  public:
-    void U32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-    void U64(std::uint64_t v) {
-        U32(static_cast<std::uint32_t>(v));
-        U32(static_cast<std::uint32_t>(v >> 32));
-    }
-    void I32(int v) { U32(static_cast<std::uint32_t>(v)); }
-    void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
-    void Text(std::string_view text) {
-        U32(static_cast<std::uint32_t>(text.size()));
-        bytes.insert(bytes.end(), text.begin(), text.end());
-    }
-    std::vector<std::uint8_t> bytes;
-};
-
-// Reads from a buffer; any read past its end leaves ok false and yields zeros.
-class Reader {
-  public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    std::uint32_t U32() {
-        if (!Need(4)) return 0;
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(bytes_[at_ + i]) << (8 * i);
-        at_ += 4;
-        return v;
-    }
-    std::uint64_t U64() {
-        std::uint64_t low = U32();
-        return low | (static_cast<std::uint64_t>(U32()) << 32);
-    }
-    int I32() { return static_cast<int>(U32()); }
-    float F32() { return std::bit_cast<float>(U32()); }
-    std::string Text() {
-        std::uint32_t size = U32();
-        if (!Need(size)) return {};
-        std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), size);
-        at_ += size;
-        return text;
-    }
-    void Skip(std::size_t n) {
-        if (Need(n)) at_ += n;
-    }
-    bool Need(std::size_t n) {
-        ok = ok && n <= bytes_.size() - at_;
-        return ok;
-    }
-    std::size_t at() const { return at_; }
-    // The next n bytes, or null (and ok false) when there are fewer.
-    const std::uint8_t* Raw(std::size_t n) {
-        if (!Need(n)) return nullptr;
-        const std::uint8_t* p = bytes_.data() + at_;
-        at_ += n;
-        return p;
-    }
-    bool ok = true;
-
-  private:
-    std::span<const std::uint8_t> bytes_;
-    std::size_t at_ = 0;
-};
 
 // Pages are stored run-length coded, pixel by pixel: a token (u32) whose top bit marks a run,
 // and whose other bits count pixels; a run is followed by its one pixel, a literal stretch by
@@ -150,7 +40,7 @@ std::uint32_t PixelAt(const std::uint8_t* rgba, std::size_t i) {
     return p;
 }
 
-void EncodePage(Writer& w, std::span<const std::uint8_t> rgba) {
+void EncodePage(ByteWriter& w, std::span<const std::uint8_t> rgba) {
     const std::size_t n = rgba.size() / 4;
     std::size_t literal = 0;  // first pixel of the literal stretch not yet written
     auto flush = [&](std::size_t end) {
@@ -175,7 +65,7 @@ void EncodePage(Writer& w, std::span<const std::uint8_t> rgba) {
 
 // Decodes one page into out (width × height × 4 bytes). False when the tokens do not make
 // exactly that many pixels.
-bool DecodePage(Reader& r, std::uint8_t* out, std::size_t pixels) {
+bool DecodePage(ByteReader& r, std::uint8_t* out, std::size_t pixels) {
     for (std::size_t done = 0; done < pixels;) {
         std::uint32_t token = r.U32();
         std::size_t count = token & ~RUN;
@@ -219,7 +109,7 @@ std::string Prefix(const std::filesystem::path& atlasFolder, AtlasScale scale) {
                      c == '.' || c == '_';
         if (!plain) c = '_';
     }
-    return stem + "-" + Hex(Hash(Bytes(absolute.string()))) + "-" + ScaleName(scale) + "-";
+    return stem + "-" + Hex(ContentHash(BytesOf(absolute.string()))) + "-" + ScaleName(scale) + "-";
 }
 
 }  // namespace
@@ -261,19 +151,18 @@ std::optional<PackedAtlas> AtlasCache::Load(const std::filesystem::path& atlasFo
     return atlas;
 }
 
-std::uint64_t AtlasCache::Checksum(std::span<const std::uint8_t> bytes) { return Hash(bytes); }
+std::uint64_t AtlasCache::Checksum(std::span<const std::uint8_t> bytes) { return ContentHash(bytes); }
 
 std::optional<PackedAtlas> AtlasCache::Decode(std::span<const std::uint8_t> bytes,
                                               std::uint64_t key) {
     if (bytes.size() < sizeof MAGIC + 8) return std::nullopt;
     std::span<const std::uint8_t> body(bytes.data(), bytes.size() - 8);
-    Reader r(body);
+    ByteReader r(body);
     if (std::memcmp(body.data(), MAGIC, sizeof MAGIC) != 0) return std::nullopt;
     r.Skip(sizeof MAGIC);
     if (r.U32() != FORMAT_VERSION || r.U64() != key || !r.ok) return std::nullopt;
     // The whole file before any of it is believed: a flipped bit in the pixels is a miss too.
-    Reader trailer(std::span<const std::uint8_t>(bytes.data() + body.size(), 8));
-    if (trailer.U64() != Hash(body)) return std::nullopt;
+    if (!platform::CheckTrailer(bytes).ok) return std::nullopt;
 
     std::uint32_t pageCount = r.U32(), spriteCount = r.U32(), warningCount = r.U32();
     if (!r.ok || pageCount == 0 || pageCount > MAX_PAGES || spriteCount == 0 ||
@@ -327,8 +216,8 @@ std::optional<PackedAtlas> AtlasCache::Decode(std::span<const std::uint8_t> byte
 
 bool AtlasCache::Store(const std::filesystem::path& atlasFolder, AtlasScale scale,
                        std::uint64_t key, const PackedAtlas& atlas) {
-    Writer w;
-    w.bytes.insert(w.bytes.end(), MAGIC, MAGIC + sizeof MAGIC);
+    ByteWriter w;
+    w.Magic(MAGIC);
     w.U32(FORMAT_VERSION);
     w.U64(key);
     w.U32(static_cast<std::uint32_t>(atlas.pages.size()));
@@ -347,7 +236,7 @@ bool AtlasCache::Store(const std::filesystem::path& atlasFolder, AtlasScale scal
     }
     for (const std::string& warning : atlas.warnings) w.Text(warning);
     for (std::size_t i = 0; i < atlas.pages.size(); ++i) EncodePage(w, atlas.PageBytes(i));
-    w.U64(Hash(w.bytes));
+    platform::SealWithTrailer(w);
 
     const std::string name = FileName(atlasFolder, scale, key);
     if (!storage_.WriteAll(name, w.bytes)) return false;

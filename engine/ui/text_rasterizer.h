@@ -49,6 +49,10 @@ class TextRasterizer {
     // can be drawn (no font file could be opened).
     virtual bool Render(int face, int pixelSize, int outline, std::string_view utf8,
                         CoverageBitmap& out) = 0;
+    // What decides this rasterizer's output (its font files, the libraries that draw them), for
+    // a cache that keeps its output between runs; empty when it cannot be told, and then
+    // nothing it draws is kept.
+    virtual std::string Identity() const { return {}; }
 };
 
 // The default family of the game's texts.

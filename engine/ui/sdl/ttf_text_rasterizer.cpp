@@ -94,6 +94,30 @@ TTF_Font* TtfTextRasterizer::Font(int face, int pixelSize) {
     return font;
 }
 
+std::string TtfTextRasterizer::Identity() const {
+    if (!initialised_ && TTF_WasInit() == 0) return {};
+    std::string id;
+    for (const std::filesystem::path& file : files_) {
+        if (file.empty()) {
+            id += "(missing)\n";  // drawn with the fallback's file
+            continue;
+        }
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
+        const auto time = std::filesystem::last_write_time(file, ec);
+        if (ec) return {};  // a face that cannot be told apart from another is not kept
+        id += file.string() + '|' + std::to_string(size) + '|' +
+              std::to_string(time.time_since_epoch().count()) + '\n';
+    }
+    const SDL_version* ttf = TTF_Linked_Version();
+    int major = 0, minor = 0, patch = 0;
+    TTF_GetFreeTypeVersion(&major, &minor, &patch);
+    id += "SDL_ttf " + std::to_string(ttf->major) + '.' + std::to_string(ttf->minor) + '.' +
+          std::to_string(ttf->patch) + ", FreeType " + std::to_string(major) + '.' + std::to_string(minor) +
+          '.' + std::to_string(patch);
+    return id;
+}
+
 bool TtfTextRasterizer::Provides(int face, char32_t codePoint) {
     std::uint64_t key = (static_cast<std::uint64_t>(face) << 32) | codePoint;
     if (auto it = provided_.find(key); it != provided_.end()) return it->second;

@@ -31,6 +31,8 @@ class TtfTextRasterizer : public TextRasterizer {
     int MeasureWidth(int face, int pixelSize, std::string_view utf8) override;
     bool Render(int face, int pixelSize, int outline, std::string_view utf8,
                 CoverageBitmap& out) override;
+    // Each face's file (path, size, modification time) and the SDL_ttf and FreeType versions.
+    std::string Identity() const override;
 
     // The file of a face, empty when it was not found.
     const std::filesystem::path& FaceFile(int face) const;
