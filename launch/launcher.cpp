@@ -240,7 +240,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     runtime.Run();
     // The window opens where the player left it next time.
     if (services->window && services->sdlDevice)
-        WindowMemory::Save(configFolder, services->sdlDevice->Placement());
+        WindowMemory::SaveIfMoved(configFolder, serviceOptions.windowPlacement, services->sdlDevice->Placement());
     if (options.printScene) std::printf("%s\n", runtime.scenes().activeSceneName().c_str());
 
     if (!options.screenshot.empty()) {

@@ -56,4 +56,10 @@ bool WindowMemory::Save(const std::filesystem::path& configFolder, const WindowP
     return SettingsFile::WriteEntry(configFolder, KEY, ToJsonText(placement));
 }
 
+bool WindowMemory::SaveIfMoved(const std::filesystem::path& configFolder,
+                               const std::optional<WindowPlacement>& atStart, const WindowPlacement& now) {
+    if (atStart && *atStart == now) return false;
+    return Save(configFolder, now);
+}
+
 }  // namespace app

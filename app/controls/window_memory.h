@@ -21,6 +21,11 @@ class WindowMemory {
     static std::optional<engine::render::WindowPlacement> Load(const std::filesystem::path& configFolder);
     static bool Save(const std::filesystem::path& configFolder,
                      const engine::render::WindowPlacement& placement);
+    // Saves the placement the game quits with unless it is the one it started with (a player
+    // closing an unmoved window waits for no write); true when it was written.
+    static bool SaveIfMoved(const std::filesystem::path& configFolder,
+                            const std::optional<engine::render::WindowPlacement>& atStart,
+                            const engine::render::WindowPlacement& now);
 };
 
 }  // namespace app

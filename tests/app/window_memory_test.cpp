@@ -51,5 +51,21 @@ TEST(WindowMemory, SavesBesideTheAddressesAndTheControls) {
     EXPECT_EQ(Settings::Load(folder.path()).supportEmail, "mailto:help@example.org");
 }
 
+TEST(WindowMemory, AWindowLeftWhereItOpenedIsNotWrittenAgain) {
+    engine::test::TempFolder folder;
+    const WindowPlacement opened{10, 20, true, 500, 880, false};
+    WindowPlacement moved = opened;
+    moved.x = 300;
+    EXPECT_TRUE(WindowMemory::SaveIfMoved(folder.path(), std::nullopt, opened));  // the first start
+    EXPECT_FALSE(WindowMemory::SaveIfMoved(folder.path(), opened, opened));
+    EXPECT_EQ(WindowMemory::Load(folder.path()), opened);
+    EXPECT_TRUE(WindowMemory::SaveIfMoved(folder.path(), opened, moved));
+    EXPECT_EQ(WindowMemory::Load(folder.path()), moved);
+    WindowPlacement full = moved;
+    full.fullScreen = true;
+    EXPECT_TRUE(WindowMemory::SaveIfMoved(folder.path(), moved, full));
+    EXPECT_EQ(WindowMemory::Load(folder.path()), full);
+}
+
 }  // namespace
 }  // namespace app
