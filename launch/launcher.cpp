@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "analytics/analytics_manager.h"
 #include "app/app_config.h"
@@ -131,6 +132,9 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         std::fprintf(stderr, "gizmodrome: %s\n", lockError.c_str());
         return 1;
     }
+    // The level files are read on a worker while the window opens: the menu's first frame waits
+    // for their scenes to be registered, not for ninety files to be parsed.
+    auto levelsRead = std::async(std::launch::async, level::ReadLevelFiles, config.contentFolder / "levels");
     auto configFolder = engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME);
     if (options.verbose) {
         std::fprintf(stderr, "gizmodrome: data in %s, cache in %s, config in %s\n",
@@ -224,7 +228,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
         engine::audio::CreateAudioDevice(options.headless)));
     runtime.AddSystem(std::move(startupClock));
 
-    RegisterScenes(runtime);
+    RegisterScenes(runtime, levelsRead.get());
     std::string start = options.scene.empty() ? DEFAULT_START_SCENE : options.scene;
     SceneCatalogue catalogue;
     bool gameScene = catalogue.GetLevelNumFromLevelName(start) != 0 || start.starts_with("MiniGame.");

@@ -27,7 +27,7 @@ namespace launch {
 // The composition root speaks the application core's names throughout.
 using namespace app;
 
-void RegisterScenes(engine::Runtime& runtime) {
+void RegisterScenes(engine::Runtime& runtime, std::optional<level::LevelFilesRead> levels) {
     engine::SceneManager& scenes = runtime.scenes();
     const std::filesystem::path content = AppConfig::Of(runtime).contentFolder;
     scenes.Register(demo::PHYSICS_DEMO_SCENE, [](engine::World& world) {
@@ -56,7 +56,8 @@ void RegisterScenes(engine::Runtime& runtime) {
     scenes.Register(app::scenes::DAILY_PUZZLE_MENU, menus::BuildDailyPuzzleScene);
     // Every level file's scene ("Level.001", "TwoCup.001", ...); unbuilt levels keep the
     // coming-soon scene.
-    level::RegisterLevelScenes(scenes, content / "levels", menus::BuildRefusedLevelScene);
+    if (!levels) levels = level::ReadLevelFiles(content / "levels");
+    level::RegisterLevelScenes(scenes, std::move(*levels), menus::BuildRefusedLevelScene);
 }
 
 }  // namespace launch

@@ -233,29 +233,41 @@ int PlacePieces(LevelState& levelState, const std::vector<SolutionPiece>& pieces
     return placed;
 }
 
-int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder,
-                        const RefusedLevelScene& refused) {
-    std::vector<LevelFile> files;
+LevelFilesRead ReadLevelFiles(const std::filesystem::path& folder) {
+    LevelFilesRead read;
     for (const auto& path : ListLevelFiles(folder)) {
         std::string error;
-        auto file = LoadLevelFile(path, &error);
-        if (!file) {
-            std::fprintf(stderr, "gizmodrome: level refused: %s\n", error.c_str());
-            // A file named for a level of the catalogue shows why on the level's own screen;
-            // any other name (a menu's, say) is never registered.
-            const std::string scene = path.stem().string();
-            if (refused && app::SceneCatalogue().GetLevelNumFromLevelName(scene) != 0 && !scenes.Has(scene)) {
-                const std::string reason = error.substr(error.find(": ") == std::string::npos
-                                                            ? 0
-                                                            : error.find(": ") + 2);
-                scenes.Register(scene, [scene, reason, refused](engine::World& world) {
-                    refused(world, scene, reason);
-                });
-            }
-            continue;
+        if (auto file = LoadLevelFile(path, &error)) {
+            read.files.push_back(std::move(*file));
+        } else {
+            read.refused.push_back({path, std::move(error)});
         }
-        files.push_back(std::move(*file));
     }
+    return read;
+}
+
+int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder,
+                        const RefusedLevelScene& refused) {
+    return RegisterLevelScenes(scenes, ReadLevelFiles(folder), refused);
+}
+
+int RegisterLevelScenes(engine::SceneManager& scenes, LevelFilesRead read, const RefusedLevelScene& refused) {
+    for (const LevelFilesRead::Refused& bad : read.refused) {
+        const std::string& error = bad.error;
+        std::fprintf(stderr, "gizmodrome: level refused: %s\n", error.c_str());
+        // A file named for a level of the catalogue shows why on the level's own screen;
+        // any other name (a menu's, say) is never registered.
+        const std::string scene = bad.path.stem().string();
+        if (refused && app::SceneCatalogue().GetLevelNumFromLevelName(scene) != 0 && !scenes.Has(scene)) {
+            const std::string reason = error.substr(error.find(": ") == std::string::npos
+                                                        ? 0
+                                                        : error.find(": ") + 2);
+            scenes.Register(scene, [scene, reason, refused](engine::World& world) {
+                refused(world, scene, reason);
+            });
+        }
+    }
+    std::vector<LevelFile>& files = read.files;
     // A part kind is taught in the level that shows it first.
     std::map<int, std::vector<std::string>> firsts = FirstAppearances(files);
     for (const LevelFile& file : files) {

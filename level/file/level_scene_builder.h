@@ -57,12 +57,27 @@ int PlaceSolution(LevelState& levelState, const LevelFile& file);
 // The same for any list of pieces.
 int PlacePieces(LevelState& levelState, const std::vector<SolutionPiece>& pieces);
 
-// Registers the scene of every level file in the folder under its scene name. Files that do
-// not parse are skipped and reported on stderr. Answers how many were registered.
+// Every level file of a folder, read and checked, in file name order, with the files that
+// were refused and why. Reading touches nothing but the files, so it may run on a worker (the
+// launcher reads them while the window opens).
+struct LevelFilesRead {
+    struct Refused {
+        std::filesystem::path path;
+        std::string error;
+    };
+    std::vector<LevelFile> files;
+    std::vector<Refused> refused;
+};
+LevelFilesRead ReadLevelFiles(const std::filesystem::path& folder);
+
+// Registers the scene of every level file read under its scene name. Files that did not parse
+// are skipped and reported on stderr. Answers how many were registered.
 // The screen of a level whose file the game refused, naming the level and the reason; the
 // composition root hands over the menus' one.
 using RefusedLevelScene =
     std::function<void(engine::World& world, const std::string& scene, const std::string& reason)>;
+int RegisterLevelScenes(engine::SceneManager& scenes, LevelFilesRead read, const RefusedLevelScene& refused = {});
+// Reads the folder's files and registers them.
 int RegisterLevelScenes(engine::SceneManager& scenes, const std::filesystem::path& folder,
                         const RefusedLevelScene& refused = {});
 
