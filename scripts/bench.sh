@@ -28,7 +28,8 @@ bash "$(dirname "$0")/startup_bench.sh" "$build/app/gizmodrome"
 
 echo
 echo "== quitting the game during a cold start"
-bash "$(dirname "$0")/quit_bench.sh" "$build/app/gizmodrome" | tee -a "$goals"
+bash "$(dirname "$0")/quit_bench.sh" "$build/app/gizmodrome" "$build/bench/quit/quit_timer" \
+  "$build/bench/window/window_yardstick" | tee -a "$goals"
 
 echo
 echo "== memory of the main menu with its sounds loaded"

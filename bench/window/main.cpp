@@ -3,7 +3,8 @@
 //
 //   window_yardstick once          presents one frame, prints "first frame shown after X ms"
 //                                  (from the start of main, as the game's start-up clock)
-//   window_yardstick idle SECONDS  presents the picture at 30 frames a second, then exits
+//   window_yardstick idle SECONDS  presents the picture at 30 frames a second, then exits (or
+//                                  when asked to quit)
 //
 // scripts/window_bench.sh runs it beside the game under a virtual display.
 #include <SDL.h>
@@ -61,8 +62,9 @@ int main(int argc, char** argv) {
     auto next = Clock::now();
     do {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+        bool quit = false;
+        while (SDL_PollEvent(&event)) quit = quit || event.type == SDL_QUIT;
+        if (quit) break;  // asked to quit (SIGTERM reaches SDL as a quit event): leave as SDL programs do
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
