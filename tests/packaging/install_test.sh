@@ -34,11 +34,27 @@ done
 [ -s "$usr/share/icons/hicolor/scalable/apps/gizmodrome.svg" ] || fail "no scalable icon"
 [ -s "$usr/share/gizmodrome/LICENSE" ] || fail "no licence"
 [ -d "$usr/share/gizmodrome/content/levels" ] || fail "no content"
+# The network client is a module the program opens when it first goes online; the program
+# itself does not load libcurl.
+[ -s "$usr/lib/gizmodrome/libgizmodrome-http.so" ] || fail "no network module"
+readelf -d "$usr/bin/gizmodrome" | grep -q 'NEEDED.*libcurl' && fail "the program links libcurl itself"
+readelf -d "$usr/lib/gizmodrome/libgizmodrome-http.so" | grep -q 'NEEDED.*libcurl' ||
+    fail "the network module does not link libcurl"
 start_installed "$usr/bin/gizmodrome" installed
+# With an analytics address the installed program opens its module from beside itself (the
+# address is a closed loopback port: nothing is reached).
+mkdir -p "$root/online/config/gizmodrome"
+echo '{"analyticsServiceAddress": "http://127.0.0.1:9"}' >"$root/online/config/gizmodrome/settings.json"
+env -i HOME="$root/online/home" XDG_DATA_HOME="$root/online/data" XDG_CACHE_HOME="$root/online/cache" \
+    XDG_CONFIG_HOME="$root/online/config" PATH=/usr/bin:/bin LD_DEBUG=files \
+    "$usr/bin/gizmodrome" --headless --frames 10 2>"$root/online/loads" >/dev/null || fail "the online start did not run"
+grep -q "file=$usr/lib/gizmodrome/libgizmodrome-http.so .*dynamically loaded" "$root/online/loads" ||
+    fail "the installed program did not open its network module"
 
 (cd "$build" && cpack -G DEB -B "$root/deb" >/dev/null) || fail "cpack failed"
 deb=$(ls "$root"/deb/*.deb)
 dpkg-deb -I "$deb" | grep -q "Depends:.*libsdl2" || fail "the package does not depend on SDL"
+dpkg-deb -I "$deb" | grep -q "Depends:.*libcurl" || fail "the package does not depend on libcurl"
 dpkg-deb -x "$deb" "$root/debroot"
 start_installed "$root/debroot/usr/bin/gizmodrome" from-deb
 echo "install test: installed and packaged game start, find their content and save"

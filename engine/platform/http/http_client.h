@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -30,7 +31,11 @@ public:
 };
 
 // The libcurl client: TLS peers verified (libcurl's defaults), no redirects followed, no
-// "Expect: 100-continue", only http and https.
+// "Expect: 100-continue", only http and https. It lives in the game's network module, opened on
+// the first call; when that cannot be opened, a client whose every request ends with a network
+// error saying why.
 std::unique_ptr<HttpClient> CreateHttpClient();
+// The same from a given module file (tests).
+std::unique_ptr<HttpClient> CreateHttpClientFrom(const std::filesystem::path& moduleFile);
 
 }  // namespace engine::http

@@ -1,4 +1,6 @@
-// The libcurl client behind HttpClient. One easy handle per request on a multi handle that is
+// The libcurl client behind HttpClient, built as the module the game opens the first time it
+// goes online (a start that never does, every address being empty by default, never loads
+// libcurl and the thirty libraries it brings). One easy handle per request on a multi handle that is
 // only ever driven by curl_multi_perform from Poll: no thread, no waiting. Name resolution
 // uses libcurl's threaded resolver, so a slow DNS server does not hold a frame either.
 #include <curl/curl.h>
@@ -187,8 +189,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpClient> CreateHttpClient() {
-    return std::make_unique<CurlHttpClient>();
-}
-
 }  // namespace engine::http
+
+// The module's one entry point (http_client_loader.cpp opens it): a new client, owned by the
+// caller, deleted through HttpClient's virtual destructor.
+extern "C" __attribute__((visibility("default"))) engine::http::HttpClient* GizmoNewHttpClient() {
+    return new engine::http::CurlHttpClient();
+}
