@@ -333,7 +333,8 @@ bool Animator::TryTransitions() {
         return false;
     }
     int next = taken->to;
-    for (const AnimatorCondition& c : transitions_[taken->transition].conditions) ResetTrigger(c.parameter);
+    for (const AnimatorCondition& c : transitions_[taken->transition].conditions)
+        ResetTrigger(c.parameter);
     CallExit();
     Enter(next, 0.0f, true);
     return true;

@@ -324,8 +324,7 @@ TEST_F(AnimatorTest, AQuietMachineStillSeesEveryChangeThatOpensAWay) {
         {"the parameter a condition names, added later",
          [](Animator& a) { a.AddTransition("Idle", "Run").When("go"); },
          [](Animator& a) { a.AddBool("go", true); }, "Run"},
-        {"a transition added later",
-         [](Animator& a) { a.AddBool("go", true); },
+        {"a transition added later", [](Animator& a) { a.AddBool("go", true); },
          [](Animator& a) { a.AddTransition("Idle", "Run").When("go"); }, "Run"},
         {"the state a transition leads to, added later",
          [](Animator& a) {
