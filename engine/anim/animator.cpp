@@ -18,6 +18,13 @@ constexpr int TRANSITIONS_PER_UPDATE = 1;
 
 void Animator::AddParameter(std::string name, ParameterType type, float defaultValue) {
     params_[std::move(name)] = {type, defaultValue, defaultValue};
+    routesStale_ = true;
+}
+
+void Animator::Write(Parameter& p, float value) {
+    // A NaN never reads as the same, so writing one always counts as a change.
+    if (!(p.value == value)) ++parameterWrites_;
+    p.value = value;
 }
 
 void Animator::AddBool(std::string name, bool v) {
@@ -45,31 +52,31 @@ const Animator::Parameter* Animator::Find(std::string_view name, ParameterType t
 
 bool Animator::SetBool(std::string_view name, bool value) {
     Parameter* p = Find(name, ParameterType::Bool);
-    if (p) p->value = value ? 1.0f : 0.0f;
+    if (p) Write(*p, value ? 1.0f : 0.0f);
     return p != nullptr;
 }
 
 bool Animator::SetFloat(std::string_view name, float value) {
     Parameter* p = Find(name, ParameterType::Float);
-    if (p) p->value = value;
+    if (p) Write(*p, value);
     return p != nullptr;
 }
 
 bool Animator::SetInteger(std::string_view name, int value) {
     Parameter* p = Find(name, ParameterType::Int);
-    if (p) p->value = static_cast<float>(value);
+    if (p) Write(*p, static_cast<float>(value));
     return p != nullptr;
 }
 
 bool Animator::SetTrigger(std::string_view name) {
     Parameter* p = Find(name, ParameterType::Trigger);
-    if (p) p->value = 1.0f;
+    if (p) Write(*p, 1.0f);
     return p != nullptr;
 }
 
 bool Animator::ResetTrigger(std::string_view name) {
     Parameter* p = Find(name, ParameterType::Trigger);
-    if (p) p->value = 0.0f;
+    if (p) Write(*p, 0.0f);
     return p != nullptr;
 }
 
@@ -93,6 +100,7 @@ AnimatorState& Animator::AddState(std::string name) {
     auto state = std::make_unique<AnimatorState>();
     state->name = std::move(name);
     states_.push_back(std::move(state));
+    routesStale_ = true;
     return *states_.back();
 }
 
@@ -122,6 +130,7 @@ AnimatorTransition& Animator::AddTransition(std::string from, std::string to) {
     t.from = std::move(from);
     t.to = std::move(to);
     transitions_.push_back(std::move(t));
+    routesStale_ = true;
     return transitions_.back();
 }
 
@@ -159,7 +168,7 @@ void Animator::StartOver() {
 
 void Animator::Restart(bool resetParameters) {
     if (resetParameters) {
-        for (auto& [name, p] : params_) p.value = p.defaultValue;
+        for (auto& [name, p] : params_) Write(p, p.defaultValue);
     }
     current_ = -1;
     if (states_.empty()) return;
@@ -247,13 +256,42 @@ void Animator::ApplyTracks(float normalizedTime) {
     }
 }
 
-bool Animator::Holds(const AnimatorTransition& t, bool fromAny) const {
-    if (fromAny && !t.canTransitionToSelf && t.to == currentState()) return false;
+void Animator::ResolveRoutes() {
+    routes_.assign(states_.size(), {});
+    for (std::size_t s = 0; s < states_.size(); ++s) {
+        const std::string& name = states_[s]->name;
+        StateRoutes& out = routes_[s];
+        auto add = [&](std::size_t i) {
+            const AnimatorTransition& t = transitions_[i];
+            Route route{i, IndexOf(t.to), {}};
+            for (const AnimatorCondition& c : t.conditions) {
+                auto it = params_.find(c.parameter);
+                route.conditions.push_back(it == params_.end() ? nullptr : &it->second);
+            }
+            out.timed = out.timed || t.exitTime.has_value();
+            out.routes.push_back(std::move(route));
+        };
+        // Any-state transitions never lead back into the state they leave, unless allowed to.
+        for (std::size_t i = 0; i < transitions_.size(); ++i) {
+            const AnimatorTransition& t = transitions_[i];
+            if (t.from.empty() && (t.canTransitionToSelf || t.to != name)) add(i);
+        }
+        for (std::size_t i = 0; i < transitions_.size(); ++i) {
+            if (!transitions_[i].from.empty() && transitions_[i].from == name) add(i);
+        }
+    }
+    routesStale_ = false;
+    quietState_ = -1;
+}
+
+bool Animator::Holds(const Route& route) const {
+    const AnimatorTransition& t = transitions_[route.transition];
     if (t.exitTime && normalizedTime() < *t.exitTime) return false;
-    for (const AnimatorCondition& c : t.conditions) {
-        auto it = params_.find(c.parameter);
-        if (it == params_.end()) return false;
-        float v = it->second.value;
+    for (std::size_t i = 0; i < t.conditions.size(); ++i) {
+        const AnimatorCondition& c = t.conditions[i];
+        const Parameter* p = route.conditions[i];
+        if (!p) return false;
+        float v = p->value;
         switch (c.mode) {
             case AnimatorCondition::Mode::If:
                 if (v == 0.0f) return false;
@@ -279,26 +317,24 @@ bool Animator::Holds(const AnimatorTransition& t, bool fromAny) const {
 }
 
 bool Animator::TryTransitions() {
-    const std::string& now = currentState();
-    const AnimatorTransition* taken = nullptr;
-    for (const AnimatorTransition& t : transitions_) {
-        if (t.from.empty() && Holds(t, true)) {
-            taken = &t;
+    if (routesStale_) ResolveRoutes();
+    const StateRoutes& here = routes_[static_cast<std::size_t>(current_)];
+    if (!here.timed && quietState_ == current_ && quietAt_ == parameterWrites_) return false;
+    const Route* taken = nullptr;
+    for (const Route& route : here.routes) {
+        if (Holds(route)) {
+            taken = &route;
             break;
         }
     }
-    if (!taken) {
-        for (const AnimatorTransition& t : transitions_) {
-            if (!t.from.empty() && t.from == now && Holds(t, false)) {
-                taken = &t;
-                break;
-            }
-        }
+    if (!taken || taken->to < 0) {
+        quietState_ = current_;
+        quietAt_ = parameterWrites_;
+        return false;
     }
-    if (!taken) return false;
-    int next = IndexOf(taken->to);
-    if (next < 0) return false;
-    for (const AnimatorCondition& c : taken->conditions) ResetTrigger(c.parameter);
+    int next = taken->to;
+    for (const AnimatorCondition& c : transitions_[taken->transition].conditions)
+        ResetTrigger(c.parameter);
     CallExit();
     Enter(next, 0.0f, true);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,6 +59,7 @@ class Animator : public Component {
     AnimatorState* FindState(std::string_view name);
     void SetDefaultState(std::string_view name);
     const std::string& defaultState() const;
+    // A transition is complete (its conditions, exit time) when the animator next runs.
     AnimatorTransition& AddTransition(std::string from, std::string to);
     AnimatorTransition& AddAnyStateTransition(std::string to);
 
@@ -105,7 +107,21 @@ class Animator : public Component {
         std::optional<TweenValue> from;
     };
 
+    // A way out of one state: the transition (by index), the state it leads to (-1: none has
+    // that name) and the parameter each condition reads (null: never added).
+    struct Route {
+        std::size_t transition;
+        int to;
+        std::vector<const Parameter*> conditions;
+    };
+    struct StateRoutes {
+        std::vector<Route> routes;  // in the order they are tried: any-state ones first
+        bool timed = false;         // one waits for an exit time, so the state's time matters
+    };
+
     void AddParameter(std::string name, ParameterType type, float defaultValue);
+    void Write(Parameter& p, float value);
+    void ResolveRoutes();
     Parameter* Find(std::string_view name, ParameterType type);
     const Parameter* Find(std::string_view name, ParameterType type) const;
     void Restart(bool resetParameters);
@@ -113,7 +129,7 @@ class Animator : public Component {
     void CallEnter();
     void CallExit();
     void ApplyTracks(float normalizedTime);
-    bool Holds(const AnimatorTransition& t, bool fromAny) const;
+    bool Holds(const Route& route) const;
     bool TryTransitions();
     float StateSpeed() const;
     int IndexOf(std::string_view name) const;
@@ -128,6 +144,15 @@ class Animator : public Component {
     bool entered_ = false;  // the current state's enter callbacks ran
     bool hasRun_ = false;   // enabled before: a later enable resets the parameters
     std::vector<BoundTrack> bound_;
+    // The transitions sorted by the state they leave, worked out again at the first Update
+    // after a state, parameter or transition was added. Whether one holds depends only on the
+    // state, the parameters and (for timed routes) the state's time: while the state and the
+    // parameters read as when none held, untimed routes are not tried again.
+    std::vector<StateRoutes> routes_;
+    bool routesStale_ = true;
+    std::uint64_t parameterWrites_ = 0;  // grows whenever a parameter's value changes
+    int quietState_ = -1;                // where no route held, at parameterWrites_ == quietAt_
+    std::uint64_t quietAt_ = 0;
     float speed_ = 1.0f;
     bool unscaledTime_ = false;
     bool keepStateOnDisable_ = false;

@@ -18,6 +18,11 @@ void Component::SetEnabled(bool enabled) {
     Refresh();
 }
 
+void Component::Lacks(std::uint8_t hook) {
+    lacks_ |= hook;
+    object_->world().NoteLacking(hook);
+}
+
 void Component::Refresh() {
     World& w = world();
     if (w.constructing()) {

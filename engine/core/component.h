@@ -78,9 +78,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { lacks_ |= HOOK_UPDATE; }
-    virtual void FixedUpdate() { lacks_ |= HOOK_FIXED_UPDATE; }
-    virtual void LateUpdate() { lacks_ |= HOOK_LATE_UPDATE; }
+    virtual void Update() { Lacks(HOOK_UPDATE); }
+    virtual void FixedUpdate() { Lacks(HOOK_FIXED_UPDATE); }
+    virtual void LateUpdate() { Lacks(HOOK_LATE_UPDATE); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -92,6 +92,8 @@ private:
     static constexpr std::uint8_t HOOK_UPDATE = 1;
     static constexpr std::uint8_t HOOK_FIXED_UPDATE = 2;
     static constexpr std::uint8_t HOOK_LATE_UPDATE = 4;
+    // Called by a hook this component does not override: the world drops it from that sweep.
+    void Lacks(std::uint8_t hook);
 
     // Brings live_ in line with enabled_ and the object's activation, calling the hooks.
     void Refresh();

@@ -164,41 +164,39 @@ void World::RunStarts() {
     }
 }
 
-void World::Sweep(std::vector<std::uint32_t>& list, std::uint8_t hook, void (Component::*fn)()) {
+template <std::uint8_t HOOK>
+void World::Sweep(std::vector<std::uint32_t>& list) {
     // Components added during the pass wait for the next one. By index: hooks may add more.
     // A hook may enlist or delist others (or itself): when the entry it was called from has
     // moved, the pass goes on after its slot, so each listed component is seen once, in order.
     std::size_t count = components_.size();
-    bool prune = false;
     for (std::size_t k = 0; k < list.size(); ++k) {
         std::uint32_t slot = list[k];
         if (slot >= count) break;
         Component* c = components_[slot];
         if (!c->live_ || c->destroying_ || !c->started_) continue;
-        (c->*fn)();
-        prune = prune || (c->lacks_ & hook) != 0;
+        if constexpr (HOOK == Component::HOOK_UPDATE) c->Update();
+        if constexpr (HOOK == Component::HOOK_FIXED_UPDATE) c->FixedUpdate();
+        if constexpr (HOOK == Component::HOOK_LATE_UPDATE) c->LateUpdate();
         if (k >= list.size() || list[k] != slot) {
             k = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), slot) - list.begin());
             --k;  // the loop's step lands on the first slot after this one (wraps from 0 to 0)
         }
     }
-    if (prune) {
+    if (lacking_ & HOOK) {
+        lacking_ &= static_cast<std::uint8_t>(~HOOK);
         std::erase_if(list, [&](std::uint32_t slot) {
             Component* c = components_[slot];
-            return c && (c->lacks_ & hook) != 0;
+            return c && (c->lacks_ & HOOK) != 0;
         });
     }
 }
 
-void World::RunUpdates() { Sweep(updateList_, Component::HOOK_UPDATE, &Component::Update); }
+void World::RunUpdates() { Sweep<Component::HOOK_UPDATE>(updateList_); }
 
-void World::RunFixedUpdates() {
-    Sweep(fixedUpdateList_, Component::HOOK_FIXED_UPDATE, &Component::FixedUpdate);
-}
+void World::RunFixedUpdates() { Sweep<Component::HOOK_FIXED_UPDATE>(fixedUpdateList_); }
 
-void World::RunLateUpdates() {
-    Sweep(lateUpdateList_, Component::HOOK_LATE_UPDATE, &Component::LateUpdate);
-}
+void World::RunLateUpdates() { Sweep<Component::HOOK_LATE_UPDATE>(lateUpdateList_); }
 
 InvokeId World::AddInvoke(Component* owner, double dueTime, std::function<void()> fn) {
     InvokeId id = nextInvokeId_++;

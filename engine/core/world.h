@@ -84,6 +84,8 @@ public:
     void MarkDestroyed(Component* component);
     std::vector<Object*>& RootList() { return roots_; }
     std::uint64_t NextComponentsVersion() { return ++componentsVersion_; }
+    // A component was found not to override hook: the next sweep of it prunes its list.
+    void NoteLacking(std::uint8_t hook) { lacking_ |= hook; }
     // Grows whenever some transform's world matrix may have changed (one went stale) or an
     // object changed layer. While it reads the same as when a system last looked over the
     // scene, no pose or layer changed since: the physics skips its sync of quiet steps.
@@ -95,9 +97,10 @@ public:
     bool HasInvokesOf(const Component* owner) const;
 
 private:
-    // Calls hook on every live, started component of list (slots in update order) that was
+    // Calls the hook on every live, started component of list (slots in update order) that was
     // registered before the pass began; drops those found not to override it.
-    void Sweep(std::vector<std::uint32_t>& list, std::uint8_t hook, void (Component::*fn)());
+    template <std::uint8_t HOOK>
+    void Sweep(std::vector<std::uint32_t>& list);
     void EndConstruction();
     void DestroyNow(Object* object);
     // OnDisable and OnDestroy as due, then out of the update list.
@@ -128,6 +131,7 @@ private:
     InvokeId nextInvokeId_ = 1;
     std::uint64_t componentsVersion_ = 0;
     std::uint64_t changeCount_ = 0;
+    std::uint8_t lacking_ = 0;  // hooks some listed component was found not to override
     int constructionDepth_ = 0;
 };
 

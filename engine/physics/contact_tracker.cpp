@@ -1,5 +1,7 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <algorithm>
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -174,7 +176,9 @@ void ContactTracker::DropPairsOf(Collider& collider) {
         Pair& p = *up;
         if (p.live && (p.a == &collider || p.b == &collider)) Kill(p);
     }
-    std::erase_if(queue_, [&](const Event& e) { return e.a == &collider || e.b == &collider; });
+    queue_.erase(std::remove_if(queue_.begin() + static_cast<std::ptrdiff_t>(queueHead_), queue_.end(),
+                                [&](const Event& e) { return e.a == &collider || e.b == &collider; }),
+                 queue_.end());
 }
 
 void ContactTracker::Queue(Kind kind, Pair& pair, const b2Contact* contact) {
@@ -241,12 +245,18 @@ void ContactTracker::Deliver() {
     if (delivering_) return;  // the running loop picks up what handlers add
     delivering_ = true;
     struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{delivering_};
-    while (!queue_.empty()) {
-        Event e = std::move(queue_.front());
-        queue_.pop_front();
+        ContactTracker& tracker;
+        ~Reset() {
+            tracker.delivering_ = false;
+            // All of them unless a handler threw: those not yet delivered stay queued.
+            auto& q = tracker.queue_;
+            q.erase(q.begin(), q.begin() + static_cast<std::ptrdiff_t>(tracker.queueHead_));
+            tracker.queueHead_ = 0;
+        }
+    } reset{*this};
+    // By index: handlers may queue more (the vector may move); each event is moved out first.
+    while (queueHead_ < queue_.size()) {
+        Event e = std::move(queue_[queueHead_++]);
         Dispatch(e);
     }
 }

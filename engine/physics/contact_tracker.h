@@ -3,7 +3,7 @@
 #include <box2d/b2_world_callbacks.h>
 
 #include <cstdint>
-#include <deque>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -111,7 +111,10 @@ class ContactTracker : public b2ContactListener,
     const LayerMatrix& layers_;
     std::vector<std::unique_ptr<Pair>> pairs_;  // creation order, dead ones removed after steps
     std::unordered_map<std::uint64_t, Pair*> index_;
-    std::deque<Event> queue_;
+    // Events in order; those before queueHead_ were delivered in the running Deliver. A
+    // vector kept between steps: queueing an event allocates nothing once it has grown.
+    std::vector<Event> queue_;
+    std::size_t queueHead_ = 0;
     std::vector<std::pair<Component*, ContactListener*>> scratch_;
     long step_ = 0;
     bool inStep_ = false;

@@ -21,12 +21,23 @@ void TwoSidedSwitchPeg::Awake() {
     fixedPosition_ = {};
 }
 
+bool TwoSidedSwitchPeg::Settled() const {
+    return placedUnder_ == parent && placedOffsetY_ == offsetY &&
+           parent->transform().version() == parentVersion_ && transform().version() == ownVersion_;
+}
+
 void TwoSidedSwitchPeg::LateUpdate() {
-    if (!parent) return;
+    if (!parent || Settled()) return;
     transform().SetEulerAngles(rotation_);
     engine::Vec3 p = parent->transform().position();
     fixedPosition_ = {p.x, p.y - offsetY};
     transform().SetPosition({fixedPosition_.x, fixedPosition_.y, transform().position().z});
+    // A version only tells of changes after the matrix was last worked out: work both out.
+    transform().LocalToWorld();
+    placedUnder_ = parent;
+    placedOffsetY_ = offsetY;
+    parentVersion_ = parent->transform().version();
+    ownVersion_ = transform().version();
 }
 
 }  // namespace level

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/vec.h"
 
@@ -21,7 +23,8 @@ private:
 };
 
 // The axle peg drawn under a switch: upright, straight below the switch's hub by
-// offsetY, also while the switch is carried.
+// offsetY, also while the switch is carried. While neither it nor what it follows has moved
+// since it last put itself there (their transforms' versions read the same), it stays put.
 class TwoSidedSwitchPeg : public engine::Component {
 public:
     engine::Object* parent = nullptr;
@@ -32,8 +35,15 @@ protected:
     void LateUpdate() override;
 
 private:
+    bool Settled() const;
+
     engine::Vec3 rotation_{};
     engine::Vec2 fixedPosition_{};
+    // What it saw when it last put itself in place.
+    const engine::Object* placedUnder_ = nullptr;
+    float placedOffsetY_ = 0.0f;
+    std::uint64_t parentVersion_ = 0;
+    std::uint64_t ownVersion_ = 0;
 };
 
 }  // namespace level

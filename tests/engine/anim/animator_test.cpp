@@ -305,5 +305,58 @@ TEST_F(AnimatorTest, BehavioursAndCallbacksThatChangeTheMachine) {
     EXPECT_EQ(exits, 2);
 }
 
+// A machine that found no way out of its state stops looking until something it depends on
+// changes: each change below comes after several quiet frames and must still be seen.
+TEST_F(AnimatorTest, AQuietMachineStillSeesEveryChangeThatOpensAWay) {
+    struct Case {
+        const char* change;
+        void (*build)(Animator&);
+        void (*apply)(Animator&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a parameter set",
+         [](Animator& a) {
+             a.AddBool("go");
+             a.AddTransition("Idle", "Run").When("go");
+         },
+         [](Animator& a) { a.SetBool("go", true); }, "Run"},
+        {"the parameter a condition names, added later",
+         [](Animator& a) { a.AddTransition("Idle", "Run").When("go"); },
+         [](Animator& a) { a.AddBool("go", true); }, "Run"},
+        {"a transition added later", [](Animator& a) { a.AddBool("go", true); },
+         [](Animator& a) { a.AddTransition("Idle", "Run").When("go"); }, "Run"},
+        {"the state a transition leads to, added later",
+         [](Animator& a) {
+             a.AddBool("go", true);
+             a.AddTransition("Idle", "Later").When("go");
+         },
+         [](Animator& a) { a.AddState("Later"); }, "Later"},
+        {"parameters back to their defaults when shown again",
+         [](Animator& a) {
+             a.AddBool("go", true);
+             a.SetBool("go", false);  // while built: kept at the first enable
+             a.AddTransition("Idle", "Run").When("go");
+         },
+         [](Animator& a) {
+             a.object().SetActive(false);
+             a.object().SetActive(true);
+         },
+         "Run"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Animator* a = Make();
+        a->AddState("Idle");
+        a->AddState("Run");
+        c.build(*a);
+        Frames(4);
+        ASSERT_TRUE(a->IsInState("Idle"));
+        c.apply(*a);
+        Frames(2);
+        EXPECT_EQ(a->currentState(), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace engine::test
