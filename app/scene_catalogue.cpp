@@ -14,30 +14,46 @@ std::string WithNumber(const char* prefix, int number) {
 
 }  // namespace
 
+struct SceneCatalogue::Tables {
+    std::map<int, std::string> levelNumToLevelName;
+    std::map<std::string, int> levelNameToLevelNum;
+    std::map<int, std::string> miniGameNumToMiniGameName;
+};
+
 void SceneCatalogue::SetupLevelNameLookups() {
-    levelNumToLevelName_.clear();
-    levelNameToLevelNum_.clear();
-    miniGameNumToMiniGameName_.clear();
-    for (int level = 1; level <= NUM_LEVELS; ++level) {
-        std::string name = level <= 30   ? WithNumber("Level", level)
-                           : level <= 60 ? WithNumber("TwoCup", level - 30)
-                                         : WithNumber("JewelCollect", level - 60);
-        levelNumToLevelName_[level] = name;
-        levelNameToLevelNum_[name] = level;
-    }
-    for (int game = 1; game <= NUM_MINIGAMES; ++game) {
-        miniGameNumToMiniGameName_[game] = WithNumber("MiniGame", game);
-    }
+    static const Tables shared = [] {
+        Tables t;
+        for (int level = 1; level <= NUM_LEVELS; ++level) {
+            std::string name = level <= 30   ? WithNumber("Level", level)
+                               : level <= 60 ? WithNumber("TwoCup", level - 30)
+                                             : WithNumber("JewelCollect", level - 60);
+            t.levelNumToLevelName[level] = name;
+            t.levelNameToLevelNum[name] = level;
+        }
+        for (int game = 1; game <= NUM_MINIGAMES; ++game) {
+            t.miniGameNumToMiniGameName[game] = WithNumber("MiniGame", game);
+        }
+        return t;
+    }();
+    tables_ = &shared;
+}
+
+const std::map<int, std::string>& SceneCatalogue::levelNumToLevelName() const {
+    return tables_->levelNumToLevelName;
+}
+
+const std::map<int, std::string>& SceneCatalogue::miniGameNumToMiniGameName() const {
+    return tables_->miniGameNumToMiniGameName;
 }
 
 int SceneCatalogue::GetLevelNumFromLevelName(const std::string& levelName) const {
-    auto it = levelNameToLevelNum_.find(levelName);
-    return it == levelNameToLevelNum_.end() ? 0 : it->second;
+    auto it = tables_->levelNameToLevelNum.find(levelName);
+    return it == tables_->levelNameToLevelNum.end() ? 0 : it->second;
 }
 
 std::optional<std::string> SceneCatalogue::GetLevelNameFromLevelNum(int levelNum) const {
-    auto it = levelNumToLevelName_.find(levelNum);
-    if (it == levelNumToLevelName_.end()) return std::nullopt;
+    auto it = tables_->levelNumToLevelName.find(levelNum);
+    if (it == tables_->levelNumToLevelName.end()) return std::nullopt;
     return it->second;
 }
 
@@ -49,8 +65,8 @@ std::string SceneCatalogue::LevelDisplayName(int levelNum) {
 }
 
 std::string SceneCatalogue::GetMiniGameNameFromMiniGameNum(int miniGameNum) const {
-    auto it = miniGameNumToMiniGameName_.find(miniGameNum);
-    return it == miniGameNumToMiniGameName_.end() ? std::string() : it->second;
+    auto it = tables_->miniGameNumToMiniGameName.find(miniGameNum);
+    return it == tables_->miniGameNumToMiniGameName.end() ? std::string() : it->second;
 }
 
 }  // namespace app

@@ -26,7 +26,8 @@ inline constexpr const char* STACKER_DAILY_PUZZLE = "DailyPuzzle.002";
 
 // Levels 1–90 and minigames 1–8 and their scene names: "Level.001"…"Level.030" for one cup,
 // "TwoCup.001"…"TwoCup.030" for levels 31–60, "JewelCollect.001"…"JewelCollect.030" for
-// 61–90, "MiniGame.001"…"MiniGame.008".
+// 61–90, "MiniGame.001"…"MiniGame.008". The lookup tables are made once per process and shared
+// by every catalogue (screens and level builds make catalogues freely).
 class SceneCatalogue {
 public:
     static constexpr int NUM_LEVELS = 90;
@@ -49,13 +50,12 @@ public:
     static constexpr const char* JEWEL_COLLECT_PREFIX = "Jewel Collect: ";
     static std::string LevelDisplayName(int levelNum);
 
-    const std::map<int, std::string>& levelNumToLevelName() const { return levelNumToLevelName_; }
-    const std::map<int, std::string>& miniGameNumToMiniGameName() const { return miniGameNumToMiniGameName_; }
+    const std::map<int, std::string>& levelNumToLevelName() const;
+    const std::map<int, std::string>& miniGameNumToMiniGameName() const;
 
 private:
-    std::map<int, std::string> levelNumToLevelName_;
-    std::map<std::string, int> levelNameToLevelNum_;
-    std::map<int, std::string> miniGameNumToMiniGameName_;
+    struct Tables;
+    const Tables* tables_ = nullptr;
 };
 
 }  // namespace app
