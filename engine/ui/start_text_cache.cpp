@@ -17,7 +17,7 @@ constexpr std::uint32_t MAX_IMAGE_SIDE = 1 << 13;
 }  // namespace
 
 StartTextCache::StartTextCache(std::unique_ptr<TextRasterizer> inner, std::filesystem::path folder)
-    : inner_(std::move(inner)), folder_(std::move(folder)), storage_(folder_) {
+    : inner_(std::move(inner)), storage_(std::move(folder)) {
     const std::string identity = inner_->Identity();
     cacheable_ = !identity.empty();
     platform::Digest d;

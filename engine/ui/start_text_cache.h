@@ -50,9 +50,8 @@ public:
     // a worker (finished before the cache is destroyed). Later calls do nothing.
     void EndOfStart();
 
-    // How many answers the file gave (for the start-up report and tests).
+    // How many answers the file gave (for the start-up report).
     int answeredFromFile() const { return fromFile_; }
-    const std::filesystem::path& folder() const { return folder_; }
 
 private:
     enum class Kind : std::uint32_t { Metrics = 0, Width = 1, Image = 2 };
@@ -74,7 +73,6 @@ private:
     std::vector<std::uint8_t> Encode() const;
 
     std::unique_ptr<TextRasterizer> inner_;
-    std::filesystem::path folder_;
     platform::Storage storage_;
     std::uint64_t key_ = 0;
     bool cacheable_ = false;
