@@ -49,12 +49,20 @@ void StartupClock::Render(engine::Runtime& runtime) {
     if (!drawn_ && (!render || render->framesShown() > 0)) {
         drawn_ = true;
         ms_ = Elapsed();
-        engine::platform::QuitSignals::StartupDone();
         if (report) {
             Note("frame drawn and presented", "", frameDrawStart_);
             std::fprintf(stderr, "first frame drawn after %.1f ms\n", ms_);
         }
         if (firstFrameShown_) firstFrameShown_();
+    }
+    // The start is over once the frame after the first picture is shown as well: that frame
+    // builds the renderer's kept picture (on a software renderer its programs take tens of
+    // milliseconds to make on a cold start). Until then a quit request ends the process at once:
+    // nothing the player did can be waiting to be saved.
+    if (drawn_ && !startOver_ && (!render || render->framesShown() >= 2)) {
+        startOver_ = true;
+        engine::platform::QuitSignals::StartupDone();
+        if (report) Note("start-up over (the kept picture drawn)", "", frameDrawStart_);
     }
     GlobalState* g = GlobalState::instance;
     if (!musicHeard_ && g && g->musicManager && g->musicManager->audioSource.isPlaying()) {

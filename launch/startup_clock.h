@@ -36,6 +36,7 @@ private:
     bool built_ = false;
     bool drawn_ = false;
     bool musicHeard_ = false;
+    bool startOver_ = false;
     double ms_ = 0.0;
     std::function<void()> firstFrameShown_;
 };

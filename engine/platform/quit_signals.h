@@ -14,7 +14,7 @@ class QuitSignals {
 public:
     // Before the video system starts, which then leaves the handlers in place.
     static void Install();
-    // The first frame is on screen: requests go to the game from now on.
+    // The start is over (its first pictures are on screen): requests go to the game from now on.
     static void StartupDone();
     // A request arrived since the last call.
     static bool Take();
