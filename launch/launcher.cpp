@@ -136,17 +136,16 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     // for their scenes to be registered, not for ninety files to be parsed.
     auto levelsRead = std::async(std::launch::async, level::ReadLevelFiles, config.contentFolder / "levels");
     auto configFolder = engine::platform::Storage::DefaultConfigFolder(Constants::FOLDER_NAME);
+    const auto cacheFolder = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME);
     if (options.verbose) {
         std::fprintf(stderr, "gizmodrome: data in %s, cache in %s, config in %s\n",
-                     config.dataFolder.c_str(),
-                     engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME).c_str(),
-                     configFolder.c_str());
+                     config.dataFolder.c_str(), cacheFolder.c_str(), configFolder.c_str());
     }
     ControlBindings controls = ControlBindings::Load(configFolder);
 
     // The menu's atlases are read or drawn on a worker while the window's renderer is made (a
     // tenth of a second of its own); made before the runtime, so it outlives every load.
-    const auto atlasCache = engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "atlases";
+    const auto atlasCache = cacheFolder / "atlases";
     std::unique_ptr<engine::render::AtlasPrefetch> prefetch;
 
     engine::Runtime::Options runtimeOptions;
@@ -191,8 +190,7 @@ int Launch(const CommandLine& options, std::chrono::steady_clock::time_point pro
     // The first screen's texts come from the cache folder when they were drawn at the last
     // start; the cache learns what this start asks until its first picture is shown.
     auto startTexts = std::make_unique<engine::ui::StartTextCache>(
-        engine::ui::CreateTtfTextRasterizer(),
-        engine::platform::Storage::DefaultCacheFolder(Constants::FOLDER_NAME) / "text");
+        engine::ui::CreateTtfTextRasterizer(), cacheFolder / "text");
     startupClock->WhenFirstFrameShown([texts = startTexts.get(), startup] {
         texts->EndOfStart();
         if (texts->answeredFromFile() > 0) startup->Note("texts from the cache folder");

@@ -24,7 +24,7 @@ public:
     void Note(const char* what, const char* detail = "", Clock::time_point since = {}) const;
     static bool Reporting();
     bool firstFrameDrawn() const { return drawn_; }
-    // Called once, when the first frame has been shown: the start is over.
+    // Called once, when the first frame has been shown.
     void WhenFirstFrameShown(std::function<void()> then) { firstFrameShown_ = std::move(then); }
     double millisecondsToFirstFrame() const { return ms_; }
 

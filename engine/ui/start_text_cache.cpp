@@ -110,10 +110,11 @@ void StartTextCache::Load() {
     std::unordered_map<std::string, Entry> loaded;
     for (std::uint32_t i = 0; i < count && r.ok; ++i) {
         Entry e;
-        const std::uint32_t kind = r.U32();
-        const int face = r.I32(), size = r.I32(), outline = r.I32();
-        const std::string text = r.Text();
-        if (kind > static_cast<std::uint32_t>(Kind::Image)) return;
+        std::string key = r.Text();
+        platform::ByteReader k(platform::BytesOf(key));
+        const std::uint32_t kind = k.U32();
+        k.Skip(12);  // face, pixel size, outline
+        if (!k.ok || kind > static_cast<std::uint32_t>(Kind::Image)) return;
         e.kind = static_cast<Kind>(kind);
         e.stored = true;
         if (e.kind == Kind::Metrics) {
@@ -133,7 +134,7 @@ void StartTextCache::Load() {
             e.image.height = static_cast<int>(h);
             e.image.pixels.assign(pixels, pixels + n);
         }
-        loaded.emplace(KeyOf(e.kind, face, size, outline, text), std::move(e));
+        loaded.emplace(std::move(key), std::move(e));
     }
     if (r.ok && r.left() == 0) entries_ = std::move(loaded);
 }
@@ -152,13 +153,7 @@ std::vector<std::uint8_t> StartTextCache::Encode() const {
                                                    [&](const auto& kv) { return keep(kv.second); })));
     for (const auto& [key, e] : entries_) {
         if (!keep(e)) continue;
-        // The key is the entry's kind, face, size and outline (i32 each), then the text.
-        platform::ByteReader k(platform::BytesOf(key));
-        w.U32(k.U32());
-        w.I32(k.I32());
-        w.I32(k.I32());
-        w.I32(k.I32());
-        w.Text(std::string_view(key).substr(k.at()));
+        w.Text(key);
         if (e.kind == Kind::Metrics) {
             w.I32(e.metrics.ascent);
             w.I32(e.metrics.descent);

@@ -26,14 +26,15 @@ namespace engine::ui {
 // the format: any change, a damaged or foreign file, is a miss, never a wrong picture. A
 // rasterizer without an identity is never cached.
 //
-// File, little-endian: "GZTX", format version (u32), key (u64), entry count (u32); per entry:
-// kind (u32: 0 metrics, 1 width, 2 image), face, pixel size, outline (i32), text; then metrics:
+// File, little-endian: "GZTX", format version (u32), key (u64), entry count (u32); per entry
+// its key, a text of kind (u32: 0 metrics, 1 width, 2 image), face, pixel size, outline (i32)
+// and the text's bytes (what `KeyOf` makes, the entries' key in memory too); then metrics:
 // ascent, descent, line skip (i32); width: width (i32); image: drawn (u32), width, height (u32),
 // width × height coverage bytes. Then a checksum (u64) of every byte before it. Texts are a
 // length (u32) and that many bytes.
 class StartTextCache : public TextRasterizer {
 public:
-    static constexpr std::uint32_t FORMAT_VERSION = 1;
+    static constexpr std::uint32_t FORMAT_VERSION = 2;
     static constexpr const char* FILE_NAME = "start-texts.cache";
 
     // Reads the file in `folder` (none yet is fine).

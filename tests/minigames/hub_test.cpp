@@ -46,6 +46,13 @@ protected:
         runtime->scenes().LoadSceneAsync(scene);
         Frames(3);
     }
+    // The spin, opened from the hub with one token to spend.
+    MinigameTokenSpin* OpenSpinWithAToken() {
+        Open(app::scenes::MINIGAME_MENU);
+        Store().IncrementMinigameTokens();
+        Open(app::scenes::MINIGAME_TOKEN_SPIN);
+        return Find<MinigameTokenSpin>();
+    }
 };
 
 TEST_F(Hub, TheMenuShowsTokensWithSeparatorsAndHidesUnscoredGames) {
@@ -107,10 +114,7 @@ TEST_F(Hub, UsingATokenWithoutOneReopensTheWindowAndChangesNothing) {
 }
 
 TEST_F(Hub, TheSpinStepsToTheDrawnIconAndLoadsItTwoSecondsAfterLanding) {
-    Open(app::scenes::MINIGAME_MENU);
-    Store().IncrementMinigameTokens();
-    Open(app::scenes::MINIGAME_TOKEN_SPIN);
-    auto* spin = Find<MinigameTokenSpin>();
+    auto* spin = OpenSpinWithAToken();
     ASSERT_NE(spin, nullptr);
     int n = spin->minigameToPlay();
     EXPECT_EQ(spin->totalSwaps(), n + 39);
@@ -142,10 +146,7 @@ TEST_F(Hub, TheSpinStepsToTheDrawnIconAndLoadsItTwoSecondsAfterLanding) {
 }
 
 TEST_F(Hub, TheSpinLoadsItsMinigameOnceWhenLandingAndTimeOutBothAsk) {
-    Open(app::scenes::MINIGAME_MENU);
-    Store().IncrementMinigameTokens();
-    Open(app::scenes::MINIGAME_TOKEN_SPIN);
-    auto* spin = Find<MinigameTokenSpin>();
+    auto* spin = OpenSpinWithAToken();
     ASSERT_NE(spin, nullptr);
     // Both requests in one frame, before the scene can change.
     spin->LoadMinigame();
@@ -279,10 +280,7 @@ TEST_F(Hub, TheCardsPicturesRockOutOfStep) {
 // When the spin lands, stars glint round the chosen game (turned anew every frame) beside the
 // loading ring, and they have gone again before the game loads.
 TEST_F(Hub, TheLandingTwinklesAndTheTwinkleIsGoneBeforeTheGameLoads) {
-    Open(app::scenes::MINIGAME_MENU);
-    Store().IncrementMinigameTokens();
-    Open(app::scenes::MINIGAME_TOKEN_SPIN);
-    auto* spin = Find<MinigameTokenSpin>();
+    auto* spin = OpenSpinWithAToken();
     ASSERT_NE(spin, nullptr);
     engine::Object* sparkles = spin->sparkles.get();
     ASSERT_NE(sparkles, nullptr);
